@@ -1,0 +1,40 @@
+#pragma once
+// Files and folders as the program sees them: names compare without regard to letter case, copies replace their
+// target and leave it untouched when they fail, and none of the helpers here reports an error unless it says so.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvex {
+
+bool FileExists(const std::string& path);       // an existing file, not a folder
+bool DirectoryExists(const std::string& path);  // an existing folder
+
+// Copies from onto to, replacing it. On failure to stays as it was. Never throws.
+bool CopyFileReplacing(const std::string& from, const std::string& to);
+
+// Creates every missing folder on the path, from the outermost. Never throws.
+bool ForceDirectories(const std::string& path);
+
+// Replaces the file with exactly these bytes through a temporary file beside it and an atomic rename: the old file
+// stays whole on every failure. Throws EInOutError with the system error number.
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// The process's current folder, as a program text.
+std::string GetCurrentDir();
+// Makes the folder current; false and nothing changed when it cannot be entered.
+bool SetCurrentDir(const std::string& path);
+
+struct FolderEntry {
+    std::string name;  // bare name, in the ANSI code page
+    bool isFolder = false;
+    bool isHidden = false;
+};
+// The entries of a folder (without "." and ".."), in no particular order; empty when it cannot be read.
+std::vector<FolderEntry> ListFolder(const std::string& path);
+
+// The full path of the running program.
+std::string ExecutablePath();
+
+}  // namespace morvex

@@ -1,0 +1,47 @@
+#pragma once
+// An open file of the operating system. The one place where each platform opens, reads and writes files; the
+// streams and text files above it turn its system error numbers into the program's messages.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace morvex {
+
+class NativeFile {
+public:
+    enum class Open {
+        ReadExisting,    // read only; the file must exist
+        CreateOrEmpty,   // write only; created or emptied
+        AppendExisting,  // write only, after the last byte; the file must exist
+        CreateNew,       // write only; fails when the name exists (temporary files)
+    };
+    enum class Share {
+        DenyWrite,  // others may read, not write
+        Exclusive,  // others may not open the file at all
+    };
+
+    // The path is a program text; null and *error set to a system error number when it cannot be opened.
+    static std::unique_ptr<NativeFile> OpenFile(const std::string& path, Open open, Share share, int* error);
+
+    ~NativeFile();
+    NativeFile(const NativeFile&) = delete;
+    NativeFile& operator=(const NativeFile&) = delete;
+
+    // Reads up to count bytes into *done (0 at the end); false and *error on failure.
+    bool Read(void* buffer, std::size_t count, std::size_t* done, int* error);
+    // Writes all count bytes; false and *error when not all could be written.
+    bool Write(const void* buffer, std::size_t count, int* error);
+    // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.
+    bool Close(int* error);
+    std::uint64_t Size() const;
+    const std::string& NativePath() const { return nativePath_; }
+
+private:
+    NativeFile(std::intptr_t handle, std::string nativePath) : handle_(handle), nativePath_(std::move(nativePath)) {}
+    std::intptr_t handle_;
+    std::string nativePath_;
+};
+
+}  // namespace morvex

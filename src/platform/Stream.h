@@ -1,0 +1,49 @@
+#pragma once
+// Byte streams that readers and writers of file formats work on, so that a format can be read from a file or from
+// memory alike.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace morvex {
+
+class ReadStream {
+public:
+    virtual ~ReadStream() = default;
+    // Reads up to count bytes; returns how many were read, 0 at the end.
+    virtual std::size_t Read(void* buffer, std::size_t count) = 0;
+    // Reads exactly count bytes or fails with "Stream read error".
+    void ReadBuffer(void* buffer, std::size_t count);
+};
+
+class WriteStream {
+public:
+    virtual ~WriteStream() = default;
+    // Writes all count bytes or fails with "Stream write error".
+    virtual void WriteBuffer(const void* buffer, std::size_t count) = 0;
+};
+
+class MemoryReadStream : public ReadStream {
+public:
+    MemoryReadStream(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
+    std::size_t Read(void* buffer, std::size_t count) override;
+    std::size_t Position() const { return position_; }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t position_ = 0;
+};
+
+class MemoryWriteStream : public WriteStream {
+public:
+    void WriteBuffer(const void* buffer, std::size_t count) override;
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace morvex

@@ -1,0 +1,60 @@
+#pragma once
+// 8-bit text files in the ANSI code page: the options file, a mod's unit list and model files, the backup log.
+// The one home of the text-file rules: lines end at LF or CR LF, a lone CR is dropped, 0x1A ends the text, a line
+// read past the end is empty; every written line ends with CR LF. Failures are EInOutError with the system's number.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace morvex {
+
+class NativeFile;
+
+class TextFileReader {
+public:
+    explicit TextFileReader(const std::string& path);  // the file must exist
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    std::string ReadLine();
+    bool Eof();
+
+private:
+    bool FillBuffer();
+    int PeekByte();
+
+    std::unique_ptr<NativeFile> file_;
+    std::string buffer_;
+    std::size_t position_ = 0;
+    bool ended_ = false;
+};
+
+class TextFileWriter {
+public:
+    enum class Mode {
+        Create,   // creates the file or empties an existing one
+        Append,   // the file must exist; lines go after its last byte
+        Replace,  // the new text goes to a temporary file beside it and replaces the old file only when whole
+    };
+    TextFileWriter(const std::string& path, Mode mode);
+    ~TextFileWriter();  // closes without reporting; call Close() to learn of a failure
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    void Close();
+
+private:
+    void Flush();
+
+    std::string path_;
+    Mode mode_;
+    std::unique_ptr<NativeFile> file_;
+    std::string pending_;
+    bool closed_ = false;
+};
+
+}  // namespace morvex
