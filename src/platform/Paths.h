@@ -3,6 +3,7 @@
 // only the platform layer turns them into paths on the disk.
 
 #include <string>
+#include <string_view>
 
 namespace morvex {
 
@@ -21,6 +22,7 @@ std::string ExeFolderOf(const std::string& executablePath);
 
 // Compares two file names as the file system does: without regard to the case of ASCII and Cyrillic letters.
 bool SameFileName(const std::string& a, const std::string& b);
+bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b);
 
 // The native form of a path text for the disk. On POSIX: both delimiters separate, the text becomes UTF-8, and each
 // component that does not exist in its exact case is matched without regard to case against its folder (the exact

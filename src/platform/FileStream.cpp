@@ -1,0 +1,47 @@
+#include "platform/FileStream.h"
+
+#include "platform/Errors.h"
+#include "platform/Messages.h"
+#include "platform/NativeFile.h"
+
+namespace morvex {
+
+FileReadStream::FileReadStream(const std::string& path, Sharing sharing) {
+    int error = 0;
+    const auto share = sharing == Sharing::Exclusive ? NativeFile::Share::Exclusive : NativeFile::Share::DenyWrite;
+    file_ = NativeFile::OpenFile(path, NativeFile::Open::ReadExisting, share, &error);
+    if (!file_) throw EFOpenError(messages::CannotOpenFile(path));
+}
+
+FileReadStream::~FileReadStream() = default;
+
+std::size_t FileReadStream::Read(void* buffer, std::size_t count) {
+    std::size_t done = 0;
+    int error = 0;
+    if (!file_->Read(buffer, count, &done, &error)) throw EReadError(messages::kStreamReadError);
+    return done;
+}
+
+std::uint64_t FileReadStream::Size() const {
+    return file_->Size();
+}
+
+FileWriteStream::FileWriteStream(const std::string& path) {
+    int error = 0;
+    file_ = NativeFile::OpenFile(path, NativeFile::Open::CreateOrEmpty, NativeFile::Share::Exclusive, &error);
+    if (!file_) throw EFCreateError(messages::CannotCreateFile(path));
+}
+
+FileWriteStream::~FileWriteStream() = default;
+
+void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
+    int error = 0;
+    if (!file_->Write(buffer, count, &error)) throw EWriteError(messages::kStreamWriteError);
+}
+
+void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
+    FileWriteStream stream(path);
+    stream.WriteBuffer(data, size);
+}
+
+}  // namespace morvex

@@ -1,0 +1,129 @@
+#include "platform/TextFile.h"
+
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/NativeFile.h"
+
+namespace morvex {
+
+namespace {
+
+constexpr std::size_t kReadBlock = 64 * 1024;
+constexpr std::size_t kWriteBlock = 64 * 1024;
+constexpr char kEndOfText = 0x1A;
+
+std::unique_ptr<NativeFile> OpenOrThrow(const std::string& path, NativeFile::Open open) {
+    int error = 0;
+    auto file = NativeFile::OpenFile(path, open, NativeFile::Share::DenyWrite, &error);
+    if (!file) throw EInOutError(error);
+    return file;
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& path) : file_(OpenOrThrow(path, NativeFile::Open::ReadExisting)) {}
+
+TextFileReader::~TextFileReader() = default;
+
+bool TextFileReader::FillBuffer() {
+    if (ended_) return false;
+    buffer_.resize(kReadBlock);
+    std::size_t done = 0;
+    int error = 0;
+    if (!file_->Read(buffer_.data(), buffer_.size(), &done, &error)) throw EInOutError(error);
+    buffer_.resize(done);
+    position_ = 0;
+    if (done == 0) ended_ = true;
+    return done > 0;
+}
+
+int TextFileReader::PeekByte() {
+    if (position_ >= buffer_.size() && !FillBuffer()) return -1;
+    const char c = buffer_[position_];
+    if (c == kEndOfText) {
+        ended_ = true;
+        buffer_.clear();
+        position_ = 0;
+        return -1;
+    }
+    return static_cast<unsigned char>(c);
+}
+
+bool TextFileReader::Eof() {
+    return PeekByte() < 0;
+}
+
+std::string TextFileReader::ReadLine() {
+    std::string line;
+    for (;;) {
+        const int c = PeekByte();
+        if (c < 0) return line;
+        ++position_;
+        if (c == '\n') return line;
+        if (c == '\r') {
+            // CR LF ends the line; a CR on its own is dropped.
+            if (PeekByte() == '\n') {
+                ++position_;
+                return line;
+            }
+            continue;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {
+    switch (mode) {
+        case Mode::Create:
+            file_ = OpenOrThrow(path, NativeFile::Open::CreateOrEmpty);
+            break;
+        case Mode::Append:
+            file_ = OpenOrThrow(path, NativeFile::Open::AppendExisting);
+            break;
+        case Mode::Replace:
+            break;
+    }
+}
+
+TextFileWriter::~TextFileWriter() {
+    if (closed_) return;
+    try {
+        Close();
+    } catch (const Exception&) {
+        // A writer dropped by an error elsewhere must not throw again; its file is closed all the same.
+    }
+}
+
+void TextFileWriter::WriteLine(std::string_view line) {
+    pending_.append(line);
+    pending_.append("\r\n");
+    if (mode_ != Mode::Replace && pending_.size() >= kWriteBlock) Flush();
+}
+
+void TextFileWriter::Flush() {
+    int error = 0;
+    const bool written = file_->Write(pending_.data(), pending_.size(), &error);
+    pending_.clear();
+    if (!written) throw EInOutError(error);
+}
+
+void TextFileWriter::Close() {
+    if (closed_) return;
+    closed_ = true;
+    if (mode_ == Mode::Replace) {
+        ReplaceFileAtomically(path_, pending_);
+        return;
+    }
+    try {
+        Flush();
+    } catch (...) {
+        file_.reset();
+        throw;
+    }
+    int error = 0;
+    const bool closed = file_->Close(&error);
+    file_.reset();
+    if (!closed) throw EInOutError(error);
+}
+
+}  // namespace morvex

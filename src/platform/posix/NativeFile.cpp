@@ -1,0 +1,108 @@
+#include "platform/NativeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+
+namespace morvex {
+
+namespace {
+
+int Descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+}  // namespace
+
+// POSIX has no share modes; the sharing asked for is what the Windows build enforces.
+std::unique_ptr<NativeFile> NativeFile::OpenFile(const std::string& path, Open open, Share /*share*/, int* error) {
+    const std::string native = ToNativePath(path);
+    int flags = O_CLOEXEC;
+    switch (open) {
+        case Open::ReadExisting:
+            flags |= O_RDONLY;
+            break;
+        case Open::CreateOrEmpty:
+            flags |= O_WRONLY | O_CREAT | O_TRUNC;
+            break;
+        case Open::AppendExisting:
+            flags |= O_WRONLY | O_APPEND;
+            break;
+        case Open::CreateNew:
+            flags |= O_WRONLY | O_CREAT | O_EXCL;
+            break;
+    }
+    int fd = -1;
+    do {
+        fd = ::open(native.c_str(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *error = syserr::LastError(native);
+        return nullptr;
+    }
+    // A folder opens for reading here but never on Windows; it is not a file.
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        *error = syserr::kAccessDenied;
+        return nullptr;
+    }
+    return std::unique_ptr<NativeFile>(new NativeFile(fd, native));
+}
+
+NativeFile::~NativeFile() {
+    if (handle_ >= 0) ::close(Descriptor(handle_));
+}
+
+bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* error) {
+    ssize_t got = 0;
+    do {
+        got = ::read(Descriptor(handle_), buffer, count);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        *error = syserr::LastError();
+        *done = 0;
+        return false;
+    }
+    *done = static_cast<std::size_t>(got);
+    return true;
+}
+
+bool NativeFile::Write(const void* buffer, std::size_t count, int* error) {
+    const auto* bytes = static_cast<const char*>(buffer);
+    while (count > 0) {
+        const ssize_t put = ::write(Descriptor(handle_), bytes, count);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = ENOSPC;
+            *error = syserr::LastError();
+            return false;
+        }
+        bytes += put;
+        count -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool NativeFile::Close(int* error) {
+    const int fd = Descriptor(handle_);
+    handle_ = -1;
+    if (::close(fd) != 0 && errno != EINTR) {
+        *error = syserr::LastError();
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t NativeFile::Size() const {
+    struct stat info {};
+    if (fstat(Descriptor(handle_), &info) != 0) return 0;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+}  // namespace morvex

@@ -1,0 +1,77 @@
+// Windows path texts on a POSIX disk: "\" and "/" both separate, the text is converted to UTF-8, and a component
+// that does not exist in its exact case is looked up without regard to case, as a Windows file system would.
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+
+namespace morvex {
+
+namespace {
+
+bool Exists(const std::string& nativePath) {
+    struct stat info {};
+    return lstat(nativePath.c_str(), &info) == 0;
+}
+
+std::u16string Utf8ToUtf16(const std::string& utf8) {
+    return AnsiToUtf16(Utf8ToAnsi(utf8));
+}
+
+// The name in folder that equals component without regard to case: the first in sorted order when several do.
+// Empty when none does.
+std::string FindIgnoringCase(const std::string& folder, const std::string& component) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return {};
+    const std::u16string wanted = Utf8ToUtf16(component);
+    std::vector<std::string> matches;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (SameFileNameUtf16(Utf8ToUtf16(name), wanted)) matches.push_back(name);
+    }
+    closedir(dir);
+    if (matches.empty()) return {};
+    return *std::min_element(matches.begin(), matches.end());
+}
+
+}  // namespace
+
+std::string ToNativePath(const std::string& path) {
+    const std::string utf8 = AnsiToUtf8(path);
+    std::string native;
+    std::size_t i = 0;
+    if (!utf8.empty() && IsPathDelimiter(utf8[0])) {
+        native = "/";
+        while (i < utf8.size() && IsPathDelimiter(utf8[i])) ++i;
+    }
+    bool parentExists = true;
+    while (i < utf8.size()) {
+        std::size_t end = i;
+        while (end < utf8.size() && !IsPathDelimiter(utf8[end])) ++end;
+        std::string component = utf8.substr(i, end - i);
+        const bool isLast = end >= utf8.size();
+        while (end < utf8.size() && IsPathDelimiter(utf8[end])) ++end;
+        i = end;
+
+        const std::string folder = native;
+        if (!native.empty() && native.back() != '/') native.push_back('/');
+        if (parentExists && component != "." && component != ".." && !Exists(native + component)) {
+            const std::string found = FindIgnoringCase(folder, component);
+            if (found.empty()) {
+                parentExists = false;
+            } else {
+                component = found;
+            }
+        }
+        native += component;
+        if (isLast && IsPathDelimiter(utf8.back())) native.push_back('/');
+    }
+    return native;
+}
+
+}  // namespace morvex
