@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "support/SmallFilesystem.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+TEST(FileSystem, ExistsIgnoresLetterCaseAndTellsFilesFromFolders) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "Backup");
+    std::ofstream(dir.Path() / "Backup" / "backup.info") << "log";
+    EXPECT_TRUE(FileExists(dir.Text() + "\\Backup\\Backup.info"));
+    EXPECT_TRUE(DirectoryExists(dir.Text() + "\\BACKUP"));
+    EXPECT_FALSE(FileExists(dir.Text() + "\\Backup"));
+    EXPECT_FALSE(DirectoryExists(dir.Text() + "\\Backup\\backup.info"));
+    EXPECT_FALSE(FileExists(dir.Text() + "\\Backup\\other.info"));
+}
+
+TEST(FileSystem, CopyReplacesItsTargetOrLeavesItAlone) {
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "from.bin") << "new bytes";
+    std::ofstream(dir.Path() / "to.bin") << "old";
+    EXPECT_TRUE(CopyFileReplacing(dir.File("FROM.bin"), dir.File("to.bin")));
+    EXPECT_EQ(ReadBytes(dir.Path() / "to.bin"), "new bytes");
+
+    EXPECT_FALSE(CopyFileReplacing(dir.File("missing.bin"), dir.File("to.bin")));
+    EXPECT_EQ(ReadBytes(dir.Path() / "to.bin"), "new bytes");
+    EXPECT_FALSE(CopyFileReplacing(dir.File("from.bin"), dir.File("no-folder\\to.bin")));
+}
+
+TEST(FileSystem, CopyOntoAFullDiskLeavesTheTargetWhole) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    test::TempDir dir;
+    std::ofstream(dir.Path() / "big.bin") << std::string(200000, 'b');
+    std::ofstream(disk.File("target.bin")) << "old";
+    disk.Fill();
+    EXPECT_FALSE(CopyFileReplacing(dir.File("big.bin"), disk.File("target.bin")));
+    EXPECT_EQ(ReadBytes(disk.File("target.bin")), "old");
+}
+
+TEST(FileSystem, ForceDirectoriesMakesEveryMissingFolder) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "Data");
+    EXPECT_TRUE(ForceDirectories(dir.Text() + "\\data\\models_unit\\Morvex_importer\\Textures"));
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "Data" / "models_unit" / "Morvex_importer" / "Textures"));
+    EXPECT_TRUE(ForceDirectories(dir.Text() + "\\DATA\\models_unit\\"));
+    std::ofstream(dir.Path() / "file") << "x";
+    EXPECT_FALSE(ForceDirectories(dir.Text() + "\\file\\sub"));
+}
+
+TEST(FileSystem, CurrentFolderMovesOnlyIntoFoldersThatExist) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "Library");
+    const std::string before = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(dir.Text() + "\\library"));
+    EXPECT_EQ(fs::path(GetCurrentDir()), dir.Path() / "Library");
+    EXPECT_FALSE(SetCurrentDir(dir.Text() + "\\missing"));
+    EXPECT_FALSE(SetCurrentDir(""));
+    EXPECT_EQ(fs::path(GetCurrentDir()), dir.Path() / "Library");
+    ASSERT_TRUE(SetCurrentDir(before));
+}
+
+TEST(FileSystem, ListsAFolder) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "sub");
+    std::ofstream(dir.Path() / "a.morvex") << "x";
+    std::ofstream(dir.Path() / ".hidden.morvex") << "x";
+    auto entries = ListFolder(dir.Text());
+    std::sort(entries.begin(), entries.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, ".hidden.morvex");
+    EXPECT_TRUE(entries[0].isHidden);
+    EXPECT_EQ(entries[1].name, "a.morvex");
+    EXPECT_FALSE(entries[1].isFolder);
+    EXPECT_TRUE(entries[2].isFolder);
+    EXPECT_TRUE(ListFolder(dir.File("missing")).empty());
+}
+
+TEST(FileStreams, ReportTheirPathsAndFailures) {
+    test::TempDir dir;
+    try {
+        FileReadStream stream("no-such-package.morvex");
+        ADD_FAILURE();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file no-such-package.morvex");
+    }
+    const std::string target = dir.File("missing\\UNIT_INFO_0.TGA");
+    try {
+        WriteWholeFile(target, "x", 1);
+        ADD_FAILURE();
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file " + target);
+    }
+    WriteWholeFile(dir.File("blob.bin"), "abc", 3);
+    FileReadStream in(dir.File("BLOB.BIN"));
+    EXPECT_EQ(in.Size(), 3u);
+    char bytes[4] = {};
+    in.ReadBuffer(bytes, 3);
+    EXPECT_STREQ(bytes, "abc");
+    try {
+        in.ReadBuffer(bytes, 1);
+        ADD_FAILURE();
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Stream read error");
+    }
+}
+
+TEST(FileStreams, WritingOntoAFullDiskFails) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    disk.Fill();
+    const std::string bytes(100000, 'x');
+    try {
+        WriteWholeFile(disk.File("model.cas"), bytes.data(), bytes.size());
+        ADD_FAILURE();
+    } catch (const EWriteError& e) {
+        EXPECT_EQ(e.Message(), "Stream write error");
+    }
+}
+
+}  // namespace
+}  // namespace morvex

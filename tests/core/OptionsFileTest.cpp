@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "settings/OptionsFile.h"
+#include "support/SmallFilesystem.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Reads the file; returns what was read and the message of the failure that ended the reading ("" for none).
+std::pair<OptionsFileContent, std::string> Read(const std::string& path) {
+    OptionsFileContent content;
+    try {
+        ReadOptionsFile(path, content);
+    } catch (const Exception& e) {
+        return {content, e.Message()};
+    }
+    return {content, ""};
+}
+
+TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
+    test::TempDir dir;
+    const std::string path = dir.File("options.ini");
+    const std::string folder = Utf8ToAnsi("D:\\Юниты RTW ");
+    const std::vector<ModEntry> mods = {
+        {"Mod one", "D:\\Games\\RTW\\mods\\mod_one"},
+        {Utf8ToAnsi("Нет данных"), "D:\\Games\\RTW\\mods\\mod_two"},
+        {"", ""},
+        {"  padded  ", " D:\\x "},
+    };
+    WriteOptionsFile(path, folder, mods);
+    EXPECT_EQ(ReadBytes(path).substr(0, 40), "Morvex Unit Browser. Configuration.\r\n" + folder.substr(0, 3));
+
+    const auto [content, error] = Read(path);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(content.libraryFolder, folder);
+    EXPECT_EQ(content.mods, mods);
+}
+
+TEST(OptionsFile, NoModsIsExactlyThreeLines) {
+    test::TempDir dir;
+    WriteOptionsFile(dir.File("options.ini"), "", {});
+    EXPECT_EQ(ReadBytes(dir.File("options.ini")), "Morvex Unit Browser. Configuration.\r\n\r\n0\r\n");
+}
+
+TEST(OptionsFile, ReadsTheCountLineByTheNumberRules) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string error;
+        std::vector<ModEntry> mods;
+    };
+    const std::vector<Case> cases = {
+        {"LF only", "\nlib\n1\nA\nB\n", "", {{"A", "B"}}},
+        {"any first line", "whatever\r\nlib\r\n0\r\n", "", {}},
+        {"leading blank", "h\r\nlib\r\n 2\r\nA\r\nB\r\nC\r\nD\r\n", "", {{"A", "B"}, {"C", "D"}}},
+        {"trailing blank", "h\r\nlib\r\n2 \r\nA\r\nB\r\n", "'2 ' is not a valid integer value", {}},
+        {"hexadecimal", "h\r\nlib\r\n$2\r\nA\r\nB\r\nC\r\nD\r\n", "", {{"A", "B"}, {"C", "D"}}},
+        {"zero", "h\r\nlib\r\n0\r\nA\r\nB\r\n", "", {}},
+        {"negative", "h\r\nlib\r\n-4\r\nA\r\nB\r\n", "", {}},
+        {"fewer mods than said", "h\r\nlib\r\n3\r\nA\r\nB\r\nC\r\nD\r\n", "", {{"A", "B"}, {"C", "D"}, {"", ""}}},
+        {"lines after the last mod", "h\r\nlib\r\n1\r\nA\r\nB\r\nextra\r\n", "", {{"A", "B"}}},
+        {"two lines only", "h\r\nlib\r\n", "'' is not a valid integer value", {}},
+    };
+    test::TempDir dir;
+    for (const Case& c : cases) {
+        WriteBytes(dir.File("options.ini"), c.text);
+        const auto [content, error] = Read(dir.File("options.ini"));
+        EXPECT_EQ(error, c.error) << c.name;
+        EXPECT_EQ(content.libraryFolder, "lib") << c.name;
+        EXPECT_EQ(content.mods, c.mods) << c.name;
+    }
+}
+
+TEST(OptionsFile, EmptyOrMissingFile) {
+    test::TempDir dir;
+    WriteBytes(dir.File("options.ini"), "");
+    auto [content, error] = Read(dir.File("options.ini"));
+    EXPECT_EQ(error, "'' is not a valid integer value");
+    EXPECT_EQ(content.libraryFolder, "");
+
+    std::tie(content, error) = Read(dir.File("absent.ini"));
+    EXPECT_EQ(error, "File not found");
+    EXPECT_FALSE(content.libraryFolder.has_value());
+    EXPECT_TRUE(content.mods.empty());
+}
+
+TEST(OptionsFile, AHugeCountAddsOnlyBoundedEmptyRows) {
+    test::TempDir dir;
+    WriteBytes(dir.File("options.ini"), "h\r\nlib\r\n2147483647\r\nA\r\nB\r\n");
+    const auto [content, error] = Read(dir.File("options.ini"));
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(content.mods.size(), static_cast<std::size_t>(kMaxMods));
+    EXPECT_EQ(content.mods.front(), (ModEntry{"A", "B"}));
+    EXPECT_EQ(content.mods.back(), (ModEntry{"", ""}));
+}
+
+TEST(OptionsFile, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    const std::string path = disk.File("options.ini");
+    WriteOptionsFile(path, "old library", {{"old mod", "old folder"}});
+    const std::string before = ReadBytes(path);
+    disk.Fill();
+
+    const std::vector<ModEntry> many(2000, ModEntry{std::string(40, 'n'), std::string(80, 'f')});
+    try {
+        WriteOptionsFile(path, "new library", many);
+        ADD_FAILURE() << "the write succeeded on a full disk";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "I/O error 112");
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST(OptionsFile, AFolderThatCannotBeWrittenDeniesAccess) {
+    test::SmallFilesystem disk(64 * 1024, /*readOnly=*/true);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    try {
+        WriteOptionsFile(disk.File("options.ini"), "lib", {});
+        ADD_FAILURE();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.Message(), "File access denied");
+    }
+}
+
+}  // namespace
+}  // namespace morvex

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/CodePage.h"
+#include "platform/Paths.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+TEST(Paths, TakesPathTextsApart) {
+    struct Case {
+        std::string path, folder, last, extension;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Tools\\x.exe", "C:\\Tools", "x.exe", "exe"},
+        {"C:\\x.exe", "C:\\", "x.exe", "exe"},
+        {"C:x.exe", "C", "x.exe", "exe"},
+        {"data\\text\\export_units.txt", "data\\text", "export_units.txt", "txt"},
+        {"/opt/morvex/temp_stream.tga", "/opt/morvex", "temp_stream.tga", "tga"},
+        {"/x", "/", "x", ""},
+        {"name", "", "name", ""},
+        {"a.b\\UNIT_TEXTURE_x.TGA.DDS", "a.b", "UNIT_TEXTURE_x.TGA.DDS", "DDS"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FolderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(LastComponent(c.path), c.last) << c.path;
+        EXPECT_EQ(ExtensionOf(c.path), c.extension) << c.path;
+    }
+}
+
+TEST(Paths, ExeFolderKeepsTheDelimiterOnlyAtARoot) {
+    EXPECT_EQ(ExeFolderOf("C:\\Tools\\x.exe"), "C:\\Tools");
+    EXPECT_EQ(ExeFolderOf("C:\\x.exe"), "C:\\");
+    EXPECT_EQ(ExeFolderOf("/opt/morvex/MorvexUnitBrowser"), "/opt/morvex");
+    EXPECT_EQ(ExeFolderOf("/MorvexUnitBrowser"), "/");
+}
+
+TEST(Paths, FileNamesCompareWithoutLetterCase) {
+    EXPECT_TRUE(SameFileName("UNIT_HIGH.cas", "unit_high.CAS"));
+    EXPECT_TRUE(SameFileName(Utf8ToAnsi("Фракция_Ё"), Utf8ToAnsi("фРАКЦИЯ_ё")));
+    EXPECT_FALSE(SameFileName("unit_high.cas", "unit_high.ca"));
+    EXPECT_FALSE(SameFileName(Utf8ToAnsi("е"), Utf8ToAnsi("ё")));
+}
+
+class NativePathTest : public ::testing::Test {
+protected:
+    void Touch(const std::filesystem::path& relative) {
+        std::filesystem::create_directories((dir.Path() / relative).parent_path());
+        std::ofstream(dir.Path() / relative) << relative.string();
+    }
+    std::string Native(const std::string& relative) { return ToNativePath(dir.Text() + "\\" + relative); }
+    std::string Expected(const std::string& utf8Relative) { return (dir.Path() / utf8Relative).string(); }
+
+    test::TempDir dir;
+};
+
+TEST_F(NativePathTest, MatchesEachComponentWithoutLetterCase) {
+    Touch("Data/Text/EXPORT_UNITS.TXT");
+    EXPECT_EQ(Native("data\\text\\export_units.txt"), Expected("Data/Text/EXPORT_UNITS.TXT"));
+    EXPECT_EQ(Native("data/TEXT\\Export_Units.txt"), Expected("Data/Text/EXPORT_UNITS.TXT"));
+}
+
+TEST_F(NativePathTest, PrefersTheExactNameThenTheFirstInSortedOrder) {
+    Touch("b/unit.txt");
+    Touch("B/unit.txt");
+    Touch("Unit.txt");
+    Touch("UNIT.txt");
+    EXPECT_EQ(Native("b\\unit.txt"), Expected("b/unit.txt"));
+    EXPECT_EQ(Native("B\\unit.txt"), Expected("B/unit.txt"));
+    EXPECT_EQ(Native("unit.txt"), Expected("UNIT.txt"));  // "UNIT.txt" sorts before "Unit.txt"
+}
+
+TEST_F(NativePathTest, ConvertsCyrillicAndKeepsTheCaseOfNewNames) {
+    Touch("Моды/Рим.txt");
+    EXPECT_EQ(Native(Utf8ToAnsi("моды\\РИМ.TXT")), Expected("Моды/Рим.txt"));
+    EXPECT_EQ(Native(Utf8ToAnsi("МОДЫ\\Новый.TXT")), Expected("Моды/Новый.TXT"));
+    EXPECT_EQ(Native("Missing\\Deeper\\File.txt"), Expected("Missing/Deeper/File.txt"));
+}
+
+}  // namespace
+}  // namespace morvex

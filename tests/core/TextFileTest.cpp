@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+#include "support/SmallFilesystem.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+using test::TempDir;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+std::vector<std::string> ReadLines(const std::string& path, int count) {
+    TextFileReader reader(path);
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) lines.push_back(reader.ReadLine());
+    return lines;
+}
+
+template <typename Action>
+std::string InOutMessage(Action action) {
+    try {
+        action();
+    } catch (const EInOutError& e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;  // the lines read, past the end included
+};
+
+TEST(TextFileReader, FollowsTheLineRules) {
+    const std::vector<ReadCase> cases = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two", "", ""}},
+        {"LF only", "one\ntwo\n", {"one", "two", ""}},
+        {"no line end at the end", "one\r\ntwo", {"one", "two", ""}},
+        {"lone CR is dropped", "a\rb\r\nc", {"ab", "c", ""}},
+        {"CR at the very end", "a\r", {"a", ""}},
+        {"empty lines kept", "\r\n\nx\r\n", {"", "", "x", ""}},
+        {"0x1A ends the text", std::string("one\r\ntw") + '\x1A' + "o\r\nthree\r\n", {"one", "tw", "", ""}},
+        {"empty file", "", {"", ""}},
+        {"8-bit text unchanged", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n", {"\xCF\xF0\xE8\xE2\xE5\xF2", ""}},
+    };
+    TempDir dir;
+    for (const ReadCase& c : cases) {
+        WriteBytes(dir.File("t.txt"), c.bytes);
+        EXPECT_EQ(ReadLines(dir.File("t.txt"), static_cast<int>(c.lines.size())), c.lines) << c.name;
+    }
+}
+
+TEST(TextFileReader, ReadsLongLinesAcrossItsBuffer) {
+    TempDir dir;
+    const std::string longLine(200000, 'x');
+    WriteBytes(dir.File("t.txt"), longLine + "\r\n" + "tail");
+    TextFileReader reader(dir.File("t.txt"));
+    EXPECT_EQ(reader.ReadLine(), longLine);
+    EXPECT_FALSE(reader.Eof());
+    EXPECT_EQ(reader.ReadLine(), "tail");
+    EXPECT_TRUE(reader.Eof());
+}
+
+TEST(TextFileReader, ReportsWhyItCannotOpen) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "folder");
+    EXPECT_EQ(InOutMessage([&] { TextFileReader r(dir.File("missing.txt")); }), "File not found");
+    EXPECT_EQ(InOutMessage([&] { TextFileReader r(dir.File("no-folder/file.txt")); }), "Invalid filename");
+    EXPECT_EQ(InOutMessage([&] { TextFileReader r(dir.File("folder")); }), "File access denied");
+}
+
+TEST(TextFileReader, FindsFoldersAndFilesInOtherLetterCase) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Data" / "Text");
+    WriteBytes((dir.Path() / "Data" / "Text" / "EXPORT_UNITS.TXT").string(), "found\r\n");
+    TextFileReader reader(dir.Text() + "\\data\\text\\export_units.txt");
+    EXPECT_EQ(reader.ReadLine(), "found");
+}
+
+TEST(TextFileWriter, CreatesWithCrLfAndAppendsAfterTheLastByte) {
+    TempDir dir;
+    const std::string path = dir.File("log.txt");
+    {
+        TextFileWriter writer(path, TextFileWriter::Mode::Create);
+        writer.WriteLine("first");
+        writer.WriteLine("");
+        writer.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), "first\r\n\r\n");
+
+    WriteBytes(path, "no line end");
+    TextFileWriter appender(path, TextFileWriter::Mode::Append);
+    appender.WriteLine("second");
+    appender.Close();
+    EXPECT_EQ(ReadBytes(path), "no line endsecond\r\n");
+
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("absent.txt"), TextFileWriter::Mode::Append); }),
+              "File not found");
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("none\\x.txt"), TextFileWriter::Mode::Create); }),
+              "Invalid filename");
+}
+
+TEST(TextFileWriter, NewFileKeepsTheCaseItWasGiven) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "Backup");
+    TextFileWriter writer(dir.Text() + "\\backup\\Backup.Info", TextFileWriter::Mode::Create);
+    writer.WriteLine("x");
+    writer.Close();
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Backup" / "Backup.Info"));
+}
+
+TEST(TextFileWriter, ReplaceKeepsTheOldFileWholeWhenTheDiskIsFull) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    const std::string path = disk.File("options.ini");
+    WriteBytes(path, "old\r\ncontent\r\n");
+    disk.Fill();
+
+    TextFileWriter writer(path, TextFileWriter::Mode::Replace);
+    writer.WriteLine(std::string(100000, 'n'));
+    EXPECT_EQ(InOutMessage([&] { writer.Close(); }), "I/O error 112");
+    EXPECT_EQ(ReadBytes(path), "old\r\ncontent\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(disk.Text())) {
+        EXPECT_EQ(entry.path().filename().string().find(".~"), std::string::npos) << "temporary file left behind";
+    }
+}
+
+TEST(TextFileWriter, CreateOnAFullDiskReportsTheSystemError) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    disk.Fill();
+    EXPECT_EQ(InOutMessage([&] {
+                  TextFileWriter writer(disk.File("x.txt"), TextFileWriter::Mode::Create);
+                  writer.WriteLine(std::string(100000, 'n'));
+                  writer.Close();
+              }),
+              "I/O error 112");
+}
+
+TEST(TextFileWriter, ReadOnlyFilesystemDeniesAccess) {
+    test::SmallFilesystem disk(64 * 1024, /*readOnly=*/true);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(disk.File("x.txt"), TextFileWriter::Mode::Create); }),
+              "File access denied");
+    TextFileWriter replacing(disk.File("x.txt"), TextFileWriter::Mode::Replace);
+    replacing.WriteLine("x");
+    EXPECT_EQ(InOutMessage([&] { replacing.Close(); }), "File access denied");
+}
+
+}  // namespace
+}  // namespace morvex
