@@ -1,0 +1,39 @@
+#pragma once
+// The fixed texts the windows show about the program itself: its name and version, the authorship notice, the
+// support site and the notices of the About box. They live here so that the status bar and the About box can never
+// disagree. All of them are UTF-8 and go to the widgets through QString::fromUtf8, never through the 8-bit code page.
+
+namespace morvex {
+
+inline constexpr char kProgramName[] = "Morvex Unit Browser";
+inline constexpr char kProgramVersion[] = "0.5";
+// The start of the status bar's first panel.
+inline constexpr char kProgramNameAndVersion[] = "Morvex Unit Browser v0.5";
+// Follows kProgramNameAndVersion in the status bar.
+inline constexpr char kStatusBarNotice[] = "  ©  Команда Morvex Units. Программа распространяется бесплатно.";
+inline constexpr char kSupportSite[] = "morvex-units.example.org";
+
+// About box. The caption, then the lines of its first text: what the program is for and who made it, followed by a
+// last line with the support site.
+inline constexpr char kAboutCaption[] = "О программе";
+inline constexpr char kAboutVersionPrefix[] = "версия ";
+inline constexpr const char* kAboutPurposeLines[] = {
+    "Программа разработана для внедрения юнитов в ",
+    "формате Morvex в игру Rome: Total War",
+    "",
+    "Разработка: команда Morvex Units.",
+    "Вопросы, пожелания и сообщения об ошибках",
+    "присылайте через сайт поддержки:",
+};
+inline constexpr const char* kAboutWarningLines[] = {
+    "ВНИМАНИЕ! Программа распространяется",
+    "бесплатно. Продажа программы, а также её",
+    "включение в платные сборки и диски",
+    "запрещены. Размещение на других сайтах -",
+    "только со ссылкой на сайт поддержки.",
+};
+inline constexpr char kAboutDistributionNotice[] =
+    "Юниты в формате Morvex принадлежат их авторам. Не распространяйте чужие юниты и их части без разрешения "
+    "авторов и всегда указывайте авторство.";
+
+}  // namespace morvex
