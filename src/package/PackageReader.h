@@ -1,0 +1,56 @@
+#pragma once
+// The sequential reader of a package file: a flat run of tagged values, read front to back in one pass. Callers know
+// the layout and ask for each value in turn; skipping a value means reading and discarding it.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace morvex {
+
+class FileReadStream;
+
+class PackageReader {
+public:
+    // Opens the file without sharing; "Cannot open file %s" with the path as passed when it cannot.
+    explicit PackageReader(const std::string& path);
+    ~PackageReader();
+    PackageReader(const PackageReader&) = delete;
+    PackageReader& operator=(const PackageReader&) = delete;
+
+    // Tags 2, 3 and 4, sign-extended; any other tag is "Invalid property value".
+    std::int32_t ReadInteger();
+    // Tags 6, 12, 18 and 20, delivered in the ANSI code page; any other tag is "Invalid property value".
+    std::string ReadString();
+    // One byte: 9 is true, anything else false. Never fails on the byte's value.
+    bool ReadBoolean();
+    // An Integer length, then that many raw bytes; afterwards buffer holds exactly those bytes.
+    // A negative length is "Out of memory while expanding memory stream".
+    void ReadBlob(std::vector<std::uint8_t>& buffer);
+
+    // Releases the file; the destructor does the same. Reads after closing fail with "Stream read error".
+    void Close();
+
+private:
+    std::uint8_t ReadByte();
+    void ReadBytes(void* destination, std::size_t count);
+    // Fails before anything is allocated when the rest of the file cannot hold count bytes.
+    void RequireRemaining(std::uint64_t count) const;
+    std::int32_t ReadInt32();
+    std::int32_t ReadIntegerWithTag(std::uint8_t tag);
+    void Refill();
+
+    static constexpr std::size_t kBlockSize = 4096;
+
+    std::unique_ptr<FileReadStream> stream_;
+    std::uint64_t fileSize_ = 0;
+    std::uint64_t consumed_ = 0;  // bytes handed out to values so far
+    std::array<std::uint8_t, kBlockSize> block_{};
+    std::size_t blockPos_ = 0;
+    std::size_t blockEnd_ = 0;
+};
+
+}  // namespace morvex

@@ -1,0 +1,337 @@
+#include "support/PackageWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/CodePage.h"
+
+namespace morvex::test {
+
+namespace {
+
+constexpr std::uint8_t kTagInt8 = 2;
+constexpr std::uint8_t kTagInt16 = 3;
+constexpr std::uint8_t kTagInt32 = 4;
+constexpr std::uint8_t kTagString = 6;
+constexpr std::uint8_t kTagFalse = 8;
+constexpr std::uint8_t kTagTrue = 9;
+constexpr std::uint8_t kTagLongString = 12;
+constexpr std::uint8_t kTagWideString = 18;
+constexpr std::uint8_t kTagUtf8String = 20;
+
+bool IsStringField(Field field) {
+    switch (field) {
+        case Field::FormatTag:
+        case Field::HeaderString:
+        case Field::UnitTitle:
+        case Field::SourceMod:
+        case Field::UnitAuthor:
+        case Field::PackAuthor:
+        case Field::UnitVersion:
+        case Field::Comment:
+        case Field::ExtraStrings:
+        case Field::CardSetName:
+        case Field::TextureFaction:
+        case Field::ModelName:
+        case Field::SkeletonName:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsBlobField(Field field) {
+    return field == Field::InfoCard || field == Field::UnitCard || field == Field::ModelData ||
+           field == Field::TextureData;
+}
+
+}  // namespace
+
+Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+// ---- PackageWriter
+
+Bytes& PackageWriter::Tail() {
+    if (pieces_.empty() || pieces_.back().zerosAfter > 0) pieces_.emplace_back();
+    return pieces_.back().bytes;
+}
+
+PackageWriter& PackageWriter::Byte(std::uint8_t value) {
+    Tail().push_back(value);
+    return *this;
+}
+
+PackageWriter& PackageWriter::Raw(std::span<const std::uint8_t> bytes) {
+    Bytes& tail = Tail();
+    tail.insert(tail.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
+PackageWriter& PackageWriter::RawInt32(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(bits >> shift));
+    return *this;
+}
+
+PackageWriter& PackageWriter::Zeros(std::uint64_t count) {
+    if (count == 0) return *this;
+    if (pieces_.empty()) pieces_.emplace_back();
+    pieces_.back().zerosAfter += count;
+    return *this;
+}
+
+PackageWriter& PackageWriter::Int8(std::int8_t value) {
+    return Byte(kTagInt8).Byte(static_cast<std::uint8_t>(value));
+}
+
+PackageWriter& PackageWriter::Int16(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return Byte(kTagInt16).Byte(static_cast<std::uint8_t>(bits)).Byte(static_cast<std::uint8_t>(bits >> 8));
+}
+
+PackageWriter& PackageWriter::Int32(std::int32_t value) {
+    return Byte(kTagInt32).RawInt32(value);
+}
+
+PackageWriter& PackageWriter::Integer(std::int32_t value) {
+    if (value >= INT8_MIN && value <= INT8_MAX) return Int8(static_cast<std::int8_t>(value));
+    if (value >= INT16_MIN && value <= INT16_MAX) return Int16(static_cast<std::int16_t>(value));
+    return Int32(value);
+}
+
+PackageWriter& PackageWriter::ShortString(std::string_view text) {
+    if (text.size() > 255) throw std::invalid_argument("a tag 6 string holds at most 255 bytes");
+    return Byte(kTagString).Byte(static_cast<std::uint8_t>(text.size())).Raw(test::ToBytes(text));
+}
+
+PackageWriter& PackageWriter::LongString(std::string_view text) {
+    return Byte(kTagLongString).RawInt32(static_cast<std::int32_t>(text.size())).Raw(test::ToBytes(text));
+}
+
+PackageWriter& PackageWriter::WideString(std::u16string_view text) {
+    Byte(kTagWideString).RawInt32(static_cast<std::int32_t>(text.size()));
+    for (char16_t unit : text) Byte(static_cast<std::uint8_t>(unit)).Byte(static_cast<std::uint8_t>(unit >> 8));
+    return *this;
+}
+
+PackageWriter& PackageWriter::Utf8String(std::string_view utf8) {
+    return Byte(kTagUtf8String).RawInt32(static_cast<std::int32_t>(utf8.size())).Raw(test::ToBytes(utf8));
+}
+
+PackageWriter& PackageWriter::String(std::string_view text, StringTag tag) {
+    switch (tag) {
+        case StringTag::Auto:
+            return text.size() <= 255 ? ShortString(text) : LongString(text);
+        case StringTag::Short:
+            return ShortString(text);
+        case StringTag::Long:
+            return LongString(text);
+        case StringTag::Wide:
+            return WideString(AnsiToUtf16(text));
+        case StringTag::Utf8:
+            return Utf8String(AnsiToUtf8(text));
+    }
+    throw std::invalid_argument("unknown string tag");
+}
+
+PackageWriter& PackageWriter::Boolean(bool value) {
+    return Byte(value ? kTagTrue : kTagFalse);
+}
+
+PackageWriter& PackageWriter::Blob(std::span<const std::uint8_t> bytes) {
+    return Integer(static_cast<std::int32_t>(bytes.size())).Raw(bytes);
+}
+
+PackageWriter& PackageWriter::ZeroBlob(std::int32_t size) {
+    return Integer(size).Zeros(static_cast<std::uint64_t>(size));
+}
+
+PackageWriter& PackageWriter::Lines(const std::vector<std::string>& lines, StringTag tag) {
+    Integer(static_cast<std::int32_t>(lines.size()));
+    for (const std::string& line : lines) String(line, tag);
+    return *this;
+}
+
+std::uint64_t PackageWriter::Size() const {
+    std::uint64_t size = 0;
+    for (const Piece& piece : pieces_) size += piece.bytes.size() + piece.zerosAfter;
+    return size;
+}
+
+Bytes PackageWriter::ToBytes() const {
+    Bytes bytes;
+    bytes.reserve(Size());
+    for (const Piece& piece : pieces_) {
+        bytes.insert(bytes.end(), piece.bytes.begin(), piece.bytes.end());
+        bytes.insert(bytes.end(), piece.zerosAfter, 0);
+    }
+    return bytes;
+}
+
+void PackageWriter::Truncate(std::uint64_t size) {
+    std::uint64_t start = 0;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        Piece& piece = pieces_[i];
+        if (size <= start + piece.bytes.size()) {
+            piece.bytes.resize(size - start);
+            piece.zerosAfter = 0;
+            pieces_.resize(i + 1);
+            return;
+        }
+        start += piece.bytes.size();
+        if (size <= start + piece.zerosAfter) {
+            piece.zerosAfter = size - start;
+            pieces_.resize(i + 1);
+            return;
+        }
+        start += piece.zerosAfter;
+    }
+}
+
+void PackageWriter::SetByte(std::uint64_t offset, std::uint8_t value) {
+    std::uint64_t start = 0;
+    for (Piece& piece : pieces_) {
+        if (offset < start + piece.bytes.size()) {
+            piece.bytes[offset - start] = value;
+            return;
+        }
+        start += piece.bytes.size() + piece.zerosAfter;
+        if (offset < start) break;
+    }
+    throw std::out_of_range("SetByte: the offset is not a written byte");
+}
+
+void PackageWriter::Save(const std::filesystem::path& path) const {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (const Piece& piece : pieces_) {
+            out.write(reinterpret_cast<const char*>(piece.bytes.data()),
+                      static_cast<std::streamsize>(piece.bytes.size()));
+            if (piece.zerosAfter > 0) out.seekp(static_cast<std::streamoff>(piece.zerosAfter), std::ios::cur);
+        }
+        if (!out) throw std::runtime_error("cannot write " + path.string());
+    }
+    // A hole at the very end is only made by setting the size.
+    std::filesystem::resize_file(path, Size());
+}
+
+// ---- Package
+
+template <typename Write>
+void Package::Record(Field field, int index, Write write) {
+    const std::uint64_t begin = writer_.Size();
+    write();
+    marks_.push_back({{field, index}, {begin, writer_.Size()}});
+}
+
+Package::Package(const PackageSpec& spec) {
+    const StringTag tag = spec.stringTag;
+    PackageWriter& w = writer_;
+    const auto blob = [&](const Bytes& bytes) {
+        if (spec.zeroBlobSize) {
+            w.ZeroBlob(*spec.zeroBlobSize);
+        } else {
+            w.Blob(bytes);
+        }
+    };
+    Record(Field::FormatTag, 0, [&] { w.String(spec.formatTag, tag); });
+    Record(Field::HeaderString, 0, [&] { w.String(spec.headerString, tag); });
+    Record(Field::HeaderIntegers, 0, [&] {
+        for (std::int32_t value : spec.headerIntegers) w.Integer(value);
+    });
+    Record(Field::IntegerList, 0, [&] {
+        w.Integer(spec.integerListHigh.value_or(static_cast<std::int32_t>(spec.integerList.size()) - 1));
+        for (std::int32_t value : spec.integerList) w.Integer(value);
+    });
+    Record(Field::UnitTitle, 0, [&] { w.String(spec.unitTitle, tag); });
+    Record(Field::SourceMod, 0, [&] { w.String(spec.sourceMod, tag); });
+    Record(Field::UnitAuthor, 0, [&] { w.String(spec.unitAuthor, tag); });
+    Record(Field::PackAuthor, 0, [&] { w.String(spec.packAuthor, tag); });
+    Record(Field::UnitVersion, 0, [&] { w.String(spec.unitVersion, tag); });
+    Record(Field::Comment, 0, [&] { w.String(spec.comment, tag); });
+    Record(Field::ExtraStrings, 0, [&] {
+        for (const std::string& text : spec.extraStrings) w.String(text, tag);
+    });
+    Record(Field::ExtraIntegers, 0, [&] {
+        for (std::int32_t value : spec.extraIntegers) w.Integer(value);
+    });
+    Record(Field::CardSetCount, 0,
+           [&] { w.Integer(spec.cardSetCount.value_or(static_cast<std::int32_t>(spec.cardSets.size()))); });
+    for (int k = 0; k < static_cast<int>(spec.cardSets.size()); ++k) {
+        const CardSet& set = spec.cardSets[k];
+        Record(Field::CardSetName, k, [&] { w.String(set.name, tag); });
+        Record(Field::InfoCard, k, [&] { blob(set.infoCard); });
+        Record(Field::UnitCard, k, [&] { blob(set.unitCard); });
+    }
+    Record(Field::ModelData, 0, [&] { blob(spec.modelData); });
+    Record(Field::TextureCount, 0,
+           [&] { w.Integer(spec.textureCount.value_or(static_cast<std::int32_t>(spec.textures.size()))); });
+    for (int k = 0; k < static_cast<int>(spec.textures.size()); ++k) {
+        const TextureEntry& entry = spec.textures[k];
+        Record(Field::TextureFaction, k, [&] { w.String(entry.faction, tag); });
+        Record(Field::TextureData, k, [&] { blob(entry.data); });
+    }
+    Record(Field::ModelName, 0, [&] { w.String(spec.modelName, tag); });
+    Record(Field::SkeletonName, 0, [&] { w.String(spec.skeletonName, tag); });
+    Record(Field::Flag, 0, [&] { w.Boolean(spec.flag); });
+    Record(Field::ModelEntryLines, 0, [&] { w.Lines(spec.modelEntryLines, tag); });
+    Record(Field::UnitEntryLines, 0, [&] { w.Lines(spec.unitEntryLines, tag); });
+    Record(Field::UnitNameLines, 0, [&] { w.Lines(spec.unitNameLines, tag); });
+}
+
+Package::Span Package::Where(FieldAt at) const {
+    for (const FieldMark& mark : marks_) {
+        if (mark.at.field == at.field && mark.at.index == at.index) return mark.span;
+    }
+    throw std::out_of_range("the package holds no such field (index " + std::to_string(at.index) + ")");
+}
+
+std::vector<FieldAt> Package::Fields() const {
+    std::vector<FieldAt> fields;
+    for (const FieldMark& mark : marks_) fields.push_back(mark.at);
+    return fields;
+}
+
+Package& Package::CutBefore(FieldAt at) {
+    writer_.Truncate(Where(at).begin);
+    return *this;
+}
+
+Package& Package::CutAfter(FieldAt at) {
+    writer_.Truncate(Where(at).end);
+    return *this;
+}
+
+Package& Package::CutInside(FieldAt at, std::uint64_t keep) {
+    const Span span = Where(at);
+    if (keep >= span.end - span.begin) throw std::out_of_range("CutInside: keep must be less than the field's size");
+    writer_.Truncate(span.begin + keep);
+    return *this;
+}
+
+Package& Package::WrongTag(FieldAt at, std::uint8_t tag) {
+    writer_.SetByte(Where(at).begin, tag);
+    return *this;
+}
+
+Package& Package::NegativeLength(FieldAt at) {
+    if (!IsStringField(at.field) && !IsBlobField(at.field)) {
+        throw std::invalid_argument("NegativeLength needs a String or Blob field");
+    }
+    writer_.Truncate(Where(at).begin);
+    if (IsStringField(at.field)) {
+        writer_.Byte(kTagLongString).RawInt32(-1);
+    } else {
+        writer_.Int32(-1);
+    }
+    return *this;
+}
+
+Package& Package::Append(std::span<const std::uint8_t> bytes) {
+    writer_.Raw(bytes);
+    return *this;
+}
+
+}  // namespace morvex::test
