@@ -1,0 +1,163 @@
+// How fast PackageReader reads a whole 100 MB package (every field, every blob into the one buffer) compared with a
+// plain loop of 4096-byte reads of the same file, the least any reader must do, and with 1 MiB reads, which make
+// fewer system calls. Prints reader / plain at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "package/PackageReader.h"
+#include "platform/FileStream.h"
+#include "support/PackageWriter.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using morvex::test::Bytes;
+
+std::string g_path;
+std::uint64_t g_size = 0;
+
+Bytes Filled(std::size_t size, unsigned seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed + i / 4093);
+    return bytes;
+}
+
+// Four card sets, a model and six textures: about 100 MB, nearly all of it blobs, as real packages are.
+void WritePackage(const std::string& path) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    morvex::test::PackageSpec spec;
+    spec.cardSets.clear();
+    for (unsigned k = 0; k < 4; ++k) {
+        spec.cardSets.push_back({"faction_" + std::to_string(k), Filled(2 * kMiB, k), Filled(64 * 1024, k + 10)});
+    }
+    spec.modelData = Filled(31 * kMiB + 768 * 1024, 20);
+    spec.textures.clear();
+    for (unsigned k = 0; k < 6; ++k)
+        spec.textures.push_back({"faction_" + std::to_string(k), Filled(10 * kMiB, k + 30)});
+    for (int i = 0; i < 200; ++i) spec.unitEntryLines.push_back("attribute line " + std::to_string(i));
+    const morvex::test::Package package(spec);
+    package.Save(path);
+    g_size = package.Size();
+}
+
+// The whole layout, each value read and dropped; blobs go through the one buffer.
+std::uint64_t ReadPackage(const std::string& path) {
+    morvex::PackageReader reader(path);
+    std::vector<std::uint8_t> buffer;
+    std::uint64_t blobBytes = 0;
+    auto blob = [&] {
+        reader.ReadBlob(buffer);
+        blobBytes += buffer.size();
+        benchmark::DoNotOptimize(buffer.data());
+    };
+    auto lines = [&] {
+        for (std::int32_t i = 0, count = reader.ReadInteger(); i < count; ++i)
+            benchmark::DoNotOptimize(reader.ReadString());
+    };
+    reader.ReadString();
+    reader.ReadString();
+    for (int i = 0; i < 5; ++i) reader.ReadInteger();
+    for (std::int32_t i = 0, high = reader.ReadInteger(); i <= high; ++i) reader.ReadInteger();
+    for (int i = 0; i < 10; ++i) benchmark::DoNotOptimize(reader.ReadString());
+    for (int i = 0; i < 5; ++i) reader.ReadInteger();
+    for (std::int32_t k = 0, sets = reader.ReadInteger(); k < sets; ++k) {
+        reader.ReadString();
+        blob();
+        blob();
+    }
+    blob();
+    for (std::int32_t k = 0, textures = reader.ReadInteger(); k < textures; ++k) {
+        benchmark::DoNotOptimize(reader.ReadString());
+        blob();
+    }
+    reader.ReadString();
+    reader.ReadString();
+    reader.ReadBoolean();
+    lines();
+    lines();
+    lines();
+    reader.Close();
+    return blobBytes;
+}
+
+void BM_PackageReader(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadPackage(g_path));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_size));
+}
+
+// Plain reads of blockSize bytes from the start of the file to its end.
+void PlainReads(benchmark::State& state, std::size_t blockSize) {
+    std::vector<std::uint8_t> block(blockSize);
+    for (auto _ : state) {
+        morvex::FileReadStream stream(g_path, morvex::FileReadStream::Sharing::Exclusive);
+        std::uint64_t total = 0;
+        for (std::size_t got; (got = stream.Read(block.data(), block.size())) > 0;) {
+            benchmark::DoNotOptimize(block.data());
+            total += got;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_size));
+}
+
+void BM_PlainBlockReads(benchmark::State& state) {
+    PlainReads(state, 4096);
+}
+// Large reads cost fewer system calls; the reader reads long blob runs this way too.
+void BM_PlainMegabyteReads(benchmark::State& state) {
+    PlainReads(state, 1024 * 1024);
+}
+
+BENCHMARK(BM_PackageReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBlockReads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration so that the ratio can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                seconds_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Seconds(const std::string& name) const {
+        const auto found = seconds_.find(name);
+        return found == seconds_.end() ? 0 : found->second;
+    }
+
+private:
+    std::map<std::string, double> seconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    morvex::test::TempDir dir;
+    g_path = dir.File("bench.morvex");
+    WritePackage(g_path);
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double reader = reporter.Seconds("BM_PackageReader");
+    const double plain = reporter.Seconds("BM_PlainBlockReads");
+    const double megabyte = reporter.Seconds("BM_PlainMegabyteReads");
+    if (reader > 0 && plain > 0) {
+        std::printf("package of %.1f MB: PackageReader / plain 4096-byte reads = %.2fx (goal: at most 1.2x)\n",
+                    static_cast<double>(g_size) / (1024.0 * 1024.0), reader / plain);
+    }
+    if (reader > 0 && megabyte > 0) std::printf("PackageReader / plain 1 MiB reads = %.2fx\n", reader / megabyte);
+    return 0;
+}
