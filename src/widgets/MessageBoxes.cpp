@@ -1,0 +1,102 @@
+#include "widgets/MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextBlock.h"
+#include "widgets/AnsiText.h"
+#include "widgets/ModalDialog.h"
+
+namespace morvex {
+
+namespace {
+
+MessageBoxRecorder* activeRecorder = nullptr;
+
+QMessageBox::Icon IconOf(MessageBoxKind kind) {
+    return kind == MessageBoxKind::Information ? QMessageBox::Information : QMessageBox::Critical;
+}
+
+QString ObjectNameOf(MessageBoxKind kind) {
+    switch (kind) {
+        case MessageBoxKind::Error:
+            return QStringLiteral("ErrorBox");
+        case MessageBoxKind::Information:
+            return QStringLiteral("InformationBox");
+        case MessageBoxKind::Failure:
+            break;
+    }
+    return QStringLiteral("FailureBox");
+}
+
+// The system's boxes break lines at CR, LF and CR LF alike; a label breaks them only at LF.
+QString DisplayText(const std::string& text) {
+    return ToQString(NormalizeLineBreaks(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+}  // namespace
+
+void ShowMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    if (MessageBoxRecorder* recorder = activeRecorder) {
+        recorder->boxes_.push_back({kind, caption, text});
+        if (recorder->onBox_) recorder->onBox_(recorder->boxes_.back());
+        return;
+    }
+    QMessageBox box(IconOf(kind), ToQString(caption), DisplayText(text), QMessageBox::NoButton);
+    box.setObjectName(ObjectNameOf(kind));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    ShowModal(box);
+}
+
+void ShowErrorBox(const std::string& ansiMessage) {
+    ShowMessageBox(MessageBoxKind::Error, "Error", ansiMessage);
+}
+
+void ShowInformationBox(const std::string& ansiMessage) {
+    ShowMessageBox(MessageBoxKind::Information, "Information", ansiMessage);
+}
+
+void ShowFailureBox(const std::string& ansiMessage) {
+    ShowMessageBox(MessageBoxKind::Failure, ApplicationTitle(ExecutablePath()), FailureBoxText(ansiMessage));
+}
+
+void ShowFailureBox(const std::exception& failure) {
+    if (const auto* own = dynamic_cast<const Exception*>(&failure)) {
+        ShowFailureBox(own->Message());
+    } else {
+        ShowFailureBox(std::string(failure.what()));
+    }
+}
+
+std::string ApplicationTitle(const std::string& executablePath) {
+    std::string name = LastComponent(executablePath);
+    name = name.substr(0, name.find('.'));
+    if (name.empty()) return name;
+    // Lower case as the code page knows it, Cyrillic letters included.
+    return name.substr(0, 1) + ToAnsi(ToQString(name.substr(1)).toLower());
+}
+
+std::string FailureBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+        return message + ".";
+    }
+    return message;
+}
+
+MessageBoxRecorder::MessageBoxRecorder(std::function<void(const MessageBoxRecord&)> onBox)
+    : onBox_(std::move(onBox)), previous_(activeRecorder) {
+    activeRecorder = this;
+}
+
+MessageBoxRecorder::~MessageBoxRecorder() {
+    activeRecorder = previous_;
+}
+
+}  // namespace morvex

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "GuiTest.h"
+#include "support/TempDir.h"
+#include "widgets/DesktopFolder.h"
+#include "widgets/ShellTreeView.h"
+
+namespace morvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A home folder of the test's own, so the desktop and its folders are known. HOME is put back at the end.
+class ShellTreeViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("HOME")) oldHome = old;
+        setenv("HOME", home.Text().c_str(), 1);
+    }
+    void TearDown() override {
+        if (oldHome) {
+            setenv("HOME", oldHome->c_str(), 1);
+        } else {
+            unsetenv("HOME");
+        }
+    }
+    void UserDirs(const std::string& text) {
+        fs::create_directories(home.Path() / ".config");
+        std::ofstream(home.Path() / ".config" / "user-dirs.dirs") << text;
+    }
+
+    std::optional<std::string> oldHome;
+    test::TempDir home;
+};
+
+TEST_F(ShellTreeViewTest, DesktopFolderComesFromUserDirsThenDesktopThenHome) {
+    EXPECT_EQ(DesktopFolder(), home.Text());
+    fs::create_directories(home.Path() / "Desktop");
+    EXPECT_EQ(DesktopFolder(), home.File("Desktop"));
+    UserDirs("XDG_DESKTOP_DIR=\"$HOME/Work table\"\n");
+    EXPECT_EQ(DesktopFolder(), home.File("Desktop")) << "a named desktop that does not exist";
+    fs::create_directories(home.Path() / "Work table");
+    EXPECT_EQ(DesktopFolder(), home.File("Work table"));
+}
+
+TEST_F(ShellTreeViewTest, BuildSelectsTheDesktopAndSaysSo) {
+    const std::string desktop = home.File("Desktop");
+    for (const char* name : {"b", "A", ".hidden"}) fs::create_directories(fs::path(desktop) / name);
+    std::ofstream(fs::path(desktop) / "file.txt") << "x";
+
+    ShellTreeView tree;
+    std::vector<std::string> paths;
+    QObject::connect(&tree, &ShellTreeView::pathChanged, [&paths](const std::string& path) { paths.push_back(path); });
+    tree.Build();
+    EXPECT_EQ(paths, std::vector<std::string>{desktop});
+    EXPECT_EQ(tree.SelectedPath(), desktop);
+
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    EXPECT_TRUE(top->isExpanded());
+    EXPECT_FALSE(tree.rootIsDecorated());
+    std::vector<std::string> children;
+    for (int i = 0; i < top->childCount(); ++i) children.push_back(ShellTreeView::PathOf(top->child(i)));
+    // Home and "/" first, the desktop's own visible folders last and in order.
+    ASSERT_GE(children.size(), 4u);
+    EXPECT_EQ(children[0], home.Text());
+    EXPECT_EQ(children[1], "/");
+    EXPECT_EQ(std::vector<std::string>(children.end() - 2, children.end()),
+              (std::vector<std::string>{desktop + "/A", desktop + "/b"}));
+}
+
+TEST_F(ShellTreeViewTest, FoldersAreListedWhenFirstExpandedAndEitherClickSelects) {
+    fs::create_directories(home.Path() / "Desktop" / "Mods" / "mod_one");
+    fs::create_directories(home.Path() / "Desktop" / "Mods" / "mod_two");
+    ShellTreeView tree;
+    tree.Build();
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    QTreeWidgetItem* mods = top->child(top->childCount() - 1);
+    ASSERT_EQ(ShellTreeView::PathOf(mods), home.File("Desktop/Mods"));
+    EXPECT_EQ(mods->childCount(), 0);
+    mods->setExpanded(true);
+    ASSERT_EQ(mods->childCount(), 2);
+    QTreeWidgetItem* modTwo = mods->child(1);
+    modTwo->setExpanded(true);
+    EXPECT_EQ(modTwo->childCount(), 0);
+
+    std::vector<std::string> paths;
+    QObject::connect(&tree, &ShellTreeView::pathChanged, [&paths](const std::string& path) { paths.push_back(path); });
+    tree.resize(225, 400);
+    tree.show();
+    QApplication::processEvents();
+    test::Click(tree.viewport(), tree.visualItemRect(modTwo).center(), Qt::RightButton);
+    test::Click(tree.viewport(), tree.visualItemRect(mods->child(0)).center(), Qt::LeftButton);
+    EXPECT_EQ(paths, (std::vector<std::string>{home.File("Desktop/Mods/mod_two"), home.File("Desktop/Mods/mod_one")}));
+}
+
+}  // namespace
+}  // namespace morvex
