@@ -30,17 +30,17 @@ Bytes Filled(std::size_t size, unsigned seed) {
 // Four card sets, a model and six textures: about 100 MB, nearly all of it blobs, as real packages are.
 void WritePackage(const std::string& path) {
     constexpr std::size_t kMiB = 1024 * 1024;
-    morvex::test::PackageSpec spec;
-    spec.cardSets.clear();
+    morvex::test::PackageContent content;
+    content.cardSets.clear();
     for (unsigned k = 0; k < 4; ++k) {
-        spec.cardSets.push_back({"faction_" + std::to_string(k), Filled(2 * kMiB, k), Filled(64 * 1024, k + 10)});
+        content.cardSets.push_back({"faction_" + std::to_string(k), Filled(2 * kMiB, k), Filled(64 * 1024, k + 10)});
     }
-    spec.modelData = Filled(31 * kMiB + 768 * 1024, 20);
-    spec.textures.clear();
+    content.modelData = Filled(31 * kMiB + 768 * 1024, 20);
+    content.textures.clear();
     for (unsigned k = 0; k < 6; ++k)
-        spec.textures.push_back({"faction_" + std::to_string(k), Filled(10 * kMiB, k + 30)});
-    for (int i = 0; i < 200; ++i) spec.unitEntryLines.push_back("attribute line " + std::to_string(i));
-    const morvex::test::Package package(spec);
+        content.textures.push_back({"faction_" + std::to_string(k), Filled(10 * kMiB, k + 30)});
+    for (int i = 0; i < 200; ++i) content.unitEntryLines.push_back("attribute line " + std::to_string(i));
+    const morvex::test::Package package(content);
     package.Save(path);
     g_size = package.Size();
 }

@@ -23,7 +23,7 @@ using test::Bytes;
 using test::Field;
 using test::FieldAt;
 using test::Package;
-using test::PackageSpec;
+using test::PackageContent;
 using test::PackageWriter;
 using test::StringTag;
 using test::TempDir;
@@ -429,69 +429,69 @@ std::string Describe(FieldAt at) {
     return "field " + std::to_string(static_cast<int>(at.field)) + " #" + std::to_string(at.index);
 }
 
-void ExpectMatchesSpec(const ReadBack& r, const PackageSpec& spec) {
-    EXPECT_EQ(r.formatTag, spec.formatTag);
-    EXPECT_EQ(r.headerString, spec.headerString);
-    EXPECT_EQ(r.headerIntegers, std::vector<std::int32_t>(spec.headerIntegers.begin(), spec.headerIntegers.end()));
-    EXPECT_EQ(r.integerList, spec.integerList);
+void ExpectMatchesContent(const ReadBack& r, const PackageContent& content) {
+    EXPECT_EQ(r.formatTag, content.formatTag);
+    EXPECT_EQ(r.headerString, content.headerString);
+    EXPECT_EQ(r.headerIntegers, std::vector<std::int32_t>(content.headerIntegers.begin(), content.headerIntegers.end()));
+    EXPECT_EQ(r.integerList, content.integerList);
     const std::vector<std::string> texts = {
-        spec.unitTitle, spec.sourceMod,       spec.unitAuthor,      spec.packAuthor,      spec.unitVersion,
-        spec.comment,   spec.extraStrings[0], spec.extraStrings[1], spec.extraStrings[2], spec.extraStrings[3]};
+        content.unitTitle, content.sourceMod,       content.unitAuthor,      content.packAuthor,      content.unitVersion,
+        content.comment,   content.extraStrings[0], content.extraStrings[1], content.extraStrings[2], content.extraStrings[3]};
     EXPECT_EQ(r.texts, texts);
-    EXPECT_EQ(r.extraIntegers, std::vector<std::int32_t>(spec.extraIntegers.begin(), spec.extraIntegers.end()));
-    ASSERT_EQ(r.cardSets.size(), spec.cardSets.size());
+    EXPECT_EQ(r.extraIntegers, std::vector<std::int32_t>(content.extraIntegers.begin(), content.extraIntegers.end()));
+    ASSERT_EQ(r.cardSets.size(), content.cardSets.size());
     for (std::size_t k = 0; k < r.cardSets.size(); ++k) {
-        EXPECT_EQ(r.cardSets[k].name, spec.cardSets[k].name);
-        EXPECT_EQ(r.cardSets[k].infoCard, spec.cardSets[k].infoCard);
-        EXPECT_EQ(r.cardSets[k].unitCard, spec.cardSets[k].unitCard);
+        EXPECT_EQ(r.cardSets[k].name, content.cardSets[k].name);
+        EXPECT_EQ(r.cardSets[k].infoCard, content.cardSets[k].infoCard);
+        EXPECT_EQ(r.cardSets[k].unitCard, content.cardSets[k].unitCard);
     }
-    EXPECT_EQ(r.modelData, spec.modelData);
-    ASSERT_EQ(r.textures.size(), spec.textures.size());
+    EXPECT_EQ(r.modelData, content.modelData);
+    ASSERT_EQ(r.textures.size(), content.textures.size());
     for (std::size_t k = 0; k < r.textures.size(); ++k) {
-        EXPECT_EQ(r.textures[k].faction, spec.textures[k].faction);
-        EXPECT_EQ(r.textures[k].data, spec.textures[k].data);
+        EXPECT_EQ(r.textures[k].faction, content.textures[k].faction);
+        EXPECT_EQ(r.textures[k].data, content.textures[k].data);
     }
-    EXPECT_EQ(r.modelName, spec.modelName);
-    EXPECT_EQ(r.skeletonName, spec.skeletonName);
-    EXPECT_EQ(r.flag, spec.flag);
-    EXPECT_EQ(r.modelEntryLines, spec.modelEntryLines);
-    EXPECT_EQ(r.unitEntryLines, spec.unitEntryLines);
-    EXPECT_EQ(r.unitNameLines, spec.unitNameLines);
+    EXPECT_EQ(r.modelName, content.modelName);
+    EXPECT_EQ(r.skeletonName, content.skeletonName);
+    EXPECT_EQ(r.flag, content.flag);
+    EXPECT_EQ(r.modelEntryLines, content.modelEntryLines);
+    EXPECT_EQ(r.unitEntryLines, content.unitEntryLines);
+    EXPECT_EQ(r.unitNameLines, content.unitNameLines);
 }
 
-PackageSpec RichSpec() {
-    PackageSpec spec;
-    spec.headerIntegers = {0, -1, 128, -32769, INT32_MAX};
-    spec.integerList = {7, -300, 70000};
+PackageContent RichContent() {
+    PackageContent content;
+    content.headerIntegers = {0, -1, 128, -32769, INT32_MAX};
+    content.integerList = {7, -300, 70000};
     // Russian texts in Windows-1251: "Тест", "Римляне", "Автор".
-    spec.unitTitle = "\xD2\xE5\xF1\xF2 unit";
-    spec.sourceMod = "\xD0\xE8\xEC\xEB\xFF\xED\xE5";
-    spec.unitAuthor = "\xC0\xE2\xF2\xEE\xF0";
-    spec.comment = std::string(400, 'c');  // beyond the 255 bytes of a tag 6 string
-    spec.extraStrings = {"e1", "", "e3", "\xD2"};
-    spec.extraIntegers = {1, -2, 3, -4, 5};
-    spec.cardSets = {{"romans_julii", Pattern(700, 1), Pattern(90, 2)}, {"gauls", Pattern(5000, 3), Bytes{}}};
-    spec.modelData = Pattern(12000, 4);
-    spec.textures = {{"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"\xE3\xE0\xEB\xEB\xFB", Pattern(1, 6)}};
-    spec.flag = false;
-    spec.modelEntryLines = {"type test_unit", "", "\xF2\xE8\xEF"};
-    spec.unitEntryLines = {};
-    spec.unitNameLines = {"{test_unit}\xD2\xE5\xF1\xF2"};
-    return spec;
+    content.unitTitle = "\xD2\xE5\xF1\xF2 unit";
+    content.sourceMod = "\xD0\xE8\xEC\xEB\xFF\xED\xE5";
+    content.unitAuthor = "\xC0\xE2\xF2\xEE\xF0";
+    content.comment = std::string(400, 'c');  // beyond the 255 bytes of a tag 6 string
+    content.extraStrings = {"e1", "", "e3", "\xD2"};
+    content.extraIntegers = {1, -2, 3, -4, 5};
+    content.cardSets = {{"romans_julii", Pattern(700, 1), Pattern(90, 2)}, {"gauls", Pattern(5000, 3), Bytes{}}};
+    content.modelData = Pattern(12000, 4);
+    content.textures = {{"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"\xE3\xE0\xEB\xEB\xFB", Pattern(1, 6)}};
+    content.flag = false;
+    content.modelEntryLines = {"type test_unit", "", "\xF2\xE8\xEF"};
+    content.unitEntryLines = {};
+    content.unitNameLines = {"{test_unit}\xD2\xE5\xF1\xF2"};
+    return content;
 }
 
 TEST_F(PackageReaderTest, ReadsAWholePackageFieldByFieldInEveryStringForm) {
     for (StringTag tag : {StringTag::Auto, StringTag::Long, StringTag::Wide, StringTag::Utf8}) {
         SCOPED_TRACE("string tag form " + std::to_string(static_cast<int>(tag)));
-        PackageSpec spec = RichSpec();
-        spec.stringTag = tag;
-        ExpectMatchesSpec(ReadWholePackage(Save(Package(spec))), spec);
+        PackageContent content = RichContent();
+        content.stringTag = tag;
+        ExpectMatchesContent(ReadWholePackage(Save(Package(content))), content);
     }
 }
 
 TEST_F(PackageReaderTest, DefaultPackageReadsBack) {
-    const PackageSpec spec;
-    ExpectMatchesSpec(ReadWholePackage(Save(Package(spec))), spec);
+    const PackageContent content;
+    ExpectMatchesContent(ReadWholePackage(Save(Package(content))), content);
 }
 
 TEST_F(PackageReaderTest, IntegerListHighestIndex) {
@@ -506,54 +506,54 @@ TEST_F(PackageReaderTest, IntegerListHighestIndex) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PackageSpec spec;
-        spec.integerListHigh = c.high;
-        spec.integerList = c.list;
-        ExpectMatchesSpec(ReadWholePackage(Save(Package(spec))), spec);
+        PackageContent content;
+        content.integerListHigh = c.high;
+        content.integerList = c.list;
+        ExpectMatchesContent(ReadWholePackage(Save(Package(content))), content);
     }
 }
 
 TEST_F(PackageReaderTest, NegativeCountsMeanNoEntries) {
-    PackageSpec spec;
-    spec.cardSets = {};
-    spec.cardSetCount = -3;
-    spec.textures = {};
-    spec.textureCount = -1;
-    const ReadBack r = ReadWholePackage(Save(Package(spec)));
+    PackageContent content;
+    content.cardSets = {};
+    content.cardSetCount = -3;
+    content.textures = {};
+    content.textureCount = -1;
+    const ReadBack r = ReadWholePackage(Save(Package(content)));
     EXPECT_EQ(r.cardSetCount, -3);
     EXPECT_EQ(r.textureCount, -1);
-    ExpectMatchesSpec(r, spec);
+    ExpectMatchesContent(r, content);
 }
 
 TEST_F(PackageReaderTest, FlagHoldingByteFourReadsFalseAndTheListsFollow) {
-    PackageSpec spec;
-    spec.flag = true;
-    Package package(spec);
+    PackageContent content;
+    content.flag = true;
+    Package package(content);
     package.WrongTag({Field::Flag}, 4);
     const ReadBack r = ReadWholePackage(Save(package));
     EXPECT_FALSE(r.flag);
-    EXPECT_EQ(r.modelEntryLines, spec.modelEntryLines);
-    EXPECT_EQ(r.unitNameLines, spec.unitNameLines);
+    EXPECT_EQ(r.modelEntryLines, content.modelEntryLines);
+    EXPECT_EQ(r.unitNameLines, content.unitNameLines);
 }
 
 TEST_F(PackageReaderTest, BytesAfterTheLastFieldAreIgnored) {
-    const PackageSpec spec;
-    Package package(spec);
+    const PackageContent content;
+    Package package(content);
     package.Append(Raw({0xFF, 4, 1, 2, 3, 0}));
-    ExpectMatchesSpec(ReadWholePackage(Save(package)), spec);
+    ExpectMatchesContent(ReadWholePackage(Save(package)), content);
 }
 
 TEST_F(PackageReaderTest, PackageEndingRightAfterTheLastFieldIsComplete) {
-    const PackageSpec spec = RichSpec();
-    Package package(spec);
+    const PackageContent content = RichContent();
+    Package package(content);
     package.CutAfter({Field::UnitNameLines});
     EXPECT_EQ(ReadUntilFailure(Save(package)).failure, kOk);
 }
 
 TEST_F(PackageReaderTest, CutInsideSecondTextureDataFailsOnlyAtThatBlob) {
-    PackageSpec spec = RichSpec();
-    spec.textures[1].data = Pattern(9000, 8);
-    Package package(spec);
+    PackageContent content = RichContent();
+    content.textures[1].data = Pattern(9000, 8);
+    Package package(content);
     package.CutInside({Field::TextureData, 1}, 5000);
     PackageReader reader(Save(package));
     FieldAt at{Field::FormatTag, 0};
@@ -565,12 +565,12 @@ TEST_F(PackageReaderTest, CutInsideSecondTextureDataFailsOnlyAtThatBlob) {
 // Every field of a package, cut before it or one byte into it, or with a spoiled tag or length, stops the read at
 // that very field with its failure; everything before it reads.
 TEST_F(PackageReaderTest, EverySpoiledFieldStopsTheReadThere) {
-    const PackageSpec spec = RichSpec();
-    const std::vector<FieldAt> fields = Package(spec).Fields();
+    const PackageContent content = RichContent();
+    const std::vector<FieldAt> fields = Package(content).Fields();
     ASSERT_EQ(fields.size(), 21u + 2 * 3 + 3 * 2);  // two card sets and three textures repeat their fields
     for (const FieldAt at : fields) {
         SCOPED_TRACE(Describe(at));
-        const Package::Span span = Package(spec).Where(at);
+        const Package::Span span = Package(content).Where(at);
         const bool isBlob = at.field == Field::InfoCard || at.field == Field::UnitCard ||
                             at.field == Field::ModelData || at.field == Field::TextureData;
         const bool isInteger = at.field == Field::HeaderIntegers || at.field == Field::IntegerList ||
@@ -579,10 +579,10 @@ TEST_F(PackageReaderTest, EverySpoiledFieldStopsTheReadThere) {
                                at.field == Field::UnitEntryLines || at.field == Field::UnitNameLines;
 
         std::vector<std::pair<std::string, Package>> spoiled;
-        spoiled.emplace_back("cut before", Package(spec).CutBefore(at));
-        if (span.end - span.begin > 1) spoiled.emplace_back("cut one byte in", Package(spec).CutInside(at, 1));
+        spoiled.emplace_back("cut before", Package(content).CutBefore(at));
+        if (span.end - span.begin > 1) spoiled.emplace_back("cut one byte in", Package(content).CutInside(at, 1));
         if (span.end - span.begin > 2) {
-            spoiled.emplace_back("cut one byte short", Package(spec).CutInside(at, span.end - span.begin - 1));
+            spoiled.emplace_back("cut one byte short", Package(content).CutInside(at, span.end - span.begin - 1));
         }
         for (auto& [how, package] : spoiled) {
             SCOPED_TRACE(how);
@@ -593,13 +593,13 @@ TEST_F(PackageReaderTest, EverySpoiledFieldStopsTheReadThere) {
 
         if (at.field != Field::Flag) {
             SCOPED_TRACE("wrong tag");
-            const Stop stop = ReadUntilFailure(Save(Package(spec).WrongTag(at, 5)));
+            const Stop stop = ReadUntilFailure(Save(Package(content).WrongTag(at, 5)));
             EXPECT_EQ(stop.failure, kInvalidValue);
             EXPECT_EQ(Describe(stop.at), Describe(at));
         }
         if (!isInteger && at.field != Field::Flag) {
             SCOPED_TRACE("negative length");
-            const Stop stop = ReadUntilFailure(Save(Package(spec).NegativeLength(at)));
+            const Stop stop = ReadUntilFailure(Save(Package(content).NegativeLength(at)));
             EXPECT_EQ(stop.failure, isBlob ? kNoMemory : kInvalidValue);
             EXPECT_EQ(Describe(stop.at), Describe(at));
         }
@@ -711,11 +711,11 @@ std::optional<Growth> PeakGrowth(const std::function<std::string()>& work) {
 // About 200 MB, almost all of it in eight blobs of 25 MB, read whole: the reader holds only the blob being read.
 TEST_F(PackageReaderTest, LargePackageIsReadWithMemoryForOneBlobOnly) {
     constexpr std::int32_t kBlobSize = 25 * 1024 * 1024;
-    PackageSpec spec;
-    spec.cardSets = {{"romans_julii", {}, {}}};
-    spec.textures = {{"a", {}}, {"b", {}}, {"c", {}}, {"d", {}}, {"e", {}}};
-    spec.zeroBlobSize = kBlobSize;
-    const Package package(spec);
+    PackageContent content;
+    content.cardSets = {{"romans_julii", {}, {}}};
+    content.textures = {{"a", {}}, {"b", {}}, {"c", {}}, {"d", {}}, {"e", {}}};
+    content.zeroBlobSize = kBlobSize;
+    const Package package(content);
     ASSERT_GT(package.Size(), 8ull * kBlobSize);
     const std::string path = Save(package, "large.morvex");
 
@@ -723,7 +723,7 @@ TEST_F(PackageReaderTest, LargePackageIsReadWithMemoryForOneBlobOnly) {
         PackageReader reader(path);
         FieldAt at{Field::FormatTag, 0};
         const ReadBack r = ReadWholePackage(reader, at, false);
-        if (r.blobBytes != 8ull * kBlobSize || r.unitNameLines != spec.unitNameLines) {
+        if (r.blobBytes != 8ull * kBlobSize || r.unitNameLines != content.unitNameLines) {
             return std::string("wrong values");
         }
         return std::string();

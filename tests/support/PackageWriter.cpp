@@ -226,59 +226,59 @@ void Package::Record(Field field, int index, Write write) {
     marks_.push_back({{field, index}, {begin, writer_.Size()}});
 }
 
-Package::Package(const PackageSpec& spec) {
-    const StringTag tag = spec.stringTag;
+Package::Package(const PackageContent& content) {
+    const StringTag tag = content.stringTag;
     PackageWriter& w = writer_;
     const auto blob = [&](const Bytes& bytes) {
-        if (spec.zeroBlobSize) {
-            w.ZeroBlob(*spec.zeroBlobSize);
+        if (content.zeroBlobSize) {
+            w.ZeroBlob(*content.zeroBlobSize);
         } else {
             w.Blob(bytes);
         }
     };
-    Record(Field::FormatTag, 0, [&] { w.String(spec.formatTag, tag); });
-    Record(Field::HeaderString, 0, [&] { w.String(spec.headerString, tag); });
+    Record(Field::FormatTag, 0, [&] { w.String(content.formatTag, tag); });
+    Record(Field::HeaderString, 0, [&] { w.String(content.headerString, tag); });
     Record(Field::HeaderIntegers, 0, [&] {
-        for (std::int32_t value : spec.headerIntegers) w.Integer(value);
+        for (std::int32_t value : content.headerIntegers) w.Integer(value);
     });
     Record(Field::IntegerList, 0, [&] {
-        w.Integer(spec.integerListHigh.value_or(static_cast<std::int32_t>(spec.integerList.size()) - 1));
-        for (std::int32_t value : spec.integerList) w.Integer(value);
+        w.Integer(content.integerListHigh.value_or(static_cast<std::int32_t>(content.integerList.size()) - 1));
+        for (std::int32_t value : content.integerList) w.Integer(value);
     });
-    Record(Field::UnitTitle, 0, [&] { w.String(spec.unitTitle, tag); });
-    Record(Field::SourceMod, 0, [&] { w.String(spec.sourceMod, tag); });
-    Record(Field::UnitAuthor, 0, [&] { w.String(spec.unitAuthor, tag); });
-    Record(Field::PackAuthor, 0, [&] { w.String(spec.packAuthor, tag); });
-    Record(Field::UnitVersion, 0, [&] { w.String(spec.unitVersion, tag); });
-    Record(Field::Comment, 0, [&] { w.String(spec.comment, tag); });
+    Record(Field::UnitTitle, 0, [&] { w.String(content.unitTitle, tag); });
+    Record(Field::SourceMod, 0, [&] { w.String(content.sourceMod, tag); });
+    Record(Field::UnitAuthor, 0, [&] { w.String(content.unitAuthor, tag); });
+    Record(Field::PackAuthor, 0, [&] { w.String(content.packAuthor, tag); });
+    Record(Field::UnitVersion, 0, [&] { w.String(content.unitVersion, tag); });
+    Record(Field::Comment, 0, [&] { w.String(content.comment, tag); });
     Record(Field::ExtraStrings, 0, [&] {
-        for (const std::string& text : spec.extraStrings) w.String(text, tag);
+        for (const std::string& text : content.extraStrings) w.String(text, tag);
     });
     Record(Field::ExtraIntegers, 0, [&] {
-        for (std::int32_t value : spec.extraIntegers) w.Integer(value);
+        for (std::int32_t value : content.extraIntegers) w.Integer(value);
     });
     Record(Field::CardSetCount, 0,
-           [&] { w.Integer(spec.cardSetCount.value_or(static_cast<std::int32_t>(spec.cardSets.size()))); });
-    for (int k = 0; k < static_cast<int>(spec.cardSets.size()); ++k) {
-        const CardSet& set = spec.cardSets[k];
+           [&] { w.Integer(content.cardSetCount.value_or(static_cast<std::int32_t>(content.cardSets.size()))); });
+    for (int k = 0; k < static_cast<int>(content.cardSets.size()); ++k) {
+        const CardSet& set = content.cardSets[k];
         Record(Field::CardSetName, k, [&] { w.String(set.name, tag); });
         Record(Field::InfoCard, k, [&] { blob(set.infoCard); });
         Record(Field::UnitCard, k, [&] { blob(set.unitCard); });
     }
-    Record(Field::ModelData, 0, [&] { blob(spec.modelData); });
+    Record(Field::ModelData, 0, [&] { blob(content.modelData); });
     Record(Field::TextureCount, 0,
-           [&] { w.Integer(spec.textureCount.value_or(static_cast<std::int32_t>(spec.textures.size()))); });
-    for (int k = 0; k < static_cast<int>(spec.textures.size()); ++k) {
-        const TextureEntry& entry = spec.textures[k];
+           [&] { w.Integer(content.textureCount.value_or(static_cast<std::int32_t>(content.textures.size()))); });
+    for (int k = 0; k < static_cast<int>(content.textures.size()); ++k) {
+        const TextureEntry& entry = content.textures[k];
         Record(Field::TextureFaction, k, [&] { w.String(entry.faction, tag); });
         Record(Field::TextureData, k, [&] { blob(entry.data); });
     }
-    Record(Field::ModelName, 0, [&] { w.String(spec.modelName, tag); });
-    Record(Field::SkeletonName, 0, [&] { w.String(spec.skeletonName, tag); });
-    Record(Field::Flag, 0, [&] { w.Boolean(spec.flag); });
-    Record(Field::ModelEntryLines, 0, [&] { w.Lines(spec.modelEntryLines, tag); });
-    Record(Field::UnitEntryLines, 0, [&] { w.Lines(spec.unitEntryLines, tag); });
-    Record(Field::UnitNameLines, 0, [&] { w.Lines(spec.unitNameLines, tag); });
+    Record(Field::ModelName, 0, [&] { w.String(content.modelName, tag); });
+    Record(Field::SkeletonName, 0, [&] { w.String(content.skeletonName, tag); });
+    Record(Field::Flag, 0, [&] { w.Boolean(content.flag); });
+    Record(Field::ModelEntryLines, 0, [&] { w.Lines(content.modelEntryLines, tag); });
+    Record(Field::UnitEntryLines, 0, [&] { w.Lines(content.unitEntryLines, tag); });
+    Record(Field::UnitNameLines, 0, [&] { w.Lines(content.unitNameLines, tag); });
 }
 
 Package::Span Package::Where(FieldAt at) const {

@@ -1,10 +1,10 @@
 #pragma once
-// Package fixtures: tagged values one by one (PackageWriter), or a whole package laid out from a PackageSpec
+// Package fixtures: tagged values one by one (PackageWriter), or a whole package laid out from a PackageContent
 // (Package), which can then be cut or spoiled at any field.
 //
-//   PackageSpec spec;                            // a small valid package: one card set, one texture
-//   spec.textures.push_back({"gauls", ToBytes("tex2")});
-//   Package package(spec);
+//   PackageContent content;                            // a small valid package: one card set, one texture
+//   content.textures.push_back({"gauls", ToBytes("tex2")});
+//   Package package(content);
 //   package.CutInside({Field::TextureData, 1}, 3);   // ends 3 bytes into the second texture blob
 //   package.Save(dir.File("cut.morvex"));
 //
@@ -121,7 +121,7 @@ struct TextureEntry {
     Bytes data;
 };
 
-struct PackageSpec {
+struct PackageContent {
     std::string formatTag = "MorvexPAKx0.1";
     std::string headerString = "header";
     std::array<std::int32_t, 5> headerIntegers{1, 2, 3, 4, 5};
@@ -155,7 +155,7 @@ struct PackageSpec {
 // A laid-out package. The spoiling calls return *this and may be chained; a cut or a broken length ends the file.
 class Package {
 public:
-    explicit Package(const PackageSpec& spec);
+    explicit Package(const PackageContent& content);
 
     struct Span {
         std::uint64_t begin;

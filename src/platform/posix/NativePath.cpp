@@ -46,7 +46,7 @@ std::string ToNativePath(const std::string& path) {
     std::string native;
     std::size_t i = 0;
     if (!utf8.empty() && IsPathDelimiter(utf8[0])) {
-        native = "/";
+        native.assign(1, '/');
         while (i < utf8.size() && IsPathDelimiter(utf8[i])) ++i;
     }
     bool parentExists = true;

@@ -1,0 +1,40 @@
+#include "app/Startup.h"
+
+#include "app/Unit1.h"
+#include "app/Unit4.h"
+#include "install/Unit3.h"
+#include "settings/Unit2.h"
+#include "widgets/GuardedApplication.h"
+
+namespace morvex {
+
+PictureLoaders::PictureLoaders() {
+    registrations_.push_back(RegisterJPEGPicture());
+    registrations_.push_back(RegisterTGAPicture());
+}
+
+void CreateWindows(const std::string& executablePath) {
+    Form1 = new TForm1(executablePath);
+    Guarded([] { Form1->FormCreate(); });
+    Form2 = new TForm2(ExeFolder + "\\options.ini");
+    Guarded([] { Form2->FormCreate(); });
+    Form3 = new TForm3();
+    Guarded([] { Form3->FormCreate(); });
+    Form4 = new TForm4();
+    // Armed only now, so that the step runs after all four windows exist even when a failure box was shown
+    // while they were being created.
+    Form1->Timer1.start();
+}
+
+void DestroyWindows() {
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+}
+
+}  // namespace morvex

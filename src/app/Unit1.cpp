@@ -1,0 +1,179 @@
+#include "app/Unit1.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "app/ProgramTexts.h"
+#include "app/Unit4.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "settings/Unit2.h"
+#include "ui_Unit1.h"
+#include "widgets/Anchors.h"
+#include "widgets/AnsiText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/ModalDialog.h"
+
+namespace morvex {
+
+TForm1* Form1 = nullptr;
+std::string ExeFolder;
+TMorvexPackageInfo PackageInfo;
+
+namespace {
+
+const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
+const char* const kNoAutomaticRestore =
+    "Автоматическое восстановление не поддерживается в этой версии Morvex Unit Browser";
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(std::string executablePath, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), executablePath_(std::move(executablePath)) {
+    setObjectName(QStringLiteral("Form1"));
+    ui->setupUi(this);
+    BuildLook();
+    ConnectHandlers();
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLook() {
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/application.png")));
+    resize(812, 576);
+
+    struct Glyph {
+        QToolButton* button;
+        const char* picture;
+    };
+    for (const Glyph& glyph :
+         {Glyph{ui->SpeedButton1, "tools"}, Glyph{ui->SpeedButton3, "books"}, Glyph{ui->SpeedButton4, "cabinet"},
+          Glyph{ui->SpeedButton2, "check"}, Glyph{ui->SpeedButton5, "help-book"}}) {
+        QIcon icon;
+        const QString name = QString::fromLatin1(glyph.picture);
+        icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral(".png"), {}, QIcon::Normal);
+        icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
+        glyph.button->setIcon(icon);
+    }
+    SetAnchors(ui->SpeedButton5, AnchorTop | AnchorRight, {137, 28});
+
+    // The left panel is 249 wide; the details take the rest.
+    ui->Splitter1->setSizes({249, 812 - 249 - 6});
+    ui->Splitter1->setStretchFactor(1, 1);
+    ui->Splitter2->setSizes({136, 576 - 32 - 19 - 32 - 136 - 6});
+    ui->Splitter2->setStretchFactor(1, 1);
+    ui->DLB->setFixedHeight(136);
+    ui->DLB->setMinimumHeight(16);
+    ui->DLB->setMaximumHeight(QWIDGETSIZE_MAX);
+    ui->DLB->SetFileListBox(ui->FileL);
+    ui->DLB->SetDriveComboBox(ui->DriveComboBox1);
+    ui->DriveComboBox1->SetDirectoryListBox(ui->DLB);
+    ui->LV1->setColumnWidth(0, 250);
+    ui->LV1->setColumnWidth(1, 120);
+
+    const QSize panel2(812 - 249 - 6, 576 - 32 - 19);
+    SetAnchors(ui->PageControl1, AnchorAll, panel2);
+    SetAnchors(ui->ScrollBox1, AnchorAll, {538 - 4, 507 - 25});
+    SetAnchors(ui->Memo2, AnchorLeft | AnchorTop | AnchorRight, {538 - 4, 507 - 25});
+    SetAnchors(ui->Memo3, AnchorAll, {538 - 4, 507 - 25});
+    SetAnchors(ui->Memo1, AnchorAll, {538 - 4, 507 - 25});
+    ui->Memo2->SetText("No data");
+    ui->Memo3->SetText("No data");
+
+    for (QLabel* caption :
+         {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
+        caption->adjustSize();
+    }
+
+    auto* notice = new QLabel(QString::fromUtf8(kProgramNameAndVersion) + QString::fromUtf8(kStatusBarNotice));
+    notice->setObjectName(QStringLiteral("StatusBarPanel1"));
+    notice->setFixedWidth(600);
+    auto* site = new QLabel(QString::fromUtf8(kSupportSite));
+    site->setObjectName(QStringLiteral("StatusBarPanel2"));
+    site->setFixedWidth(50);
+    for (QLabel* panel : {notice, site}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ui->StatusBar1->addWidget(panel);
+    }
+    ui->StatusBar1->setFixedHeight(19);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(ui->FileL, &FileListBox::changed, this, [this] {
+        fileListRead_ = true;
+        FileLChange();
+    });
+    connect(ui->LV1, &QTreeWidget::itemClicked, this, &TForm1::LV1Click);
+    connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, &TForm1::LV1SelectItem);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::FormCreate() {
+    ExeFolder = ExeFolderOf(executablePath_);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    FormPaint();
+    QMainWindow::paintEvent(event);
+}
+
+void TForm1::FormPaint() {
+    ui->SpeedButton4->setEnabled(FileExists(ExeFolder + "\\Backup\\Backup.info"));
+}
+
+void TForm1::Timer1Timer() {
+    Timer1.stop();
+    NavigateFolderViews(Form2->LibraryFolder());
+    // The file list reads its folder for the first time here, also when the library folder could not be entered.
+    if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
+    ShowModal(*Form4);
+}
+
+void TForm1::NavigateFolderViews(const std::string& path) {
+    ui->DLB->SetDirectory(path);
+}
+
+void TForm1::SpeedButton1Click() {
+    ShowModal(*Form2);
+}
+
+void TForm1::SpeedButton2Click() {}
+
+void TForm1::SpeedButton3Click() {
+    NavigateFolderViews(Form2->LibraryFolder());
+}
+
+void TForm1::SpeedButton4Click() {
+    ShowInformationBox(Utf8ToAnsi(kBackupSavedIn) + ExeFolder + "\\Backup" + "\r\r" + Utf8ToAnsi(kNoAutomaticRestore));
+}
+
+void TForm1::SpeedButton5Click() {
+    ShowModal(*Form4);
+}
+
+void TForm1::FileLChange() {}
+
+void TForm1::LV1Click() {}
+
+void TForm1::LV1SelectItem() {
+    LV1Click();
+}
+
+}  // namespace morvex

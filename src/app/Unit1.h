@@ -1,0 +1,65 @@
+#pragma once
+// The main window: the toolbar, the folder views with the package list, the details pages and the status bar.
+// Its handlers carry the names of the controls and events that raise them.
+
+#include <QList>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "package/PackageInfo.h"
+
+namespace Ui {
+class TForm1;
+}
+
+namespace morvex {
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // executablePath is the running program's full path, from which FormCreate takes ExeFolder.
+    explicit TForm1(std::string executablePath, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers.
+    void FormCreate();
+    void FormPaint();
+    void Timer1Timer();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void FileLChange();
+    void LV1Click();
+    void LV1SelectItem();
+
+    // Moves the folder views to path; an empty path, the folder already shown or one that cannot be entered
+    // change nothing, silently.
+    void NavigateFolderViews(const std::string& path);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QTimer Timer1;
+    QList<QPixmap> ImageList1;  // the package icons, 48 x 64
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void BuildLook();
+    void ConnectHandlers();
+
+    std::string executablePath_;
+    bool fileListRead_ = false;
+};
+
+extern TForm1* Form1;
+// The folder of the program; set once by the main window's FormCreate.
+extern std::string ExeFolder;
+extern TMorvexPackageInfo PackageInfo;
+
+}  // namespace morvex

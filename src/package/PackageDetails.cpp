@@ -1,0 +1,91 @@
+#include "package/PackageDetails.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "imaging/Picture.h"
+#include "package/PackageLayout.h"
+#include "package/PackageReader.h"
+#include "package/PlainName.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+#include "platform/SysUtils.h"
+
+namespace morvex {
+
+namespace {
+
+void WriteBlob(const std::string& path, const std::vector<std::uint8_t>& blob) {
+    WriteWholeFile(path, blob.data(), blob.size());
+}
+
+// A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
+Exception BadFactionName(const std::string& faction) {
+    return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
+}
+
+}  // namespace
+
+std::string InfoCardFileName(int cardSet) {
+    return "UNIT_INFO_" + IntToStr(cardSet) + ".TGA";
+}
+std::string UnitCardFileName(int cardSet) {
+    return "#UNIT_" + IntToStr(cardSet) + ".TGA";
+}
+std::string TextureFileName(const std::string& faction) {
+    return "UNIT_TEXTURE_" + faction + ".TGA.DDS";
+}
+
+void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
+                        PackageDetailsSink& sink) {
+    PackageReader reader(fileName);
+    reader.ReadString();  // the format tag: every package is read with the same layout
+    SkipHeader(reader);
+    for (DetailsCaption caption : {DetailsCaption::UnitTitle, DetailsCaption::SourceMod, DetailsCaption::UnitAuthor,
+                                   DetailsCaption::PackAuthor, DetailsCaption::UnitVersion, DetailsCaption::Comment}) {
+        sink.SetCaption(caption, reader.ReadString());
+    }
+    SkipExtras(reader);
+
+    std::vector<std::uint8_t> blob;
+    const std::int32_t cardSets = reader.ReadInteger();
+    for (std::int32_t k = 0; k < cardSets; ++k) {
+        reader.ReadString();  // the card set's name
+        reader.ReadBlob(blob);
+        WriteBlob(tempFolder + InfoCardFileName(k), blob);
+        reader.ReadBlob(blob);
+        WriteBlob(tempFolder + UnitCardFileName(k), blob);
+    }
+    if (cardSets > 0) sink.ShowInfoCard(LoadPictureFromFile(tempFolder + InfoCardFileName(0)));
+
+    reader.ReadBlob(blob);
+    WriteBlob(tempFolder + kModelFileName, blob);
+
+    sink.ClearFactions();
+    std::string factionList;
+    const std::int32_t textures = reader.ReadInteger();
+    for (std::int32_t i = 0; i < textures; ++i) {
+        const std::string faction = reader.ReadString();
+        if (!IsPlainName(faction)) throw BadFactionName(faction);
+        sink.AddFaction(faction);
+        factionList += faction + ", ";
+        reader.ReadBlob(blob);
+        WriteBlob(tempFolder + TextureFileName(faction), blob);
+    }
+    blob = {};
+
+    info.ModelName = reader.ReadString();
+    info.SkeletonName = reader.ReadString();
+    info.Flag = reader.ReadBoolean();
+
+    sink.ClearTextBlocks();
+    for (TextBlockKind block : {TextBlockKind::ModelEntry, TextBlockKind::UnitEntry, TextBlockKind::UnitNames}) {
+        const std::int32_t lines = reader.ReadInteger();
+        for (std::int32_t i = 0; i < lines; ++i) sink.AddLine(block, reader.ReadString());
+    }
+    reader.Close();
+    sink.SetFactionList(factionList);
+}
+
+}  // namespace morvex

@@ -1,0 +1,40 @@
+#pragma once
+// The details of one package: its texts, its first information card, its faction list and its three text blocks go
+// to the main window, and its cards, model and textures are written into the temp folder for the install.
+
+#include <string>
+
+#include "imaging/Bitmap.h"
+#include "package/PackageInfo.h"
+
+namespace morvex {
+
+enum class DetailsCaption { UnitTitle, SourceMod, UnitAuthor, PackAuthor, UnitVersion, Comment };
+enum class TextBlockKind { ModelEntry, UnitEntry, UnitNames };
+
+// The controls the details fill, one effect at a time, in the order the package is read.
+class PackageDetailsSink {
+public:
+    virtual ~PackageDetailsSink() = default;
+    virtual void SetCaption(DetailsCaption caption, const std::string& text) = 0;
+    virtual void ShowInfoCard(const Bitmap& card) = 0;
+    virtual void ClearFactions() = 0;
+    virtual void AddFaction(const std::string& faction) = 0;
+    virtual void ClearTextBlocks() = 0;
+    virtual void AddLine(TextBlockKind block, const std::string& line) = 0;
+    // Only once the whole package has been read: the faction names, each followed by ", ".
+    virtual void SetFactionList(const std::string& text) = 0;
+};
+
+// Names of the files written into the temp folder.
+std::string InfoCardFileName(int cardSet);  // "UNIT_INFO_<k>.TGA"
+std::string UnitCardFileName(int cardSet);  // "#UNIT_<k>.TGA"
+inline constexpr const char* kModelFileName = "UNIT_HIGH.cas";
+std::string TextureFileName(const std::string& faction);  // "UNIT_TEXTURE_<faction>.TGA.DDS"
+
+// Reads the package file fileName (a bare name in the current folder) from front to back. tempFolder ends with a
+// delimiter. A failure ends the read with the package closed; every effect before it stays.
+void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
+                        PackageDetailsSink& sink);
+
+}  // namespace morvex

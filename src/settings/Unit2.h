@@ -1,0 +1,52 @@
+#pragma once
+// The settings dialog: the unit library folder (the text of Edit1) and the list of target mods (the rows of
+// ListView1). It reads the options file while it is created and writes it only on "Закрыть"; the other windows read
+// the settings from its controls whenever they need them.
+
+#include <QDialog>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "settings/OptionsFile.h"
+
+namespace Ui {
+class TForm2;
+}
+
+namespace morvex {
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+
+public:
+    // optionsPath is the options file beside the program.
+    explicit TForm2(std::string optionsPath, QWidget* parent = nullptr);
+    ~TForm2() override;
+
+    std::string LibraryFolder() const;
+    std::vector<ModEntry> ModList() const;
+
+    // Handlers.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void BitBtn1Click();
+    void ShellTreeView1Change(const std::string& path);
+    void ShellTreeView2Change(const std::string& path);
+
+    std::unique_ptr<Ui::TForm2> ui;
+
+protected:
+    // Enter and Esc do not close the dialog: it has neither a default nor a cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddModRow(const ModEntry& mod);
+
+    std::string optionsPath_;
+};
+
+extern TForm2* Form2;
+
+}  // namespace morvex
