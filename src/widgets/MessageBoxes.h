@@ -38,7 +38,7 @@ struct MessageBoxRecord {
 // While it exists, boxes are not shown but recorded here. Recorders nest: the newest one records.
 class MessageBoxRecorder {
 public:
-    // onBox, when given, also sees each box as it is recorded (a test main uses it to fail on unexpected boxes).
+    // onBox, when given, also sees each box as it is recorded (so a test can fail at once on a box it did not expect).
     explicit MessageBoxRecorder(std::function<void(const MessageBoxRecord&)> onBox = {});
     ~MessageBoxRecorder();
     MessageBoxRecorder(const MessageBoxRecorder&) = delete;
