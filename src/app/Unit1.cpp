@@ -6,6 +6,8 @@
 
 #include "app/ProgramTexts.h"
 #include "app/Unit4.h"
+#include "package/QtPackageDetailsView.h"
+#include "package/QtPackageListView.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -13,6 +15,7 @@
 #include "ui_Unit1.h"
 #include "widgets/Anchors.h"
 #include "widgets/AnsiText.h"
+#include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ModalDialog.h"
 
@@ -111,18 +114,18 @@ void TForm1::BuildLook() {
 }
 
 void TForm1::ConnectHandlers() {
-    connect(ui->SpeedButton1, &QToolButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(ui->SpeedButton2, &QToolButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(ui->SpeedButton3, &QToolButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(ui->SpeedButton4, &QToolButton::clicked, this, &TForm1::SpeedButton4Click);
-    connect(ui->SpeedButton5, &QToolButton::clicked, this, &TForm1::SpeedButton5Click);
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, Guard([this] { SpeedButton1Click(); }));
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, Guard([this] { SpeedButton2Click(); }));
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
     connect(ui->FileL, &FileListBox::changed, this, [this] {
         fileListRead_ = true;
-        FileLChange();
+        Guarded([this] { FileLChange(); });
     });
-    connect(ui->LV1, &QTreeWidget::itemClicked, this, &TForm1::LV1Click);
-    connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, &TForm1::LV1SelectItem);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ui->LV1, &QTreeWidget::itemClicked, this, Guard([this] { LV1Click(); }));
+    connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, Guard([this] { LV1SelectItem(); }));
+    connect(&Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
 }
 
 void TForm1::FormCreate() {
@@ -130,7 +133,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
-    FormPaint();
+    Guarded([this] { FormPaint(); });
     QMainWindow::paintEvent(event);
 }
 
@@ -168,9 +171,19 @@ void TForm1::SpeedButton5Click() {
     ShowModal(*Form4);
 }
 
-void TForm1::FileLChange() {}
+void TForm1::FileLChange() {
+    ui->LV1->clear();
+    ImageList1.clear();
+    PackageListView view(*this);
+    for (const std::string& name : ui->FileL->Items()) AddPackageToList(name, ExeFolder, view);
+}
 
-void TForm1::LV1Click() {}
+void TForm1::LV1Click() {
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    if (selected.isEmpty()) return;
+    PackageDetailsView view(*this);
+    ShowPackageDetails(ToAnsi(selected.first()->text(0)), ExeFolder + "\\temp\\", PackageInfo, view);
+}
 
 void TForm1::LV1SelectItem() {
     LV1Click();

@@ -8,6 +8,7 @@
 #include "ui_Unit2.h"
 #include "widgets/AnsiText.h"
 #include "widgets/DesktopFolder.h"
+#include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ShellTreeView.h"
 
@@ -32,11 +33,13 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
     ui->ListView1->setColumnWidth(1, 300);
     ui->BitBtn1->setIcon(QIcon(QStringLiteral(":/pictures/waste-bin.png")));
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
-    connect(ui->ShellTreeView1, &ShellTreeView::pathChanged, this, &TForm2::ShellTreeView1Change);
-    connect(ui->ShellTreeView2, &ShellTreeView::pathChanged, this, &TForm2::ShellTreeView2Change);
+    connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+    connect(ui->Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+    connect(ui->ShellTreeView1, &ShellTreeView::pathChanged, this,
+            Guard([this](const std::string& path) { ShellTreeView1Change(path); }));
+    connect(ui->ShellTreeView2, &ShellTreeView::pathChanged, this,
+            Guard([this](const std::string& path) { ShellTreeView2Change(path); }));
     // Each tree selects its desktop root as it is built; that first selection fills Edit1 and Edit2.
     ui->ShellTreeView1->Build();
     ui->ShellTreeView2->Build();

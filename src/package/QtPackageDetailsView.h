@@ -1,0 +1,31 @@
+#pragma once
+// The details of the selected package in the main window, the install dialog's faction list and the text blocks.
+
+#include "package/PackageDetails.h"
+
+class QLabel;
+
+namespace morvex {
+
+class TForm1;
+class TextBlockMemo;
+
+class PackageDetailsView : public PackageDetailsSink {
+public:
+    explicit PackageDetailsView(TForm1& form) : form_(form) {}
+
+    void SetCaption(DetailsCaption caption, const std::string& text) override;
+    void ShowInfoCard(const Bitmap& card) override;
+    void ClearFactions() override;
+    void AddFaction(const std::string& faction) override;
+    void ClearTextBlocks() override;
+    void AddLine(TextBlockKind block, const std::string& line) override;
+    void SetFactionList(const std::string& text) override;
+
+private:
+    TextBlockMemo* Memo(TextBlockKind block) const;
+
+    TForm1& form_;
+};
+
+}  // namespace morvex

@@ -1,0 +1,87 @@
+#include "ProgramWindows.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdlib>
+
+#include "app/Unit1.h"
+#include "platform/CodePage.h"
+
+namespace morvex::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The decoders stay registered for the whole test program, as they do for the whole run of the program.
+void RegisterPictureLoadersOnce() {
+    static const PictureLoaders loaders;
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+ProgramWindows::ProgramWindows() : savedCurrentFolder_(fs::current_path()) {
+    RegisterPictureLoadersOnce();
+    fs::create_directories(Program() / "temp");
+    fs::create_directories(Desktop());
+    if (const char* home = std::getenv("HOME")) savedHome_ = home;
+    setenv("HOME", (dir.Path() / "home").c_str(), 1);
+    boxes = std::make_unique<MessageBoxRecorder>();
+    modals = std::make_unique<ModalHook>();
+}
+
+ProgramWindows::~ProgramWindows() {
+    if (started_) DestroyWindows();
+    modals.reset();
+    boxes.reset();
+    setenv("HOME", savedHome_.c_str(), 1);
+    fs::current_path(savedCurrentFolder_);
+}
+
+void ProgramWindows::Start() {
+    CreateWindows((Program() / "MorvexUnitBrowser").string());
+    started_ = true;
+    Form1->show();
+    EXPECT_TRUE(WaitFor([] { return !Form1->Timer1.isActive(); })) << "the start-up step did not run";
+}
+
+void ProgramWindows::Restart() {
+    DestroyWindows();
+    started_ = false;
+    Start();
+}
+
+std::string ProgramWindows::Library() const {
+    const fs::path library = dir.Path() / "library";
+    fs::create_directories(library);
+    return library.string();
+}
+
+void ProgramWindows::WriteOptions(const std::string& library, const std::vector<ModEntry>& mods) const {
+    WriteOptionsFile(OptionsPath(), library, mods);
+}
+
+void ProgramWindows::SavePackage(const fs::path& path, const PackageContent& content) {
+    Package(content).Save(path);
+}
+
+PackageContent ProgramWindows::NoCards() {
+    PackageContent content;
+    content.cardSets.clear();
+    return content;
+}
+
+std::vector<std::string> ProgramWindows::BoxTexts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRecord& box : boxes->Boxes()) texts.push_back(AnsiToUtf8(box.text));
+    return texts;
+}
+
+}  // namespace morvex::test

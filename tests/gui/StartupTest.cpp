@@ -1,0 +1,198 @@
+// The program as it starts: the order of its windows and boxes, the settings dialog, the folder views and the
+// toolbar's buttons.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+
+#include "ProgramWindows.h"
+#include "app/Unit1.h"
+#include "app/Unit4.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "settings/Unit2.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+#include "widgets/AnsiText.h"
+#include "widgets/DirectoryListBox.h"
+#include "widgets/FileListBox.h"
+
+namespace morvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const std::string& ansi) {
+    return AnsiToUtf8(ansi);
+}
+
+TEST_F(ProgramWindows, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
+    SavePackage(Desktop() / "on-desktop.morvex");
+    Start();
+    ASSERT_FALSE(boxes->Boxes().empty());
+    EXPECT_EQ(boxes->Boxes().front().kind, MessageBoxKind::Failure);
+    EXPECT_EQ(boxes->Boxes().front().caption, ApplicationTitle(ExecutablePath()));
+    EXPECT_EQ(BoxTexts().front(), "File not found.");
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(modals->Shown(), (std::vector<QString>{QStringLiteral("Form4")}));
+    EXPECT_EQ(Form2->LibraryFolder(), Desktop().string());
+    EXPECT_TRUE(Form2->ModList().empty());
+    EXPECT_EQ(Form1->ui->DLB->Directory(), Desktop().string());
+    EXPECT_EQ(fs::current_path(), Desktop());
+    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"on-desktop.morvex"}));
+}
+
+TEST_F(ProgramWindows, StartsAtTheLibraryFolderWithoutABox) {
+    WriteOptions(Library(), {{"Mod one", Library()}});
+    Start();
+    EXPECT_TRUE(boxes->Boxes().empty());
+    EXPECT_EQ(Form1->ui->DLB->Directory(), Library());
+    EXPECT_EQ(modals->Shown(), (std::vector<QString>{QStringLiteral("Form4")}));
+}
+
+TEST_F(ProgramWindows, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
+    WriteOptions((dir.Path() / "gone").string(), {});
+    fs::current_path(Desktop());
+    SavePackage(Desktop() / "here.morvex");
+    Start();
+    EXPECT_TRUE(boxes->Boxes().empty());
+    EXPECT_EQ(Form1->ui->DLB->Directory(), Desktop().string());
+    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"here.morvex"}));
+}
+
+TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
+    WriteOptions(Library(), {});
+    Start();
+    const std::string cyrillicName = Utf8ToAnsi("Рим: Тотальная война ");
+    {
+        ModalHook answer([&](QDialog& dialog) {
+            auto& form = static_cast<TForm2&>(dialog);
+            form.ui->Edit1->setText(QStringLiteral("D:\\RTW units"));
+            form.ui->Edit2->setText(ToQString(Library()));
+            form.ui->Edit3->setText(ToQString(cyrillicName));
+            form.ui->Button2->click();
+            form.ui->Edit3->setText(QString());
+            form.ui->Button2->click();
+            form.ui->Button1->click();
+        });
+        Form1->ui->SpeedButton1->click();
+        EXPECT_EQ(answer.Shown(), (std::vector<QString>{QStringLiteral("Form2")}));
+        EXPECT_FALSE(Form2->isVisible());
+    }
+
+    Restart();
+    EXPECT_EQ(Form2->LibraryFolder(), "D:\\RTW units");
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{cyrillicName, Library()}, {"", Library()}}));
+}
+
+TEST_F(ProgramWindows, TheCloseBoxKeepsChangesForTheRunButSavesNothing) {
+    WriteOptions(Library(), {});
+    Start();
+    const auto before = fs::last_write_time(OptionsPath());
+    ModalHook answer([&](QDialog& dialog) {
+        auto& form = static_cast<TForm2&>(dialog);
+        form.ui->Button2->click();  // Edit2 still holds the desktop folder the tree selected at creation
+        dialog.close();
+    });
+    Form1->ui->SpeedButton1->click();
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{Utf8ToAnsi("Нет данных"), Desktop().string()}}));
+    EXPECT_EQ(fs::last_write_time(OptionsPath()), before);
+}
+
+TEST_F(ProgramWindows, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelectedRow) {
+    WriteOptions(Library(), {{"a", "A"}, {"b", "B"}});
+    Start();
+    Form2->ui->Edit2->setText(QString());
+    Form2->ui->Button2->click();
+    ASSERT_EQ(boxes->Boxes().size(), 1u);
+    EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Error);
+    EXPECT_EQ(BoxTexts()[0], "Папка не существует. Задайте правильный путь.");
+    EXPECT_EQ(Form2->ModList().size(), 2u);
+
+    Form2->ui->ListView1->clearSelection();
+    Form2->ui->BitBtn1->click();
+    EXPECT_EQ(Form2->ModList().size(), 2u);
+    Form2->ui->ListView1->topLevelItem(0)->setSelected(true);
+    Form2->ui->ListView1->setCurrentItem(Form2->ui->ListView1->topLevelItem(0));
+    Form2->ui->BitBtn1->click();
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{"b", "B"}}));
+}
+
+TEST_F(ProgramWindows, AFailedSaveShowsTheFailureAndKeepsTheDialogOpen) {
+    WriteOptions(Library(), {});
+    Start();
+    fs::remove_all(Program());
+    ModalHook answer([&](QDialog& dialog) {
+        static_cast<TForm2&>(dialog).ui->Button1->click();
+        EXPECT_TRUE(dialog.isVisible());
+    });
+    Form1->ui->SpeedButton1->click();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Invalid filename."}));
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+TEST_F(ProgramWindows, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
+    WriteOptions(Library(), {});
+    Start();
+    int reads = 0;
+    QObject::connect(Form1->ui->FileL, &FileListBox::changed, [&reads] { ++reads; });
+    SavePackage(fs::path(Library()) / "new.morvex");
+
+    std::string upper = Library();
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Form2->ui->Edit1->setText(ToQString(upper));
+    Form1->ui->SpeedButton3->click();
+    EXPECT_EQ(reads, 0);
+    EXPECT_TRUE(Form1->ui->FileL->Items().empty());
+
+    Form1->NavigateFolderViews(Desktop().string());
+    Form1->ui->SpeedButton3->click();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"new.morvex"}));
+    EXPECT_EQ(Form1->ui->DLB->Directory(), Library());
+}
+
+TEST_F(ProgramWindows, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
+    WriteOptions(Library(), {});
+    Start();
+    Form1->repaint();
+    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    fs::create_directories(Program() / "Backup");
+    std::ofstream(Program() / "Backup" / "backup.info") << "log";
+    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    Form1->repaint();
+    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+
+    Form1->ui->SpeedButton4->click();
+    ASSERT_EQ(boxes->Boxes().size(), 1u);
+    EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Information);
+    EXPECT_EQ(Utf8(boxes->Boxes()[0].text), "Сохраненные файлы находятся в папке " + Program().string() +
+                                                "\\Backup\r\rАвтоматическое восстановление не поддерживается в "
+                                                "этой версии Morvex Unit Browser");
+}
+
+TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
+    TForm1 atRoot("/MorvexUnitBrowser");
+    const std::string saved = ExeFolder;
+    atRoot.FormCreate();
+    EXPECT_EQ(ExeFolder, "/");
+    atRoot.SpeedButton4Click();
+    ASSERT_EQ(boxes->Boxes().size(), 1u);
+    const std::string expected = "Сохраненные файлы находятся в папке /\\Backup\r\r";
+    EXPECT_EQ(Utf8(boxes->Boxes()[0].text).substr(0, expected.size()), expected);
+    ExeFolder = saved;
+}
+
+TEST_F(ProgramWindows, TheAboutButtonShowsTheAboutBoxEachTime) {
+    WriteOptions(Library(), {});
+    Start();
+    Form1->ui->SpeedButton5->click();
+    Form1->ui->SpeedButton5->click();
+    EXPECT_EQ(modals->Shown(),
+              (std::vector<QString>{QStringLiteral("Form4"), QStringLiteral("Form4"), QStringLiteral("Form4")}));
+}
+
+}  // namespace
+}  // namespace morvex::test
