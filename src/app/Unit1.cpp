@@ -27,6 +27,8 @@ TMorvexPackageInfo PackageInfo;
 
 namespace {
 
+const char* const kNoUnitSelected = "Юнит не выбран.";
+const char* const kNoTargetMods = "Моды для внедрения не заданы. Необходима настройка.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
 const char* const kNoAutomaticRestore =
     "Автоматическое восстановление не поддерживается в этой версии Morvex Unit Browser";
@@ -157,7 +159,17 @@ void TForm1::SpeedButton1Click() {
     ShowModal(*Form2);
 }
 
-void TForm1::SpeedButton2Click() {}
+// The install dialog itself comes with the install; until then the button makes its two checks.
+void TForm1::SpeedButton2Click() {
+    if (ui->LV1->selectedItems().isEmpty()) {
+        ShowErrorBox(Utf8ToAnsi(kNoUnitSelected));
+        return;
+    }
+    if (Form2->ModList().empty()) {
+        ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
+        return;
+    }
+}
 
 void TForm1::SpeedButton3Click() {
     NavigateFolderViews(Form2->LibraryFolder());

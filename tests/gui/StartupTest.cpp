@@ -185,6 +185,18 @@ TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
     ExeFolder = saved;
 }
 
+TEST_F(ProgramWindows, TheInstallButtonNeedsAUnitThenAMod) {
+    SavePackage(fs::path(Library()) / "unit.morvex");
+    WriteOptions(Library(), {});
+    Start();
+    Form1->ui->SpeedButton2->click();
+    Form1->ui->LV1->topLevelItem(0)->setSelected(true);
+    Form1->ui->SpeedButton2->click();
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Юнит не выбран.", "Моды для внедрения не заданы. Необходима настройка."}));
+    EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Error);
+}
+
 TEST_F(ProgramWindows, TheAboutButtonShowsTheAboutBoxEachTime) {
     WriteOptions(Library(), {});
     Start();
