@@ -13,9 +13,8 @@ inline constexpr char kProgramNameAndVersion[] = "Morvex Unit Browser v0.5";
 inline constexpr char kStatusBarNotice[] = "  ©  Команда Morvex Units. Программа распространяется бесплатно.";
 inline constexpr char kSupportSite[] = "morvex-units.example.org";
 
-// About box. The caption, then the lines of its first text: what the program is for and who made it, followed by a
-// last line with the support site.
-inline constexpr char kAboutCaption[] = "О программе";
+// About box: the version line, then the lines of its first text (what the program is for and who made it, followed
+// by a last line with the support site), its warning and its notice on distribution.
 inline constexpr char kAboutVersionPrefix[] = "версия ";
 inline constexpr const char* kAboutPurposeLines[] = {
     "Программа разработана для внедрения юнитов в ",
@@ -25,6 +24,8 @@ inline constexpr const char* kAboutPurposeLines[] = {
     "Вопросы, пожелания и сообщения об ошибках",
     "присылайте через сайт поддержки:",
 };
+// One line of the box to a line here.
+// clang-format off
 inline constexpr const char* kAboutWarningLines[] = {
     "ВНИМАНИЕ! Программа распространяется",
     "бесплатно. Продажа программы, а также её",
@@ -32,6 +33,7 @@ inline constexpr const char* kAboutWarningLines[] = {
     "запрещены. Размещение на других сайтах -",
     "только со ссылкой на сайт поддержки.",
 };
+// clang-format on
 inline constexpr char kAboutDistributionNotice[] =
     "Юниты в формате Morvex принадлежат их авторам. Не распространяйте чужие юниты и их части без разрешения "
     "авторов и всегда указывайте авторство.";

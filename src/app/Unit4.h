@@ -1,0 +1,37 @@
+#pragma once
+// The About box: the program's name and version, what it is for, who made it and where to get help, and the rules
+// for passing it on. It holds fixed texts and pictures only; it is shown at every start and from the About button.
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TForm4;
+}
+
+namespace morvex {
+
+class TForm4 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm4(QWidget* parent = nullptr);
+    ~TForm4() override;
+
+    // Centred on the screen each time it is shown.
+    void setVisible(bool visible) override;
+
+    // Handlers.
+    void Button1Click();
+
+    std::unique_ptr<Ui::TForm4> ui;
+
+private:
+    void BuildLook();
+    void LoadPictures();
+    void CentreOnScreen();
+};
+
+extern TForm4* Form4;
+
+}  // namespace morvex
