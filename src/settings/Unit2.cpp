@@ -31,7 +31,9 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->ListView1->setColumnWidth(0, 140);
     ui->ListView1->setColumnWidth(1, 300);
-    ui->BitBtn1->setIcon(QIcon(QStringLiteral(":/pictures/waste-bin.png")));
+    QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
+    wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
+    ui->BitBtn1->setIcon(wasteBin);
 
     connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(ui->Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
