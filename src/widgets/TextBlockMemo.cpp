@@ -1,5 +1,6 @@
 #include "widgets/TextBlockMemo.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
@@ -76,6 +77,8 @@ TextBlockMemo::TextBlockMemo(QWidget* parent) : QPlainTextEdit(parent) {
     tahoma.setPixelSize(11);
     tahoma.setBold(true);
     setFont(tahoma);
+    // The game's data lines align their columns with tabs at every eighth character, as the system's memos show them.
+    setTabStopDistance(8 * QFontMetricsF(tahoma).averageCharWidth());
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setLineWrapMode(QPlainTextEdit::NoWrap);
