@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
@@ -71,10 +72,16 @@ TEST(FileSystem, CurrentFolderMovesOnlyIntoFoldersThatExist) {
     fs::create_directory(dir.Path() / "Library");
     const std::string before = GetCurrentDir();
     ASSERT_TRUE(SetCurrentDir(dir.Text() + "\\library"));
-    EXPECT_EQ(fs::path(GetCurrentDir()), dir.Path() / "Library");
+#ifdef _WIN32
+    // Windows keeps the folder in the letter case it was entered with.
+    const auto isLibrary = [&] { return SameFileName(GetCurrentDir(), (dir.Path() / "Library").string()); };
+#else
+    const auto isLibrary = [&] { return fs::path(GetCurrentDir()) == dir.Path() / "Library"; };
+#endif
+    EXPECT_TRUE(isLibrary());
     EXPECT_FALSE(SetCurrentDir(dir.Text() + "\\missing"));
     EXPECT_FALSE(SetCurrentDir(""));
-    EXPECT_EQ(fs::path(GetCurrentDir()), dir.Path() / "Library");
+    EXPECT_TRUE(isLibrary());
     ASSERT_TRUE(SetCurrentDir(before));
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <climits>
 #include <cstring>
@@ -641,6 +643,9 @@ std::size_t OpenDescriptors() {
 }
 
 TEST_F(PackageReaderTest, CloseReleasesTheFileAndEndsReading) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the /proc that Wine shows counts Wine's descriptors, not the program's handles";
+#endif
     if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to count open files";
     const std::string path = Save(PackageWriter().ShortString("a").ShortString("b"));
     const std::size_t before = OpenDescriptors();
@@ -672,6 +677,10 @@ long StatusKib(const char* key) {
 
 std::optional<Growth> PeakGrowth(const std::function<std::string()>& work) {
     if (StatusKib("VmHWM:") < 0) return std::nullopt;
+#ifdef _WIN32
+    (void)work;
+    return std::nullopt;  // no fork
+#else
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return std::nullopt;
     const pid_t child = fork();
@@ -706,6 +715,7 @@ std::optional<Growth> PeakGrowth(const std::function<std::string()>& work) {
     growth.kib = std::stol(report.substr(0, newline));
     growth.failure = report.substr(newline + 1);
     return growth;
+#endif
 }
 
 // About 200 MB, almost all of it in eight blobs of 25 MB, read whole: the reader holds only the blob being read.

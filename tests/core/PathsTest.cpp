@@ -45,6 +45,8 @@ TEST(Paths, FileNamesCompareWithoutLetterCase) {
     EXPECT_FALSE(SameFileName(Utf8ToAnsi("е"), Utf8ToAnsi("ё")));
 }
 
+// Windows takes the path text as it is; the lookup below is the POSIX stand-in for its file system.
+#ifndef _WIN32
 class NativePathTest : public ::testing::Test {
 protected:
     void Touch(const std::filesystem::path& relative) {
@@ -79,6 +81,7 @@ TEST_F(NativePathTest, ConvertsCyrillicAndKeepsTheCaseOfNewNames) {
     EXPECT_EQ(Native(Utf8ToAnsi("МОДЫ\\Новый.TXT")), Expected("Моды/Новый.TXT"));
     EXPECT_EQ(Native("Missing\\Deeper\\File.txt"), Expected("Missing/Deeper/File.txt"));
 }
+#endif
 
 }  // namespace
 }  // namespace morvex

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -274,7 +276,11 @@ TEST(TgaLoad, LargestAllowedSideLoads) {
 #endif
 #endif
 
-#ifndef MORVEX_ASAN
+#ifdef _WIN32
+TEST(TgaLoadDeathTest, HugeHeaderIsRefusedBeforeAnyAllocation) {
+    GTEST_SKIP() << "no address space cap without setrlimit";
+}
+#elif !defined(MORVEX_ASAN)
 // With the address space capped at 1 GiB, a reader that allocated before checking (17 GB) would end in bad_alloc
 // instead of the message.
 [[noreturn]] void LoadHugeImageWithLittleMemory() {

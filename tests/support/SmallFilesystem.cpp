@@ -1,12 +1,19 @@
 #include "support/SmallFilesystem.h"
 
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 
 #include <fstream>
 #include <vector>
 
 namespace morvex::test {
 
+#ifdef _WIN32
+// Windows mounts no file system for a test: the tests that need one skip.
+SmallFilesystem::SmallFilesystem(std::size_t, bool) {}
+SmallFilesystem::~SmallFilesystem() = default;
+#else
 SmallFilesystem::SmallFilesystem(std::size_t bytes, bool readOnly) {
     const std::string options = "size=" + std::to_string(bytes);
     const unsigned long flags = readOnly ? MS_RDONLY : 0;
@@ -16,6 +23,7 @@ SmallFilesystem::SmallFilesystem(std::size_t bytes, bool readOnly) {
 SmallFilesystem::~SmallFilesystem() {
     if (mounted_) umount2(dir_.Text().c_str(), MNT_DETACH);
 }
+#endif
 
 void SmallFilesystem::Fill() const {
     std::ofstream filler(dir_.File("filler"), std::ios::binary);

@@ -1,0 +1,233 @@
+// What only Windows enforces or does itself: the sharing that files are opened with, replacing files that others
+// hold, the system's comparison of names and its code page conversions.
+#ifdef _WIN32
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "package/PackageReader.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/TextFile.h"
+#include "support/PackageWriter.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+using test::TempDir;
+
+// A handle of "another program": the system keeps its share mode against ours whichever process holds it.
+class OtherHandle {
+public:
+    OtherHandle(const std::string& path, DWORD access, DWORD share)
+        : handle_(CreateFileA(path.c_str(), access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)),
+          error_(handle_ == INVALID_HANDLE_VALUE ? GetLastError() : 0) {}
+    ~OtherHandle() {
+        if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+    }
+    OtherHandle(const OtherHandle&) = delete;
+    OtherHandle& operator=(const OtherHandle&) = delete;
+
+    bool Opened() const { return handle_ != INVALID_HANDLE_VALUE; }
+    DWORD Error() const { return error_; }
+
+private:
+    HANDLE handle_;
+    DWORD error_;
+};
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+template <typename Action>
+std::string Message(Action action) {
+    try {
+        action();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "no error";
+}
+
+std::size_t EntriesIn(const TempDir& dir) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++count;
+    return count;
+}
+
+TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
+    TempDir dir;
+    const std::string path = dir.File("Unit.morvex");
+    test::PackageWriter().ShortString("MorvexPAKx0.1").Save(path);
+    {
+        // Even a reader that lets everybody else in keeps the package from being opened without sharing.
+        OtherHandle reader(path, GENERIC_READ, kShareAll);
+        ASSERT_TRUE(reader.Opened());
+        EXPECT_EQ(Message([&] { PackageReader package(path); }), "Cannot open file " + path);
+    }
+    PackageReader package(path);
+    EXPECT_EQ(package.ReadString(), "MorvexPAKx0.1");
+}
+
+TEST(WindowsSharing, OpenPackageKeepsEveryoneElseOutUntilClosed) {
+    TempDir dir;
+    const std::string path = dir.File("Unit.morvex");
+    test::PackageWriter().ShortString("a").Save(path);
+    PackageReader package(path);
+    for (const DWORD access : {DWORD{GENERIC_READ}, DWORD{GENERIC_WRITE}}) {
+        OtherHandle other(path, access, kShareAll);
+        EXPECT_FALSE(other.Opened());
+        EXPECT_EQ(other.Error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    }
+    package.Close();
+    EXPECT_TRUE(OtherHandle(path, GENERIC_WRITE, 0).Opened());
+}
+
+TEST(WindowsSharing, TextFileWrittenElsewhereGivesIoError32) {
+    TempDir dir;
+    const std::string path = dir.File("export_descr_unit.txt");
+    WriteBytes(path, "type unit\r\n");
+    OtherHandle writer(path, GENERIC_WRITE, kShareAll);
+    ASSERT_TRUE(writer.Opened());
+    const std::vector<std::pair<const char*, std::function<void()>>> opens = {
+        {"read", [&] { TextFileReader reader(path); }},
+        {"append", [&] { TextFileWriter w(path, TextFileWriter::Mode::Append); }},
+        {"create", [&] { TextFileWriter w(path, TextFileWriter::Mode::Create); }},
+    };
+    for (const auto& [name, open] : opens) {
+        try {
+            open();
+            ADD_FAILURE() << name << " opened a file that another program writes";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode(), 32) << name;
+            EXPECT_EQ(e.Message(), "I/O error 32") << name;
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), "type unit\r\n");
+}
+
+TEST(WindowsSharing, OpenTextFileLetsOthersReadButNotWrite) {
+    TempDir dir;
+    const std::string path = dir.File("descr_model_battle.txt");
+    WriteBytes(path, "line\r\n");
+    {
+        TextFileReader reader(path);
+        EXPECT_TRUE(OtherHandle(path, GENERIC_READ, kShareAll).Opened());
+        OtherHandle writer(path, GENERIC_WRITE, kShareAll);
+        EXPECT_EQ(writer.Error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+        EXPECT_EQ(reader.ReadLine(), "line");
+    }
+    TextFileWriter appender(path, TextFileWriter::Mode::Append);
+    EXPECT_TRUE(OtherHandle(path, GENERIC_READ, kShareAll).Opened());
+    EXPECT_EQ(OtherHandle(path, GENERIC_WRITE, kShareAll).Error(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    appender.WriteLine("more");
+    appender.Close();
+    EXPECT_EQ(ReadBytes(path), "line\r\nmore\r\n");
+}
+
+TEST(WindowsSharing, ReplacingAFileHeldElsewhereLeavesItWhole) {
+    TempDir dir;
+    const std::string target = dir.File("export_units.txt");
+    const std::string source = dir.File("model.cas");
+    WriteBytes(target, "old");
+    WriteBytes(source, "new");
+    OtherHandle holder(target, GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_TRUE(holder.Opened());
+
+    EXPECT_FALSE(CopyFileReplacing(source, target));
+    TextFileWriter replacing(target, TextFileWriter::Mode::Replace);
+    replacing.WriteLine("new");
+    EXPECT_EQ(Message([&] { replacing.Close(); }), "I/O error 32");
+
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(EntriesIn(dir), 2u) << "a temporary file was left behind";
+}
+
+TEST(WindowsSharing, CopyReplacesATargetThatIsNotHeld) {
+    TempDir dir;
+    WriteBytes(dir.File("UNIT_HIGH.cas"), "model");
+    WriteBytes(dir.File("unit_high.CAS.bak"), "old backup");
+    EXPECT_TRUE(CopyFileReplacing(dir.File("unit_high.cas"), dir.File("UNIT_HIGH.CAS.BAK")));
+    EXPECT_EQ(ReadBytes(dir.File("unit_high.CAS.bak")), "model");
+    EXPECT_EQ(EntriesIn(dir), 2u);
+}
+
+TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
+    TempDir dir;
+    const DWORD drives = GetLogicalDrives();
+    char letter = 0;
+    for (char c = 'Q'; c <= 'Y' && letter == 0; ++c) {
+        if ((drives & (1u << (c - 'A'))) == 0) letter = c;
+    }
+    if (letter == 0) GTEST_SKIP() << "every drive letter is in use";
+    const std::string before = GetCurrentDir();
+    ASSERT_TRUE(SetCurrentDir(dir.Text()));
+    EXPECT_FALSE(ForceDirectories(std::string(1, letter) + ":\\Mods\\data"));
+    ASSERT_TRUE(SetCurrentDir(before));
+    EXPECT_EQ(EntriesIn(dir), 0u) << "a folder was made in the current folder instead";
+}
+
+// The file system, not a table of the program's, decides which names are one file; the comparison must agree with it
+// for every letter of the code page. (Paths are joined as program texts: the library's paths read narrow texts as
+// UTF-8.)
+TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
+    TempDir dir;
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const std::string letter(1, static_cast<char>(b));
+        const std::string upper(1, static_cast<char>(LOWORD(reinterpret_cast<DWORD_PTR>(
+                                       CharUpperA(reinterpret_cast<LPSTR>(static_cast<DWORD_PTR>(b)))))));
+        if (upper == letter) continue;
+        const std::string name = dir.Text() + "\\x" + letter + ".txt";
+        WriteWholeFile(name, "x", 1);
+        EXPECT_TRUE(FileExists(dir.Text() + "\\x" + upper + ".txt")) << b;
+        EXPECT_TRUE(SameFileName("x" + letter + ".txt", "X" + upper + ".TXT")) << b;
+        DeleteFileA(name.c_str());
+    }
+    WriteWholeFile(dir.Text() + Utf8ToAnsi("\\ёж.txt"), "x", 1);
+    EXPECT_FALSE(FileExists(dir.Text() + Utf8ToAnsi("\\еж.txt")));
+    EXPECT_FALSE(SameFileName(Utf8ToAnsi("ёж.txt"), Utf8ToAnsi("еж.txt")));
+}
+
+TEST(WindowsFileNames, KnowLettersBeyondTheCodePage) {
+    EXPECT_TRUE(SameFileNameUtf16(u"\u00C9t\u00E9.txt", u"\u00E9T\u00C9.TXT"));
+    EXPECT_TRUE(SameFileNameUtf16(u"\u03A9\u03BC\u03AD\u03B3\u03B1", u"\u03C9\u039C\u0388\u0393\u0391"));
+    EXPECT_FALSE(SameFileNameUtf16(u"\u00E9", u"e"));
+    EXPECT_FALSE(SameFileNameUtf16(u"ab", u"abc"));
+}
+
+// The system's conversions count in int and the program's converts texts longer than one call takes in pieces; no
+// character may be lost or doubled where one piece ends.
+TEST(WindowsCodePage, LongTextsConvertWhole) {
+    std::string ansi(std::size_t{1} << 26, 'a');
+    ansi += "\xCF\xF0\xE8";
+    ansi.insert(0, "\xC0");
+    const std::u16string wide = AnsiToUtf16(ansi);
+    ASSERT_EQ(wide.size(), ansi.size());
+    EXPECT_EQ(wide.front(), u'\u0410');
+    EXPECT_EQ(wide.substr(wide.size() - 4), u"a\u041F\u0440\u0438");
+    EXPECT_TRUE(Utf16ToAnsi(wide) == ansi);  // no 64 MB diff on failure
+}
+
+}  // namespace
+}  // namespace morvex
+
+#endif  // _WIN32
