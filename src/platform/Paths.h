@@ -20,7 +20,8 @@ std::string ExtensionOf(const std::string& path);
 // (C:\x.exe gives C:\, /x gives /, C:\Tools\x.exe gives C:\Tools).
 std::string ExeFolderOf(const std::string& executablePath);
 
-// Compares two file names as the file system does: without regard to the case of ASCII and Cyrillic letters.
+// Compares two file names as the file system does: without regard to letter case (on POSIX, of ASCII and Cyrillic
+// letters; on Windows, as the system itself compares them).
 bool SameFileName(const std::string& a, const std::string& b);
 bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b);
 
