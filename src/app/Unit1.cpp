@@ -1,6 +1,8 @@
 #include "app/Unit1.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -58,6 +60,9 @@ void TForm1::BuildLook() {
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/application.png")));
     resize(812, 576);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
 
     struct Glyph {
         QToolButton* button;

@@ -1,5 +1,6 @@
 #include "settings/Unit2.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QTreeWidgetItem>
 
@@ -26,6 +27,9 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), optionsPath_(std::move(optionsPath)) {
     setObjectName(QStringLiteral("Form2"));
     ui->setupUi(this);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    setFont(font);
     setFixedSize(745, 535);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
