@@ -8,20 +8,17 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
 namespace morvex {
 namespace {
 
-namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
+namespace fs = std::filesystem;
 
 TEST(FileSystem, ExistsIgnoresLetterCaseAndTellsFilesFromFolders) {
     test::TempDir dir;
@@ -39,10 +36,10 @@ TEST(FileSystem, CopyReplacesItsTargetOrLeavesItAlone) {
     std::ofstream(dir.Path() / "from.bin") << "new bytes";
     std::ofstream(dir.Path() / "to.bin") << "old";
     EXPECT_TRUE(CopyFileReplacing(dir.File("FROM.bin"), dir.File("to.bin")));
-    EXPECT_EQ(ReadBytes(dir.Path() / "to.bin"), "new bytes");
+    EXPECT_EQ(ReadBytes((dir.Path() / "to.bin").string()), "new bytes");
 
     EXPECT_FALSE(CopyFileReplacing(dir.File("missing.bin"), dir.File("to.bin")));
-    EXPECT_EQ(ReadBytes(dir.Path() / "to.bin"), "new bytes");
+    EXPECT_EQ(ReadBytes((dir.Path() / "to.bin").string()), "new bytes");
     EXPECT_FALSE(CopyFileReplacing(dir.File("from.bin"), dir.File("no-folder\\to.bin")));
 }
 

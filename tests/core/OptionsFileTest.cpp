@@ -6,22 +6,15 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "settings/OptionsFile.h"
+#include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
 namespace morvex {
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 // Reads the file; returns what was read and the message of the failure that ended the reading ("" for none).
 std::pair<OptionsFileContent, std::string> Read(const std::string& path) {

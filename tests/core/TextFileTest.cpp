@@ -6,24 +6,17 @@
 
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
 namespace morvex {
 namespace {
 
+using test::ReadBytes;
+using test::WriteBytes;
+
 using test::TempDir;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 std::vector<std::string> ReadLines(const std::string& path, int count) {
     TextFileReader reader(path);

@@ -17,11 +17,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
 namespace morvex {
 namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
 
 using test::TempDir;
 
@@ -46,17 +50,6 @@ private:
 };
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
 
 template <typename Action>
 std::string Message(Action action) {

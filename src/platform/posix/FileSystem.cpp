@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/posix/Descriptor.h"
 
 namespace morvex {
 
@@ -22,20 +23,6 @@ bool StatIs(const std::string& path, bool folder) {
     struct stat info {};
     if (stat(ToNativePath(path).c_str(), &info) != 0) return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
-}
-
-bool WriteAll(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t put = ::write(fd, bytes, count);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            return false;
-        }
-        bytes += put;
-        count -= static_cast<std::size_t>(put);
-    }
-    return true;
 }
 
 // Writes a new version of target beside it and renames it over target once it is whole and on the disk. The old
@@ -97,7 +84,7 @@ bool CopyFileReplacing(const std::string& from, const std::string& to) {
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) return false;
             if (got == 0) return true;
-            if (!WriteAll(target, block.data(), static_cast<std::size_t>(got))) return false;
+            if (!posix::WriteAll(target, block.data(), static_cast<std::size_t>(got))) return false;
         }
     });
     ::close(source);
@@ -115,8 +102,8 @@ bool ForceDirectories(const std::string& path) {
 }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-    const int error = ReplaceThroughTemporary(ToNativePath(path),
-                                              [bytes](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
+    const int error = ReplaceThroughTemporary(
+        ToNativePath(path), [bytes](int fd) { return posix::WriteAll(fd, bytes.data(), bytes.size()); });
     if (error != 0) throw EInOutError(error);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/posix/Descriptor.h"
 
 namespace morvex {
 
@@ -74,19 +75,9 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
 }
 
 bool NativeFile::Write(const void* buffer, std::size_t count, int* error) {
-    const auto* bytes = static_cast<const char*>(buffer);
-    while (count > 0) {
-        const ssize_t put = ::write(Descriptor(handle_), bytes, count);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) {
-            if (put == 0) errno = ENOSPC;
-            *error = syserr::LastError();
-            return false;
-        }
-        bytes += put;
-        count -= static_cast<std::size_t>(put);
-    }
-    return true;
+    if (posix::WriteAll(Descriptor(handle_), buffer, count)) return true;
+    *error = syserr::LastError();
+    return false;
 }
 
 bool NativeFile::Close(int* error) {

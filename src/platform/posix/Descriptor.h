@@ -1,0 +1,11 @@
+#pragma once
+// Plain file descriptors, for the POSIX files that are written in full.
+
+#include <cstddef>
+
+namespace morvex::posix {
+
+// Writes all count bytes, resuming after interruptions and partial writes; false with errno set when it cannot.
+bool WriteAll(int fd, const void* bytes, std::size_t count);
+
+}  // namespace morvex::posix
