@@ -1,0 +1,180 @@
+// How fast the package list is built: AddPackageToList over a folder of 1000 packages, each with one card set of
+// real 48 x 64 TGA cards and a 64 MB model behind it (kept as a hole, so the folder costs no disk), against the
+// plain work the list cannot do without: reading each package's bytes up to the end of its first card set in
+// 4096-byte blocks and writing the two work files. Prints scan / plain at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "imaging/Bitmap.h"
+#include "imaging/Picture.h"
+#include "imaging/TGA.h"
+#include "package/LibraryScan.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
+#include "support/PackageWriter.h"
+#include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+void FlushFileSystem() {
+#ifndef _WIN32
+    sync();
+#endif
+}
+
+using morvex::test::Bytes;
+using morvex::test::PackageWriter;
+
+constexpr int kPackages = 1000;
+constexpr std::int32_t kModelSize = 64 * 1024 * 1024;
+
+struct Library {
+    std::vector<std::string> names;
+    std::vector<std::uint64_t> frontSizes;  // bytes up to the end of each package's first card set
+    std::string exeFolder;
+};
+Library g_library;
+
+Bytes Card(int width, int height, int seed) {
+    morvex::Bitmap card(morvex::PixelFormat::Bgr24, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * 3; ++x) card.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 3 + seed);
+    }
+    morvex::MemoryWriteStream stream;
+    morvex::WriteTGA(card, stream);
+    return stream.Bytes();
+}
+
+// The layout value by value, so that the model can be a hole while the cards are real.
+std::uint64_t WritePackage(const std::string& path, int seed) {
+    PackageWriter w;
+    w.String("MorvexPAKx0.1").String("header");
+    for (int i = 0; i < 5; ++i) w.Integer(i);
+    w.Integer(2).Integer(10).Integer(20).Integer(30);
+    for (const char* text : {"Unit", "Mod", "Unit author", "Pack author", "1.0", "A comment", "", "", "", ""})
+        w.String(text);
+    for (int i = 0; i < 5; ++i) w.Integer(0);
+    w.Integer(1).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
+    const std::uint64_t front = w.Size();
+    w.ZeroBlob(kModelSize).Integer(1).String("romans_julii").ZeroBlob(4 * 1024 * 1024);
+    w.String("unit").String("fs_spearman").Boolean(true);
+    w.Lines({"type unit"}).Lines({"type Unit"}).Lines({"{unit}Unit"});
+    w.Save(path);
+    return front;
+}
+
+class NullList : public morvex::PackageListSink {
+public:
+    void AddRow(const std::string&) override {}
+    void SetVersionText(const std::string&) override {}
+    void ShowCard(const morvex::Bitmap& card) override { benchmark::DoNotOptimize(card.ScanLine(0)); }
+    void AppendIcon() override {}
+};
+
+void BM_LibraryScan(benchmark::State& state) {
+    NullList sink;
+    for (auto _ : state) {
+        for (const std::string& name : g_library.names) morvex::AddPackageToList(name, g_library.exeFolder, sink);
+    }
+    state.SetItemsProcessed(state.iterations() * kPackages);
+}
+
+// What no scan can skip: the front of every package read through the same kind of 4096-byte blocks, and the card
+// bytes written to the two work files.
+void BM_PlainFrontReads(benchmark::State& state) {
+    std::vector<std::uint8_t> block(4096);
+    const std::vector<std::uint8_t> card(9234, 0x5A);  // the size of a 48 x 64 card of 24 bits
+    const std::string cardFile = g_library.exeFolder + "\\temp_stream.tga";
+    const std::string iconFile = g_library.exeFolder + "\\temp_0x237.bmp";
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < g_library.names.size(); ++i) {
+            morvex::FileReadStream stream(g_library.names[i], morvex::FileReadStream::Sharing::Exclusive);
+            benchmark::DoNotOptimize(stream.Size());
+            std::uint64_t left = g_library.frontSizes[i];
+            while (left > 0) {
+                const std::size_t got = stream.Read(block.data(), block.size());
+                benchmark::DoNotOptimize(block.data());
+                left -= got < left ? got : left;
+            }
+            morvex::WriteWholeFile(cardFile, card.data(), card.size());
+            morvex::WriteWholeFile(iconFile, card.data(), card.size());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kPackages);
+}
+
+BENCHMARK(BM_LibraryScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFrontReads)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                const double iterations = static_cast<double>(run.iterations);
+                seconds_[run.run_name.function_name] = run.real_accumulated_time / iterations;
+                cpuSeconds_[run.run_name.function_name] = run.cpu_accumulated_time / iterations;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Seconds(const std::string& name) const { return Find(seconds_, name); }
+    double CpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
+
+private:
+    static double Find(const std::map<std::string, double>& times, const std::string& name) {
+        const auto found = times.find(name);
+        return found == times.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> seconds_;
+    std::map<std::string, double> cpuSeconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
+    morvex::test::TempDir library;
+    morvex::test::TempDir program;
+    const std::string workingFolder = morvex::GetCurrentDir();
+    for (int i = 0; i < kPackages; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "unit%04d.morvex", i);
+        g_library.names.push_back(name);
+        g_library.frontSizes.push_back(WritePackage(library.File(name), i));
+    }
+    g_library.exeFolder = program.Text();
+    // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
+    FlushFileSystem();
+    // The list opens packages by their bare names in the folder the folder views show.
+    if (!morvex::SetCurrentDir(library.Text())) return 1;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    morvex::SetCurrentDir(workingFolder);
+
+    const double scan = reporter.Seconds("BM_LibraryScan");
+    const double plain = reporter.Seconds("BM_PlainFrontReads");
+    if (scan > 0 && plain > 0) {
+        // The work files are replaced for every package, so the wall time also holds the file system's writeback.
+        std::printf(
+            "%d packages: AddPackageToList / plain front reads and work-file writes = %.2fx, in CPU time "
+            "%.2fx (goal: at most 1.5x)\n",
+            kPackages, scan / plain, reporter.CpuSeconds("BM_LibraryScan") / reporter.CpuSeconds("BM_PlainFrontReads"));
+    }
+    return 0;
+}

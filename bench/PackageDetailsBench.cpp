@@ -1,0 +1,197 @@
+// How fast a selected package is read and extracted: ShowPackageDetails on a 100 MB package (a card set of real TGA
+// cards, a 40 MB model and six 10 MB textures) with a sink that does nothing, against a plain loop that copies the
+// same blob bytes from the package into the same files through a 1 MiB buffer, skipping the bytes between blobs.
+// Prints details / plain at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "imaging/Bitmap.h"
+#include "imaging/Picture.h"
+#include "imaging/TGA.h"
+#include "package/PackageDetails.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Stream.h"
+#include "support/PackageWriter.h"
+#include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace {
+
+void FlushFileSystem() {
+#ifndef _WIN32
+    sync();
+#endif
+}
+
+using morvex::test::Bytes;
+using morvex::test::Field;
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+struct Blob {
+    std::uint64_t begin;
+    std::uint64_t size;
+    std::string file;  // its name in the temp folder
+};
+
+std::string g_package;  // a bare name in the current folder, as the list hands it over
+std::uint64_t g_size = 0;
+std::vector<Blob> g_blobs;  // in file order
+std::string g_tempFolder;   // ends with a delimiter
+
+Bytes Filled(std::size_t size, unsigned seed) {
+    Bytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed + i / 4093);
+    return bytes;
+}
+
+Bytes Card(int width, int height, int seed) {
+    morvex::Bitmap card(morvex::PixelFormat::Bgr24, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * 3; ++x) card.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 3 + seed);
+    }
+    morvex::MemoryWriteStream stream;
+    morvex::WriteTGA(card, stream);
+    return stream.Bytes();
+}
+
+void WritePackage(const std::string& path) {
+    morvex::test::PackageContent content;
+    content.cardSets = {{"faction_0", Card(160, 210, 1), Card(48, 64, 2)}};
+    content.modelData = Filled(40 * kMiB, 3);
+    content.textures.clear();
+    for (unsigned k = 0; k < 6; ++k)
+        content.textures.push_back({"faction_" + std::to_string(k), Filled(10 * kMiB, k + 10)});
+    for (int i = 0; i < 200; ++i) content.unitEntryLines.push_back("attribute line " + std::to_string(i));
+    const morvex::test::Package package(content);
+    package.Save(path);
+    g_size = package.Size();
+
+    // A blob field is its length value, then its bytes: the bytes are the field's last `size` bytes.
+    auto add = [&](morvex::test::FieldAt at, std::size_t size, std::string file) {
+        const auto span = package.Where(at);
+        g_blobs.push_back({span.end - size, size, std::move(file)});
+    };
+    add({Field::InfoCard, 0}, content.cardSets[0].infoCard.size(), morvex::InfoCardFileName(0));
+    add({Field::UnitCard, 0}, content.cardSets[0].unitCard.size(), morvex::UnitCardFileName(0));
+    add({Field::ModelData}, content.modelData.size(), morvex::kModelFileName);
+    for (int k = 0; k < 6; ++k) {
+        add({Field::TextureData, k}, content.textures[static_cast<std::size_t>(k)].data.size(),
+            morvex::TextureFileName(content.textures[static_cast<std::size_t>(k)].faction));
+    }
+}
+
+class NullDetails : public morvex::PackageDetailsSink {
+public:
+    void SetCaption(morvex::DetailsCaption, const std::string&) override {}
+    void ShowInfoCard(const morvex::Bitmap& card) override { benchmark::DoNotOptimize(card.ScanLine(0)); }
+    void ClearFactions() override {}
+    void AddFaction(const std::string&) override {}
+    void ClearTextBlocks() override {}
+    void AddLine(morvex::TextBlockKind, const std::string&) override {}
+    void SetFactionList(const std::string&) override {}
+};
+
+void BM_ShowPackageDetails(benchmark::State& state) {
+    NullDetails sink;
+    morvex::TMorvexPackageInfo info;
+    for (auto _ : state) morvex::ShowPackageDetails(g_package, g_tempFolder, info, sink);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_size));
+}
+
+// The file read front to back through one 1 MiB buffer; each blob's bytes go into its file as they pass.
+void BM_PlainBlobCopy(benchmark::State& state) {
+    std::vector<std::uint8_t> buffer(kMiB);
+    for (auto _ : state) {
+        morvex::FileReadStream in(g_package, morvex::FileReadStream::Sharing::Exclusive);
+        std::uint64_t position = 0;
+        auto pass = [&](std::uint64_t count, morvex::WriteStream* out) {
+            while (count > 0) {
+                const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size()));
+                in.ReadBuffer(buffer.data(), chunk);
+                if (out != nullptr) out->WriteBuffer(buffer.data(), chunk);
+                count -= chunk;
+                position += chunk;
+            }
+        };
+        for (const Blob& blob : g_blobs) {
+            pass(blob.begin - position, nullptr);
+            morvex::FileWriteStream out(g_tempFolder + blob.file);
+            pass(blob.size, &out);
+        }
+        pass(g_size - position, nullptr);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_size));
+}
+
+BENCHMARK(BM_ShowPackageDetails)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBlobCopy)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                const double iterations = static_cast<double>(run.iterations);
+                seconds_[run.run_name.function_name] = run.real_accumulated_time / iterations;
+                cpuSeconds_[run.run_name.function_name] = run.cpu_accumulated_time / iterations;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Seconds(const std::string& name) const { return Find(seconds_, name); }
+    double CpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
+
+private:
+    static double Find(const std::map<std::string, double>& times, const std::string& name) {
+        const auto found = times.find(name);
+        return found == times.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> seconds_;
+    std::map<std::string, double> cpuSeconds_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
+    morvex::test::TempDir library;
+    morvex::test::TempDir temp;
+    const std::string workingFolder = morvex::GetCurrentDir();
+    g_package = "bench.morvex";
+    WritePackage(library.File(g_package));
+    g_tempFolder = temp.Text() + "\\";
+    // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
+    FlushFileSystem();
+    if (!morvex::SetCurrentDir(library.Text())) return 1;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    morvex::SetCurrentDir(workingFolder);
+
+    const double details = reporter.Seconds("BM_ShowPackageDetails");
+    const double plain = reporter.Seconds("BM_PlainBlobCopy");
+    if (details > 0 && plain > 0) {
+        std::printf(
+            "package of %.1f MB: ShowPackageDetails / plain blob copy = %.2fx, in CPU time %.2fx (goal: at "
+            "most 1.3x)\n",
+            static_cast<double>(g_size) / (1024.0 * 1024.0), details / plain,
+            reporter.CpuSeconds("BM_ShowPackageDetails") / reporter.CpuSeconds("BM_PlainBlobCopy"));
+    }
+    return 0;
+}
