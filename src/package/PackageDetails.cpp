@@ -1,7 +1,6 @@
 #include "package/PackageDetails.h"
 
 #include <cstdint>
-#include <vector>
 
 #include "imaging/Picture.h"
 #include "package/PackageLayout.h"
@@ -9,16 +8,11 @@
 #include "package/PlainName.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FileStream.h"
 #include "platform/SysUtils.h"
 
 namespace morvex {
 
 namespace {
-
-void WriteBlob(const std::string& path, const std::vector<std::uint8_t>& blob) {
-    WriteWholeFile(path, blob.data(), blob.size());
-}
 
 // A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
 Exception BadFactionName(const std::string& faction) {
@@ -48,19 +42,15 @@ void ShowPackageDetails(const std::string& fileName, const std::string& tempFold
     }
     SkipExtras(reader);
 
-    std::vector<std::uint8_t> blob;
     const std::int32_t cardSets = reader.ReadInteger();
     for (std::int32_t k = 0; k < cardSets; ++k) {
         reader.ReadString();  // the card set's name
-        reader.ReadBlob(blob);
-        WriteBlob(tempFolder + InfoCardFileName(k), blob);
-        reader.ReadBlob(blob);
-        WriteBlob(tempFolder + UnitCardFileName(k), blob);
+        reader.ReadBlobToFile(tempFolder + InfoCardFileName(k));
+        reader.ReadBlobToFile(tempFolder + UnitCardFileName(k));
     }
     if (cardSets > 0) sink.ShowInfoCard(LoadPictureFromFile(tempFolder + InfoCardFileName(0)));
 
-    reader.ReadBlob(blob);
-    WriteBlob(tempFolder + kModelFileName, blob);
+    reader.ReadBlobToFile(tempFolder + kModelFileName);
 
     sink.ClearFactions();
     std::string factionList;
@@ -70,10 +60,8 @@ void ShowPackageDetails(const std::string& fileName, const std::string& tempFold
         if (!IsPlainName(faction)) throw BadFactionName(faction);
         sink.AddFaction(faction);
         factionList += faction + ", ";
-        reader.ReadBlob(blob);
-        WriteBlob(tempFolder + TextureFileName(faction), blob);
+        reader.ReadBlobToFile(tempFolder + TextureFileName(faction));
     }
-    blob = {};
 
     info.ModelName = reader.ReadString();
     info.SkeletonName = reader.ReadString();

@@ -182,3 +182,33 @@ void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
 }
 
 }  // namespace morvex
+
+namespace morvex {
+
+void PackageReader::ReadBlobToFile(const std::string& path) {
+    const std::int32_t length = ReadInteger();
+    if (length < 0) FailOutOfMemory();
+    std::uint64_t count = static_cast<std::uint64_t>(length);
+    // Checked before the file is created: a cut blob leaves no file behind.
+    RequireRemaining(count);
+    FileWriteStream file(path);
+
+    const std::size_t ahead = static_cast<std::size_t>(std::min<std::uint64_t>(count, blockEnd_ - blockPos_));
+    file.WriteBuffer(block_.data() + blockPos_, ahead);
+    blockPos_ += ahead;
+    consumed_ += ahead;
+    count -= ahead;
+    if (count == 0) return;
+
+    if (!stream_) FailStreamRead();
+    if (piece_.empty()) Allocate([&] { piece_.resize(kPieceSize); });
+    while (count > 0) {
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, piece_.size()));
+        stream_->ReadBuffer(piece_.data(), size);
+        consumed_ += size;
+        file.WriteBuffer(piece_.data(), size);
+        count -= size;
+    }
+}
+
+}  // namespace morvex

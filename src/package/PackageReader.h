@@ -30,6 +30,10 @@ public:
     // An Integer length, then that many raw bytes; afterwards buffer holds exactly those bytes.
     // A negative length is "Out of memory while expanding memory stream".
     void ReadBlob(std::vector<std::uint8_t>& buffer);
+    // A Blob copied straight into a new file at path (created or replaced), a piece at a time, so that a blob of any
+    // size never stands in memory whole. Its length is checked against the rest of the package before the file is
+    // created; "Cannot create file %s" and "Stream write error" come from the file.
+    void ReadBlobToFile(const std::string& path);
 
     // Releases the file; the destructor does the same. Reads after closing fail with "Stream read error".
     void Close();
@@ -44,6 +48,7 @@ private:
     void Refill();
 
     static constexpr std::size_t kBlockSize = 4096;
+    static constexpr std::size_t kPieceSize = 1 << 20;
 
     std::unique_ptr<FileReadStream> stream_;
     std::uint64_t fileSize_ = 0;
@@ -51,6 +56,7 @@ private:
     std::array<std::uint8_t, kBlockSize> block_{};
     std::size_t blockPos_ = 0;
     std::size_t blockEnd_ = 0;
+    std::vector<std::uint8_t> piece_;  // the one buffer that blobs pass through on their way to their files
 };
 
 }  // namespace morvex

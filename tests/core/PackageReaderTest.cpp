@@ -15,6 +15,7 @@
 
 #include "package/PackageReader.h"
 #include "platform/Errors.h"
+#include "support/FileBytes.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
@@ -253,6 +254,43 @@ TEST_F(PackageReaderTest, BlobsAndTheirFailures) {
     }
 }
 
+TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
+    auto w = [] { return PackageWriter(); };
+    const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // more than one copy piece, beyond the read-ahead
+    const std::vector<ValueCase<Bytes>> cases = {
+        {"length 0", Raw({2, 0}), Bytes{}, kOk},
+        {"short blob", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
+        {"big blob, its first bytes from the read-ahead", w().Blob(big).ToBytes(), big, kOk},
+        {"cut blob", Raw({2, 5, 'a', 'b'}), Bytes{}, kReadError},
+        {"cut big blob", w().Int32(static_cast<std::int32_t>(big.size()) + 1).Raw(big).ToBytes(), Bytes{}, kReadError},
+        {"length -1", w().Int8(-1).Raw(Pattern(8)).ToBytes(), Bytes{}, kNoMemory},
+        {"string tag for the length", Raw({6, 1, 'a'}), Bytes{}, kInvalidValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = c.bytes;
+        if (c.failure.empty()) bytes.push_back(kSentinel);
+        const std::string path = Save(bytes);
+        const std::string target = dir_.File("UNIT_HIGH.cas");
+        std::filesystem::remove(target);
+        PackageReader reader(path);
+        ASSERT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), c.failure);
+        if (!c.failure.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(target)) << "a failing blob must leave no file";
+            continue;
+        }
+        EXPECT_EQ(test::ReadBytes(target), Text(c.value));
+        EXPECT_TRUE(reader.ReadBoolean()) << "the blob did not consume exactly its own bytes";
+    }
+}
+
+TEST_F(PackageReaderTest, BlobToAFileThatCannotBeCreatedNamesIt) {
+    const std::string path = Save(PackageWriter().Blob("abc"));
+    PackageReader reader(path);
+    const std::string target = dir_.File("missing") + "\\UNIT_INFO_0.TGA";
+    EXPECT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), "Exception: Cannot create file " + target);
+}
+
 TEST_F(PackageReaderTest, OneBufferServesEveryBlobInTurn) {
     const Bytes big = Pattern(20000, 1);
     const std::string path = Save(PackageWriter().Blob(big).Blob("ab").Blob(Bytes{}).Blob(big).Blob("xyz"));
@@ -434,11 +472,13 @@ std::string Describe(FieldAt at) {
 void ExpectMatchesContent(const ReadBack& r, const PackageContent& content) {
     EXPECT_EQ(r.formatTag, content.formatTag);
     EXPECT_EQ(r.headerString, content.headerString);
-    EXPECT_EQ(r.headerIntegers, std::vector<std::int32_t>(content.headerIntegers.begin(), content.headerIntegers.end()));
+    EXPECT_EQ(r.headerIntegers,
+              std::vector<std::int32_t>(content.headerIntegers.begin(), content.headerIntegers.end()));
     EXPECT_EQ(r.integerList, content.integerList);
-    const std::vector<std::string> texts = {
-        content.unitTitle, content.sourceMod,       content.unitAuthor,      content.packAuthor,      content.unitVersion,
-        content.comment,   content.extraStrings[0], content.extraStrings[1], content.extraStrings[2], content.extraStrings[3]};
+    const std::vector<std::string> texts = {content.unitTitle,       content.sourceMod,       content.unitAuthor,
+                                            content.packAuthor,      content.unitVersion,     content.comment,
+                                            content.extraStrings[0], content.extraStrings[1], content.extraStrings[2],
+                                            content.extraStrings[3]};
     EXPECT_EQ(r.texts, texts);
     EXPECT_EQ(r.extraIntegers, std::vector<std::int32_t>(content.extraIntegers.begin(), content.extraIntegers.end()));
     ASSERT_EQ(r.cardSets.size(), content.cardSets.size());
@@ -474,7 +514,8 @@ PackageContent RichContent() {
     content.extraIntegers = {1, -2, 3, -4, 5};
     content.cardSets = {{"romans_julii", Pattern(700, 1), Pattern(90, 2)}, {"gauls", Pattern(5000, 3), Bytes{}}};
     content.modelData = Pattern(12000, 4);
-    content.textures = {{"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"\xE3\xE0\xEB\xEB\xFB", Pattern(1, 6)}};
+    content.textures = {
+        {"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"\xE3\xE0\xEB\xEB\xFB", Pattern(1, 6)}};
     content.flag = false;
     content.modelEntryLines = {"type test_unit", "", "\xF2\xE8\xEF"};
     content.unitEntryLines = {};
