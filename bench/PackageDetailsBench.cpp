@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
 #include "imaging/TGA.h"
@@ -138,30 +139,6 @@ void BM_PlainBlobCopy(benchmark::State& state) {
 BENCHMARK(BM_ShowPackageDetails)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBlobCopy)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                const double iterations = static_cast<double>(run.iterations);
-                seconds_[run.run_name.function_name] = run.real_accumulated_time / iterations;
-                cpuSeconds_[run.run_name.function_name] = run.cpu_accumulated_time / iterations;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Seconds(const std::string& name) const { return Find(seconds_, name); }
-    double CpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
-
-private:
-    static double Find(const std::map<std::string, double>& times, const std::string& name) {
-        const auto found = times.find(name);
-        return found == times.end() ? 0 : found->second;
-    }
-    std::map<std::string, double> seconds_;
-    std::map<std::string, double> cpuSeconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -179,7 +156,7 @@ int main(int argc, char** argv) {
     FlushFileSystem();
     if (!morvex::SetCurrentDir(library.Text())) return 1;
 
-    RatioReporter reporter;
+    morvex::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     morvex::SetCurrentDir(workingFolder);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "package/PackageReader.h"
 #include "platform/FileStream.h"
 #include "support/PackageWriter.h"
@@ -117,26 +118,6 @@ BENCHMARK(BM_PackageReader)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBlockReads)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so that the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Seconds(const std::string& name) const {
-        const auto found = seconds_.find(name);
-        return found == seconds_.end() ? 0 : found->second;
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,7 +128,7 @@ int main(int argc, char** argv) {
     g_path = dir.File("bench.morvex");
     WritePackage(g_path);
 
-    RatioReporter reporter;
+    morvex::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "imaging/TGA.h"
 #include "support/TgaWriter.h"
 
@@ -96,19 +97,6 @@ BENCHMARK(BM_LoadTGA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StbTGA)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyDecodedBytes)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RecordingReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,17 +106,17 @@ int main(int argc, char** argv) {
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RecordingReporter reporter;
+    morvex::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto& t = reporter.times;
+    const double ours = reporter.Seconds("BM_LoadTGA");
+    const double stb = reporter.Seconds("BM_StbTGA");
+    const double copy = reporter.Seconds("BM_CopyDecodedBytes");
     std::printf("\nfile: %zu bytes, decoded: %lld bytes\n", RunLengthFile().size(),
                 static_cast<long long>(kDecodedBytes));
-    if (t.count("BM_LoadTGA") && t.count("BM_StbTGA"))
-        std::printf("LoadTGA / stb_image time ratio: %.3f (below 1: ours is faster)\n",
-                    t.at("BM_LoadTGA") / t.at("BM_StbTGA"));
-    if (t.count("BM_LoadTGA") && t.count("BM_CopyDecodedBytes"))
-        std::printf("LoadTGA / copying the decoded bytes: %.2f\n", t.at("BM_LoadTGA") / t.at("BM_CopyDecodedBytes"));
+    if (ours > 0 && stb > 0)
+        std::printf("LoadTGA / stb_image time ratio: %.3f (below 1: ours is faster)\n", ours / stb);
+    if (ours > 0 && copy > 0) std::printf("LoadTGA / copying the decoded bytes: %.2f\n", ours / copy);
     return 0;
 }
