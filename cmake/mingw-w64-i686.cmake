@@ -1,22 +1,3 @@
-# Cross-compiles for Windows with Debian's mingw-w64 (i686). The posix thread model is the one whose libstdc++ has
-# std::mutex and std::thread; everything is linked statically so that the programs run without the compiler's DLLs.
-set(CMAKE_SYSTEM_NAME Windows)
+# Cross-compiles for Windows with Debian's mingw-w64 (i686).
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
-set(MORVEX_MINGW_PREFIX i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${MORVEX_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${MORVEX_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${MORVEX_MINGW_PREFIX}-windres)
-
-# Libraries, headers and packages come from the Windows side only (and from prefixes the build names itself), never
-# from the Linux system; programs from the Linux system.
-set(CMAKE_FIND_ROOT_PATH /usr/${MORVEX_MINGW_PREFIX})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-# The tests run under Wine on Linux.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)
