@@ -2,8 +2,8 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "app/ProgramTexts.h"
@@ -84,21 +84,21 @@ void TForm1::BuildLook() {
     ui->Splitter1->setStretchFactor(1, 1);
     ui->Splitter2->setSizes({136, 576 - 32 - 19 - 32 - 136 - 6});
     ui->Splitter2->setStretchFactor(1, 1);
-    ui->DLB->setFixedHeight(136);
-    ui->DLB->setMinimumHeight(16);
-    ui->DLB->setMaximumHeight(QWIDGETSIZE_MAX);
     ui->DLB->SetFileListBox(ui->FileL);
     ui->DLB->SetDriveComboBox(ui->DriveComboBox1);
     ui->DriveComboBox1->SetDirectoryListBox(ui->DLB);
     ui->LV1->setColumnWidth(0, 250);
     ui->LV1->setColumnWidth(1, 120);
 
+    // The sizes the anchored controls were laid out in: the right panel, and a page of the 538 x 507 tab control
+    // (less its frame and its row of tabs).
     const QSize panel2(812 - 249 - 6, 576 - 32 - 19);
+    const QSize tabPage(538 - 4, 507 - 25);
     SetAnchors(ui->PageControl1, AnchorAll, panel2);
-    SetAnchors(ui->ScrollBox1, AnchorAll, {538 - 4, 507 - 25});
-    SetAnchors(ui->Memo2, AnchorLeft | AnchorTop | AnchorRight, {538 - 4, 507 - 25});
-    SetAnchors(ui->Memo3, AnchorAll, {538 - 4, 507 - 25});
-    SetAnchors(ui->Memo1, AnchorAll, {538 - 4, 507 - 25});
+    SetAnchors(ui->ScrollBox1, AnchorAll, tabPage);
+    SetAnchors(ui->Memo2, AnchorLeft | AnchorTop | AnchorRight, tabPage);
+    SetAnchors(ui->Memo3, AnchorAll, tabPage);
+    SetAnchors(ui->Memo1, AnchorAll, tabPage);
     ui->Memo2->SetText("No data");
     ui->Memo3->SetText("No data");
 
