@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolders.h"
 #include "RatioReporter.h"
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
@@ -21,17 +22,8 @@
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace {
-
-void FlushFileSystem() {
-#ifndef _WIN32
-    sync();
-#endif
-}
 
 using morvex::test::Bytes;
 using morvex::test::PackageWriter;
@@ -126,7 +118,6 @@ int main(int argc, char** argv) {
     const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
     morvex::test::TempDir library;
     morvex::test::TempDir program;
-    const std::string workingFolder = morvex::GetCurrentDir();
     for (int i = 0; i < kPackages; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "unit%04d.morvex", i);
@@ -135,14 +126,9 @@ int main(int argc, char** argv) {
     }
     g_library.exeFolder = program.Text();
     // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
-    FlushFileSystem();
-    // The list opens packages by their bare names in the folder the folder views show.
-    if (!morvex::SetCurrentDir(library.Text())) return 1;
-
+    morvex::bench::FlushFileSystem();
     morvex::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    morvex::SetCurrentDir(workingFolder);
+    if (!morvex::bench::RunBenchmarksIn(library.Text(), reporter)) return 1;
 
     const double scan = reporter.Seconds("BM_LibraryScan");
     const double plain = reporter.Seconds("BM_PlainFrontReads");

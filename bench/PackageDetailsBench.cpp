@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolders.h"
 #include "RatioReporter.h"
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
@@ -22,17 +23,8 @@
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
 
 namespace {
-
-void FlushFileSystem() {
-#ifndef _WIN32
-    sync();
-#endif
-}
 
 using morvex::test::Bytes;
 using morvex::test::Field;
@@ -148,18 +140,14 @@ int main(int argc, char** argv) {
     const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
     morvex::test::TempDir library;
     morvex::test::TempDir temp;
-    const std::string workingFolder = morvex::GetCurrentDir();
     g_package = "bench.morvex";
     WritePackage(library.File(g_package));
     g_tempFolder = temp.Text() + "\\";
     // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
-    FlushFileSystem();
-    if (!morvex::SetCurrentDir(library.Text())) return 1;
+    morvex::bench::FlushFileSystem();
 
     morvex::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    morvex::SetCurrentDir(workingFolder);
+    if (!morvex::bench::RunBenchmarksIn(library.Text(), reporter)) return 1;
 
     const double details = reporter.Seconds("BM_ShowPackageDetails");
     const double plain = reporter.Seconds("BM_PlainBlobCopy");
