@@ -6,26 +6,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "BenchFolders.h"
-#include "RatioReporter.h"
+#include "BenchFixtures.h"
+#include "BenchMain.h"
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
 #include "imaging/TGA.h"
 #include "package/LibraryScan.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
-#include "platform/Stream.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
-
 namespace {
 
-using morvex::test::Bytes;
+using morvex::bench::Card;
 using morvex::test::PackageWriter;
 
 constexpr int kPackages = 1000;
@@ -37,16 +34,6 @@ struct Library {
     std::string exeFolder;
 };
 Library g_library;
-
-Bytes Card(int width, int height, int seed) {
-    morvex::Bitmap card(morvex::PixelFormat::Bgr24, width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width * 3; ++x) card.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 3 + seed);
-    }
-    morvex::MemoryWriteStream stream;
-    morvex::WriteTGA(card, stream);
-    return stream.Bytes();
-}
 
 // The layout value by value, so that the model can be a hole while the cards are real.
 std::uint64_t WritePackage(const std::string& path, int seed) {
@@ -112,8 +99,7 @@ BENCHMARK(BM_PlainFrontReads)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
 
     const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
     morvex::test::TempDir library;
@@ -125,19 +111,12 @@ int main(int argc, char** argv) {
         g_library.frontSizes.push_back(WritePackage(library.File(name), i));
     }
     g_library.exeFolder = program.Text();
-    // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
-    morvex::bench::FlushFileSystem();
     morvex::bench::RatioReporter reporter;
-    if (!morvex::bench::RunBenchmarksIn(library.Text(), reporter)) return 1;
+    if (!morvex::bench::RunBenchmarks(reporter, library.Text())) return 1;
 
-    const double scan = reporter.Seconds("BM_LibraryScan");
-    const double plain = reporter.Seconds("BM_PlainFrontReads");
-    if (scan > 0 && plain > 0) {
-        // The work files are replaced for every package, so the wall time also holds the file system's writeback.
-        std::printf(
-            "%d packages: AddPackageToList / plain front reads and work-file writes = %.2fx, in CPU time "
-            "%.2fx (goal: at most 1.5x)\n",
-            kPackages, scan / plain, reporter.CpuSeconds("BM_LibraryScan") / reporter.CpuSeconds("BM_PlainFrontReads"));
-    }
+    // The work files are replaced for every package, so the wall time also holds the file system's writeback.
+    reporter.PrintRatio(
+        std::to_string(kPackages) + " packages: AddPackageToList / plain front reads and work-file writes",
+        "BM_LibraryScan", "BM_PlainFrontReads", "goal: at most 1.5x");
     return 0;
 }

@@ -6,27 +6,23 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "BenchFolders.h"
-#include "RatioReporter.h"
+#include "BenchFixtures.h"
+#include "BenchMain.h"
 #include "imaging/Bitmap.h"
 #include "imaging/Picture.h"
 #include "imaging/TGA.h"
 #include "package/PackageDetails.h"
 #include "platform/FileStream.h"
-#include "platform/FileSystem.h"
-#include "platform/Stream.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
-
 namespace {
 
-using morvex::test::Bytes;
+using morvex::bench::Card;
+using morvex::bench::Filled;
 using morvex::test::Field;
 
 constexpr std::size_t kMiB = 1024 * 1024;
@@ -41,22 +37,6 @@ std::string g_package;  // a bare name in the current folder, as the list hands 
 std::uint64_t g_size = 0;
 std::vector<Blob> g_blobs;  // in file order
 std::string g_tempFolder;   // ends with a delimiter
-
-Bytes Filled(std::size_t size, unsigned seed) {
-    Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed + i / 4093);
-    return bytes;
-}
-
-Bytes Card(int width, int height, int seed) {
-    morvex::Bitmap card(morvex::PixelFormat::Bgr24, width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width * 3; ++x) card.ScanLine(y)[x] = static_cast<std::uint8_t>(x * 7 + y * 3 + seed);
-    }
-    morvex::MemoryWriteStream stream;
-    morvex::WriteTGA(card, stream);
-    return stream.Bytes();
-}
 
 void WritePackage(const std::string& path) {
     morvex::test::PackageContent content;
@@ -134,8 +114,7 @@ BENCHMARK(BM_PlainBlobCopy)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
 
     const morvex::PictureRegistration tga = morvex::RegisterTGAPicture();
     morvex::test::TempDir library;
@@ -143,20 +122,11 @@ int main(int argc, char** argv) {
     g_package = "bench.morvex";
     WritePackage(library.File(g_package));
     g_tempFolder = temp.Text() + "\\";
-    // The packages just written would otherwise still be going out to the disk while the first benchmark runs.
-    morvex::bench::FlushFileSystem();
 
     morvex::bench::RatioReporter reporter;
-    if (!morvex::bench::RunBenchmarksIn(library.Text(), reporter)) return 1;
+    if (!morvex::bench::RunBenchmarks(reporter, library.Text())) return 1;
 
-    const double details = reporter.Seconds("BM_ShowPackageDetails");
-    const double plain = reporter.Seconds("BM_PlainBlobCopy");
-    if (details > 0 && plain > 0) {
-        std::printf(
-            "package of %.1f MB: ShowPackageDetails / plain blob copy = %.2fx, in CPU time %.2fx (goal: at "
-            "most 1.3x)\n",
-            static_cast<double>(g_size) / (1024.0 * 1024.0), details / plain,
-            reporter.CpuSeconds("BM_ShowPackageDetails") / reporter.CpuSeconds("BM_PlainBlobCopy"));
-    }
+    reporter.PrintRatio("package of " + morvex::bench::MegabytesText(g_size) + ": ShowPackageDetails / plain blob copy",
+                        "BM_ShowPackageDetails", "BM_PlainBlobCopy", "goal: at most 1.3x");
     return 0;
 }

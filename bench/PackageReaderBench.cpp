@@ -4,12 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "BenchFixtures.h"
+#include "BenchMain.h"
 #include "package/PackageReader.h"
 #include "platform/FileStream.h"
 #include "support/PackageWriter.h"
@@ -17,16 +16,10 @@
 
 namespace {
 
-using morvex::test::Bytes;
+using morvex::bench::Filled;
 
 std::string g_path;
 std::uint64_t g_size = 0;
-
-Bytes Filled(std::size_t size, unsigned seed) {
-    Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + seed + i / 4093);
-    return bytes;
-}
 
 // Four card sets, a model and six textures: about 100 MB, nearly all of it blobs, as real packages are.
 void WritePackage(const std::string& path) {
@@ -121,24 +114,18 @@ BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
 
     morvex::test::TempDir dir;
     g_path = dir.File("bench.morvex");
     WritePackage(g_path);
 
     morvex::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!morvex::bench::RunBenchmarks(reporter)) return 1;
 
-    const double reader = reporter.Seconds("BM_PackageReader");
-    const double plain = reporter.Seconds("BM_PlainBlockReads");
-    const double megabyte = reporter.Seconds("BM_PlainMegabyteReads");
-    if (reader > 0 && plain > 0) {
-        std::printf("package of %.1f MB: PackageReader / plain 4096-byte reads = %.2fx (goal: at most 1.2x)\n",
-                    static_cast<double>(g_size) / (1024.0 * 1024.0), reader / plain);
-    }
-    if (reader > 0 && megabyte > 0) std::printf("PackageReader / plain 1 MiB reads = %.2fx\n", reader / megabyte);
+    const std::string package = "package of " + morvex::bench::MegabytesText(g_size);
+    reporter.PrintRatio(package + ": PackageReader / plain 4096-byte reads", "BM_PackageReader", "BM_PlainBlockReads",
+                        "goal: at most 1.2x");
+    reporter.PrintRatio(package + ": PackageReader / plain 1 MiB reads", "BM_PackageReader", "BM_PlainMegabyteReads");
     return 0;
 }

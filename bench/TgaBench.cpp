@@ -6,11 +6,11 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "RatioReporter.h"
+#include "BenchMain.h"
 #include "imaging/TGA.h"
 #include "support/TgaWriter.h"
 
@@ -100,23 +100,17 @@ BENCHMARK(BM_CopyDecodedBytes)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
     if (!DecodersAgree()) {
         std::fprintf(stderr, "LoadTGA and stb_image decode the benchmark file differently\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     morvex::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    if (!morvex::bench::RunBenchmarks(reporter)) return 1;
 
-    const double ours = reporter.Seconds("BM_LoadTGA");
-    const double stb = reporter.Seconds("BM_StbTGA");
-    const double copy = reporter.Seconds("BM_CopyDecodedBytes");
-    std::printf("\nfile: %zu bytes, decoded: %lld bytes\n", RunLengthFile().size(),
-                static_cast<long long>(kDecodedBytes));
-    if (ours > 0 && stb > 0)
-        std::printf("LoadTGA / stb_image time ratio: %.3f (below 1: ours is faster)\n", ours / stb);
-    if (ours > 0 && copy > 0) std::printf("LoadTGA / copying the decoded bytes: %.2f\n", ours / copy);
+    const std::string card = std::to_string(kSide) + " x " + std::to_string(kSide) + " run-length card of " +
+                             morvex::bench::MegabytesText(RunLengthFile().size());
+    reporter.PrintRatio(card + ": LoadTGA / stb_image", "BM_LoadTGA", "BM_StbTGA", "below 1: ours is faster");
+    reporter.PrintRatio(card + ": LoadTGA / copying the decoded bytes", "BM_LoadTGA", "BM_CopyDecodedBytes");
     return 0;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// The steps every benchmark program's main takes around its own fixtures:
+//
+//   int main(int argc, char** argv) {
+//       if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;   // before any fixture is written
+//       ...write the fixtures...
+//       morvex::bench::RatioReporter reporter;
+//       if (!morvex::bench::RunBenchmarks(reporter, folder)) return 1;
+//       reporter.PrintRatio(...);
+//   }
+
+#include <string>
+
+#include "RatioReporter.h"
+
+namespace morvex::bench {
+
+// Takes Google Benchmark's own options (filters, repetitions, --help) out of the command line; false, after naming
+// them, when arguments are left that it does not know.
+bool ReadBenchmarkOptions(int& argc, char** argv);
+
+// Runs the benchmarks the options chose. With a folder, they run with it as the current folder and the one before is
+// restored after: packages are opened by their bare names, as the package list opens them. False when the folder
+// cannot be entered.
+bool RunBenchmarks(RatioReporter& reporter, const std::string& folder = {});
+
+}  // namespace morvex::bench
