@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "install/Unit3.h"
+#include "package/ProgramState.h"
 #include "settings/Unit2.h"
 #include "widgets/GuardedApplication.h"
 

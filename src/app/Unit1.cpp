@@ -6,10 +6,12 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "app/PackageDetailsView.h"
+#include "app/PackageListView.h"
 #include "app/ProgramTexts.h"
 #include "app/Unit4.h"
-#include "package/QtPackageDetailsView.h"
-#include "package/QtPackageListView.h"
+#include "install/Unit3.h"
+#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -20,12 +22,11 @@
 #include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ModalDialog.h"
+#include "widgets/PixelFont.h"
 
 namespace morvex {
 
 TForm1* Form1 = nullptr;
-std::string ExeFolder;
-TMorvexPackageInfo PackageInfo;
 
 namespace {
 
@@ -34,13 +35,6 @@ const char* const kNoTargetMods = "Моды для внедрения не за�
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
 const char* const kNoAutomaticRestore =
     "Автоматическое восстановление не поддерживается в этой версии Morvex Unit Browser";
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 }  // namespace
 
@@ -145,7 +139,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::FormPaint() {
-    ui->SpeedButton4->setEnabled(FileExists(ExeFolder + "\\Backup\\Backup.info"));
+    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + "Backup.info"));
 }
 
 void TForm1::Timer1Timer() {
@@ -198,8 +192,8 @@ void TForm1::FileLChange() {
 void TForm1::LV1Click() {
     const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
     if (selected.isEmpty()) return;
-    PackageDetailsView view(*this);
-    ShowPackageDetails(ToAnsi(selected.first()->text(0)), ExeFolder + "\\temp\\", PackageInfo, view);
+    PackageDetailsView view(*this, *Form3);
+    ShowPackageDetails(ToAnsi(selected.first()->text(0)), TempFolder(), PackageInfo, view);
 }
 
 void TForm1::LV1SelectItem() {

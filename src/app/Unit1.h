@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "package/PackageInfo.h"
-
 namespace Ui {
 class TForm1;
 }
@@ -58,8 +56,5 @@ private:
 };
 
 extern TForm1* Form1;
-// The folder of the program; set once by the main window's FormCreate.
-extern std::string ExeFolder;
-extern TMorvexPackageInfo PackageInfo;
 
 }  // namespace morvex

@@ -11,6 +11,7 @@
 #include "imaging/QtImage.h"
 #include "imaging/QtPictureResources.h"
 #include "ui_Unit4.h"
+#include "widgets/PixelFont.h"
 
 namespace morvex {
 
@@ -21,14 +22,6 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
-
-// Sizes are pixels, as the layout is: a point size would grow the texts on a high-dpi screen but not the boxes.
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

@@ -50,4 +50,34 @@ std::string ExeFolderOf(const std::string& executablePath) {
     return executablePath.substr(0, atRoot ? at + 1 : at);
 }
 
+std::string JoinPath(const std::string& folder, const std::string& name) {
+#ifdef _WIN32
+    constexpr char kSystemDelimiter = '\\';
+#else
+    constexpr char kSystemDelimiter = '/';
+#endif
+    if (!folder.empty() && IsPathDelimiter(folder.back())) return folder + name;
+    return folder + kSystemDelimiter + name;
+}
+
+PathParts SplitPath(const std::string& path) {
+    PathParts parts;
+    std::size_t i = 0;
+    if (path.size() >= 2 && path[1] == ':') {
+        parts.root = path.substr(0, 2);
+        i = 2;
+    }
+    if (i < path.size() && IsPathDelimiter(path[i])) {
+        parts.root += path[i];
+        while (i < path.size() && IsPathDelimiter(path[i])) ++i;
+    }
+    while (i < path.size()) {
+        const std::size_t start = i;
+        while (i < path.size() && !IsPathDelimiter(path[i])) ++i;
+        parts.components.push_back(path.substr(start, i - start));
+        while (i < path.size() && IsPathDelimiter(path[i])) ++i;
+    }
+    return parts;
+}
+
 }  // namespace morvex

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace morvex {
 
@@ -20,10 +21,17 @@ std::string ExtensionOf(const std::string& path);
 // (C:\x.exe gives C:\, /x gives /, C:\Tools\x.exe gives C:\Tools).
 std::string ExeFolderOf(const std::string& executablePath);
 
-// Compares two file names as the file system does: without regard to letter case (on POSIX, of ASCII and Cyrillic
-// letters; on Windows, as the system itself compares them).
-bool SameFileName(const std::string& a, const std::string& b);
-bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b);
+// The name inside the folder: joined with the system's own delimiter ("\" on Windows, "/" elsewhere, as the system
+// spells the folders it hands out), or with none when the folder already ends with one.
+std::string JoinPath(const std::string& folder, const std::string& name);
+
+// A path taken apart into its root ("/", "C:\", "C:" or "" for a relative path) and the names below it; runs of
+// delimiters count as one.
+struct PathParts {
+    std::string root;
+    std::vector<std::string> components;
+};
+PathParts SplitPath(const std::string& path);
 
 // The native form of a path text for the disk. On POSIX: both delimiters separate, the text becomes UTF-8, and each
 // component that does not exist in its exact case is matched without regard to case against its folder (the exact

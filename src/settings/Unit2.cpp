@@ -12,6 +12,7 @@
 #include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ShellTreeView.h"
+#include "widgets/PixelFont.h"
 
 namespace morvex {
 
@@ -27,9 +28,7 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), optionsPath_(std::move(optionsPath)) {
     setObjectName(QStringLiteral("Form2"));
     ui->setupUi(this);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     setFixedSize(745, 535);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -5,12 +5,12 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "widgets/AnsiText.h"
 #include "widgets/DriveComboBox.h"
 #include "widgets/FileListBox.h"
-#include "widgets/FileNameOrder.h"
 #include "widgets/GuardedApplication.h"
 
 namespace morvex {
@@ -20,12 +20,6 @@ namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kIndentRole = Qt::UserRole + 1;
 constexpr int kIndentStep = 10;
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
 
 // Draws each entry shifted right by its depth, at the list's fixed item height.
 class IndentDelegate : public QStyledItemDelegate {
@@ -43,36 +37,6 @@ public:
         return {natural.width() + kIndentStep * index.data(kIndentRole).toInt(), DirectoryListBox::kItemHeight};
     }
 };
-
-std::string Joined(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && IsPathDelimiter(folder.back())) return folder + name;
-    return folder + kSeparator + name;
-}
-
-struct SplitPath {
-    std::string root;  // "/", "C:\" or "" for a path without one
-    std::vector<std::string> components;
-};
-
-SplitPath Split(const std::string& path) {
-    SplitPath split;
-    std::size_t i = 0;
-    if (path.size() >= 2 && path[1] == ':') {
-        split.root = path.substr(0, 2);
-        i = 2;
-    }
-    if (i < path.size() && IsPathDelimiter(path[i])) {
-        split.root += path[i];
-        while (i < path.size() && IsPathDelimiter(path[i])) ++i;
-    }
-    while (i < path.size()) {
-        const std::size_t start = i;
-        while (i < path.size() && !IsPathDelimiter(path[i])) ++i;
-        split.components.push_back(path.substr(start, i - start));
-        while (i < path.size() && IsPathDelimiter(path[i])) ++i;
-    }
-    return split;
-}
 
 }  // namespace
 
@@ -131,12 +95,12 @@ void DirectoryListBox::AddEntry(const std::string& path, const QString& caption,
 
 void DirectoryListBox::Rebuild() {
     clear();
-    const SplitPath split = Split(directory_);
+    const PathParts split = SplitPath(directory_);
     std::string path = split.root;
     int depth = 0;
     if (!split.root.empty()) AddEntry(path, ToQString(split.root), depth++, true);
     for (const std::string& component : split.components) {
-        path = path.empty() ? component : Joined(path, component);
+        path = path.empty() ? component : JoinPath(path, component);
         AddEntry(path, ToQString(component), depth++, true);
     }
     openFolders_ = depth;
@@ -146,7 +110,7 @@ void DirectoryListBox::Rebuild() {
         if (entry.isFolder && !entry.isHidden) subfolders.push_back(entry.name);
     }
     std::sort(subfolders.begin(), subfolders.end(), FileNameLess);
-    for (const std::string& name : subfolders) AddEntry(Joined(directory_, name), ToQString(name), depth, false);
+    for (const std::string& name : subfolders) AddEntry(JoinPath(directory_, name), ToQString(name), depth, false);
 
     if (openFolders_ > 0) setCurrentRow(openFolders_ - 1);
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/FileMask.h"
+#include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "widgets/AnsiText.h"
-#include "widgets/FileMask.h"
-#include "widgets/FileNameOrder.h"
 
 namespace morvex {
 
@@ -16,12 +16,11 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), directory_(GetC
 
 void FileListBox::SetDirectory(const std::string& ansiPath) {
     directory_ = ansiPath;
-    const std::string prefix = directory_.empty() || IsPathDelimiter(directory_.back()) ? directory_ : directory_ + "/";
     std::vector<std::string> names;
     for (const FolderEntry& entry : ListFolder(directory_)) {
         if (entry.isFolder || entry.isHidden || !MatchesFileMask(entry.name, mask_)) continue;
         // A pipe or a device under a package's name would hang whoever opens it: plain files only.
-        if (!FileExists(prefix + entry.name)) continue;
+        if (!FileExists(JoinPath(directory_, entry.name))) continue;
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end(), FileNameLess);

@@ -5,11 +5,11 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "widgets/AnsiText.h"
 #include "widgets/DesktopFolder.h"
-#include "widgets/FileNameOrder.h"
 #include "widgets/Volumes.h"
 
 namespace morvex {
@@ -18,17 +18,6 @@ namespace {
 
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kListedRole = Qt::UserRole + 1;
-
-#ifdef _WIN32
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
-std::string Joined(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && IsPathDelimiter(folder.back())) return folder + name;
-    return folder + kSeparator + name;
-}
 
 // The caption of a folder: its own name, or the whole path for a root.
 QString CaptionOf(const std::string& path) {
@@ -121,7 +110,7 @@ void ShellTreeView::ListSubfolders(QTreeWidgetItem* node) {
     }
     std::sort(names.begin(), names.end(), FileNameLess);
     const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    for (const std::string& name : names) AddNode(node, Joined(path, name), ToQString(name), icon);
+    for (const std::string& name : names) AddNode(node, JoinPath(path, name), ToQString(name), icon);
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/TextBlock.h"
 #include "widgets/AnsiText.h"
+#include "widgets/PixelFont.h"
 
 namespace morvex {
 
@@ -73,9 +74,7 @@ TextBlockMemo::TextBlockMemo(QWidget* parent) : QPlainTextEdit(parent) {
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, QColor(0, 191, 96));
     setPalette(colours);
-    QFont tahoma(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
-    tahoma.setBold(true);
+    const QFont tahoma = PixelFont(QStringLiteral("Tahoma"), 11, true);
     setFont(tahoma);
     // The game's data lines align their columns with tabs at every eighth character, as the system's memos show them.
     setTabStopDistance(8 * QFontMetricsF(tahoma).averageCharWidth());

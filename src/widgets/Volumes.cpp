@@ -7,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
 #include "widgets/AnsiText.h"
 

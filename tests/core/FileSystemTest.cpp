@@ -7,6 +7,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
 #include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"

@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "settings/OptionsFile.h"
+#include "support/FailureMessage.h"
 #include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
@@ -19,12 +20,8 @@ using test::WriteBytes;
 // Reads the file; returns what was read and the message of the failure that ended the reading ("" for none).
 std::pair<OptionsFileContent, std::string> Read(const std::string& path) {
     OptionsFileContent content;
-    try {
-        ReadOptionsFile(path, content);
-    } catch (const Exception& e) {
-        return {content, e.Message()};
-    }
-    return {content, ""};
+    const std::string message = test::FailureMessage([&] { ReadOptionsFile(path, content); });
+    return {content, message};
 }
 
 TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {

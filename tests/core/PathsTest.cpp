@@ -31,18 +31,38 @@ TEST(Paths, TakesPathTextsApart) {
     }
 }
 
+TEST(Paths, JoinAndSplit) {
+#ifdef _WIN32
+    EXPECT_EQ(JoinPath("C:\\Lib", "units"), "C:\\Lib\\units");
+#else
+    EXPECT_EQ(JoinPath("/lib", "units"), "/lib/units");
+#endif
+    EXPECT_EQ(JoinPath("C:\\", "units"), "C:\\units");
+    EXPECT_EQ(JoinPath("/", "units"), "/units");
+
+    struct Case {
+        std::string path, root;
+        std::vector<std::string> components;
+    };
+    const std::vector<Case> cases = {
+        {"C:\\Games\\\\Rome\\", "C:\\", {"Games", "Rome"}},
+        {"/home/user", "/", {"home", "user"}},
+        {"C:", "C:", {}},
+        {"data\\text", "", {"data", "text"}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        const PathParts parts = SplitPath(c.path);
+        EXPECT_EQ(parts.root, c.root) << c.path;
+        EXPECT_EQ(parts.components, c.components) << c.path;
+    }
+}
+
 TEST(Paths, ExeFolderKeepsTheDelimiterOnlyAtARoot) {
     EXPECT_EQ(ExeFolderOf("C:\\Tools\\x.exe"), "C:\\Tools");
     EXPECT_EQ(ExeFolderOf("C:\\x.exe"), "C:\\");
     EXPECT_EQ(ExeFolderOf("/opt/morvex/MorvexUnitBrowser"), "/opt/morvex");
     EXPECT_EQ(ExeFolderOf("/MorvexUnitBrowser"), "/");
-}
-
-TEST(Paths, FileNamesCompareWithoutLetterCase) {
-    EXPECT_TRUE(SameFileName("UNIT_HIGH.cas", "unit_high.CAS"));
-    EXPECT_TRUE(SameFileName(Utf8ToAnsi("Фракция_Ё"), Utf8ToAnsi("фРАКЦИЯ_ё")));
-    EXPECT_FALSE(SameFileName("unit_high.cas", "unit_high.ca"));
-    EXPECT_FALSE(SameFileName(Utf8ToAnsi("е"), Utf8ToAnsi("ё")));
 }
 
 // Windows takes the path text as it is; the lookup below is the POSIX stand-in for its file system.

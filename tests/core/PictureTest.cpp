@@ -13,6 +13,7 @@
 #include "imaging/Picture.h"
 #include "imaging/TGA.h"
 #include "platform/Errors.h"
+#include "support/FailureMessage.h"
 #include "support/TempDir.h"
 #include "support/TgaWriter.h"
 
@@ -44,12 +45,7 @@ ByteVector SmallTga() {
 }
 
 std::string LoadError(const PictureRegistry& registry, const std::string& path) {
-    try {
-        registry.LoadFromFile(path);
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(no error)";
+    return test::FailureMessage([&] { registry.LoadFromFile(path); });
 }
 
 TEST(PictureExtension, IsTheTextAfterTheLastDotOfTheName) {

@@ -15,8 +15,10 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
 #include "platform/TextFile.h"
+#include "support/FailureMessage.h"
 #include "support/FileBytes.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
@@ -51,16 +53,6 @@ private:
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-template <typename Action>
-std::string Message(Action action) {
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "no error";
-}
-
 std::size_t EntriesIn(const TempDir& dir) {
     std::size_t count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path())) ++count;
@@ -75,7 +67,7 @@ TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
         // Even a reader that lets everybody else in keeps the package from being opened without sharing.
         OtherHandle reader(path, GENERIC_READ, kShareAll);
         ASSERT_TRUE(reader.Opened());
-        EXPECT_EQ(Message([&] { PackageReader package(path); }), "Cannot open file " + path);
+        EXPECT_EQ(test::FailureMessage([&] { PackageReader package(path); }), "Cannot open file " + path);
     }
     PackageReader package(path);
     EXPECT_EQ(package.ReadString(), "MorvexPAKx0.1");
@@ -149,7 +141,7 @@ TEST(WindowsSharing, ReplacingAFileHeldElsewhereLeavesItWhole) {
     EXPECT_FALSE(CopyFileReplacing(source, target));
     TextFileWriter replacing(target, TextFileWriter::Mode::Replace);
     replacing.WriteLine("new");
-    EXPECT_EQ(Message([&] { replacing.Close(); }), "I/O error 32");
+    EXPECT_EQ(test::FailureMessage([&] { replacing.Close(); }), "I/O error 32");
 
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(EntriesIn(dir), 2u) << "a temporary file was left behind";
@@ -179,8 +171,8 @@ TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
     EXPECT_EQ(EntriesIn(dir), 0u) << "a folder was made in the current folder instead";
 }
 
-// The file system, not a table of the program's, decides which names are one file; the comparison must agree with it
-// for every letter of the code page. (Paths are joined as program texts: the library's paths read narrow texts as
+// The file system decides which names are one file; the program's comparison must agree with it for every letter of
+// the code page. (Paths are joined as program texts: the library's paths read narrow texts as
 // UTF-8.)
 TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
     TempDir dir;
@@ -198,13 +190,6 @@ TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
     WriteWholeFile(dir.Text() + Utf8ToAnsi("\\ёж.txt"), "x", 1);
     EXPECT_FALSE(FileExists(dir.Text() + Utf8ToAnsi("\\еж.txt")));
     EXPECT_FALSE(SameFileName(Utf8ToAnsi("ёж.txt"), Utf8ToAnsi("еж.txt")));
-}
-
-TEST(WindowsFileNames, KnowLettersBeyondTheCodePage) {
-    EXPECT_TRUE(SameFileNameUtf16(u"\u00C9t\u00E9.txt", u"\u00E9T\u00C9.TXT"));
-    EXPECT_TRUE(SameFileNameUtf16(u"\u03A9\u03BC\u03AD\u03B3\u03B1", u"\u03C9\u039C\u0388\u0393\u0391"));
-    EXPECT_FALSE(SameFileNameUtf16(u"\u00E9", u"e"));
-    EXPECT_FALSE(SameFileNameUtf16(u"ab", u"abc"));
 }
 
 // The system's conversions count in int and the program's converts texts longer than one call takes in pieces; no

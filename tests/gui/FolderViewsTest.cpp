@@ -11,7 +11,6 @@
 #include "widgets/DirectoryListBox.h"
 #include "widgets/DriveComboBox.h"
 #include "widgets/FileListBox.h"
-#include "widgets/FileMask.h"
 
 namespace morvex {
 namespace {
@@ -143,29 +142,6 @@ TEST_F(FolderViewsTest, FileListOfAFolderThatCannotBeReadIsEmptyAndStillChanges)
     fileL->SetDirectory(root.File("missing"));
     EXPECT_EQ(fileL->count(), 0);
     EXPECT_EQ(fileLChanges, 1);
-}
-
-TEST(FileMaskTest, StarAndQuestionMarkWithoutRegardToCase) {
-    const struct {
-        const char* name;
-        const char* mask;
-        bool matches;
-    } cases[] = {
-        {"unit.morvex", "*.morvex", true},
-        {"UNIT.MORVEX", "*.morvex", true},
-        {".morvex", "*.morvex", true},
-        {"unit.morvexx", "*.morvex", false},
-        {"unit.morve", "*.morvex", false},
-        {"a.morvex.morvex", "*.morvex", true},
-        {"ab", "a?", true},
-        {"a", "a?", false},
-        {"abc", "a*c", true},
-        {"abcbd", "a*b?", true},
-        {"", "*", true},
-        {"x", "", false},
-        {"\xDE\xED\xE8\xF2", "\xFE\xED\xE8\xF2", true},  // Cyrillic letters in either case
-    };
-    for (const auto& c : cases) EXPECT_EQ(MatchesFileMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
 }
 
 TEST_F(FolderViewsTest, DirectoryListShowsOpenFoldersThenVisibleSubfoldersSortedWithoutRegardToCase) {

@@ -14,6 +14,7 @@
 #include "ProgramWindows.h"
 #include "app/Unit1.h"
 #include "install/Unit3.h"
+#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "ui_Unit1.h"
 #include "widgets/AnsiText.h"

@@ -10,6 +10,7 @@
 #include "ProgramWindows.h"
 #include "app/Unit1.h"
 #include "app/Unit4.h"
+#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "settings/Unit2.h"

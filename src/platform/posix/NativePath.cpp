@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
 
 namespace morvex {

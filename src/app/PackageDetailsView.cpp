@@ -1,4 +1,4 @@
-#include "package/QtPackageDetailsView.h"
+#include "app/PackageDetailsView.h"
 
 #include <QListWidget>
 
@@ -51,11 +51,11 @@ void PackageDetailsView::ShowInfoCard(const Bitmap& card) {
 }
 
 void PackageDetailsView::ClearFactions() {
-    Form3->ListBox1->clear();
+    installDialog_.ListBox1->clear();
 }
 
 void PackageDetailsView::AddFaction(const std::string& faction) {
-    Form3->ListBox1->addItem(ToQString(faction));
+    installDialog_.ListBox1->addItem(ToQString(faction));
 }
 
 void PackageDetailsView::ClearTextBlocks() {

@@ -1,25 +1,27 @@
-#include "widgets/FileMask.h"
+#include "platform/FileMask.h"
 
-#include "widgets/AnsiText.h"
+#include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
 
 namespace morvex {
 
 bool MatchesFileMask(const std::string& name, const std::string& mask) {
-    const QString text = ToQString(name).toCaseFolded();
-    const QString pattern = ToQString(mask).toCaseFolded();
+    const std::u16string text = AnsiToUtf16(name);
+    const std::u16string pattern = AnsiToUtf16(mask);
+    const auto same = [](char16_t a, char16_t b) { return FoldFileNameCase(a) == FoldFileNameCase(b); };
     // Greedy matching that returns to the last "*" on a mismatch: linear in practice, never recursive.
-    qsizetype t = 0;
-    qsizetype p = 0;
-    qsizetype starAt = -1;
-    qsizetype textAtStar = 0;
+    std::size_t t = 0;
+    std::size_t p = 0;
+    std::size_t starAt = std::u16string::npos;
+    std::size_t textAtStar = 0;
     while (t < text.size()) {
         if (p < pattern.size() && pattern[p] == u'*') {
             starAt = p++;
             textAtStar = t;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == text[t])) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || same(pattern[p], text[t]))) {
             ++p;
             ++t;
-        } else if (starAt >= 0) {
+        } else if (starAt != std::u16string::npos) {
             p = starAt + 1;
             t = ++textAtStar;
         } else {

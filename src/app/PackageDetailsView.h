@@ -8,11 +8,13 @@ class QLabel;
 namespace morvex {
 
 class TForm1;
+class TForm3;
 class TextBlockMemo;
 
 class PackageDetailsView : public PackageDetailsSink {
 public:
-    explicit PackageDetailsView(TForm1& form) : form_(form) {}
+    // The faction list belongs to the install dialog, which reads it when it installs.
+    PackageDetailsView(TForm1& form, TForm3& installDialog) : form_(form), installDialog_(installDialog) {}
 
     void SetCaption(DetailsCaption caption, const std::string& text) override;
     void ShowInfoCard(const Bitmap& card) override;
@@ -26,6 +28,7 @@ private:
     TextBlockMemo* Memo(TextBlockKind block) const;
 
     TForm1& form_;
+    TForm3& installDialog_;
 };
 
 }  // namespace morvex

@@ -1,4 +1,4 @@
-#include "package/QtPackageListView.h"
+#include "app/PackageListView.h"
 
 #include <QPainter>
 #include <QTreeWidgetItem>
