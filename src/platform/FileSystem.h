@@ -11,11 +11,16 @@ namespace morvex {
 bool FileExists(const std::string& path);       // an existing file, not a folder
 bool DirectoryExists(const std::string& path);  // an existing folder
 
-// Copies from onto to, replacing it. On failure to stays as it was. Never throws.
+// Copies from onto to, replacing it. On failure to stays as it was and syserr::LastError() gives the reason. Never
+// throws.
 bool CopyFileReplacing(const std::string& from, const std::string& to);
 
-// Creates every missing folder on the path, from the outermost. Never throws.
+// Creates every missing folder on the path, from the outermost. On failure the folders made before it stay and
+// syserr::LastError() gives the reason. Never throws.
 bool ForceDirectories(const std::string& path);
+
+// Deletes a file (not a folder). False when there was none or it could not be deleted. Never throws.
+bool RemoveFile(const std::string& path);
 
 // Replaces the file with exactly these bytes through a temporary file beside it and an atomic rename: the old file
 // stays whole on every failure. Throws EInOutError with the system error number.

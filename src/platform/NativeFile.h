@@ -1,6 +1,7 @@
 #pragma once
 // An open file of the operating system. The one place where each platform opens, reads and writes files; the
-// streams and text files above it turn its system error numbers into the program's messages.
+// streams and text files above it turn its system error numbers into the program's messages. Opening for writing
+// and writing pass the fault seam (FaultInjection.h) on their way to the system.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,10 @@ public:
     const std::string& NativePath() const { return nativePath_; }
 
 private:
+    // The system's part, per platform.
+    static std::unique_ptr<NativeFile> OpenNative(const std::string& path, Open open, Share share, int* error);
+    bool WriteNative(const void* buffer, std::size_t count, int* error);
+
     NativeFile(std::intptr_t handle, std::string nativePath) : handle_(handle), nativePath_(std::move(nativePath)) {}
     std::intptr_t handle_;
     std::string nativePath_;

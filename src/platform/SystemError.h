@@ -27,5 +27,7 @@ inline constexpr int kIoDevice = 1117;
 
 // The number for the last failure of the system; nativePath (when given) tells a missing file from a missing folder.
 int LastError(const std::string& nativePath = {});
+// Makes error the system's last error, so that LastError() gives it back: for a failure the program made itself.
+void SetLastError(int error);
 
 }  // namespace morvex::syserr

@@ -21,7 +21,7 @@ int Descriptor(std::intptr_t handle) {
 }  // namespace
 
 // POSIX has no share modes; the sharing asked for is what the Windows build enforces.
-std::unique_ptr<NativeFile> NativeFile::OpenFile(const std::string& path, Open open, Share /*share*/, int* error) {
+std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open open, Share /*share*/, int* error) {
     const std::string native = ToNativePath(path);
     int flags = O_CLOEXEC;
     switch (open) {
@@ -74,7 +74,7 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
     return true;
 }
 
-bool NativeFile::Write(const void* buffer, std::size_t count, int* error) {
+bool NativeFile::WriteNative(const void* buffer, std::size_t count, int* error) {
     if (posix::WriteAll(Descriptor(handle_), buffer, count)) return true;
     *error = syserr::LastError();
     return false;

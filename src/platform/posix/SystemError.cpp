@@ -61,4 +61,52 @@ int LastError(const std::string& nativePath) {
     }
 }
 
+// The errno that LastError maps back to the number; a number it never gives comes back as 1117.
+void SetLastError(int error) {
+    switch (error) {
+        case kFileNotFound:
+            errno = ENOENT;
+            break;
+        case kPathNotFound:
+            errno = ENOTDIR;
+            break;
+        case kTooManyOpenFiles:
+            errno = EMFILE;
+            break;
+        case kAccessDenied:
+            errno = EACCES;
+            break;
+        case kInvalidHandle:
+            errno = EBADF;
+            break;
+        case kNotEnoughMemory:
+            errno = ENOMEM;
+            break;
+        case kSharingViolation:
+            errno = EBUSY;
+            break;
+        case kFileExists:
+            errno = EEXIST;
+            break;
+        case kInvalidParameter:
+            errno = EINVAL;
+            break;
+        case kDiskFull:
+            errno = ENOSPC;
+            break;
+        case kDirNotEmpty:
+            errno = ENOTEMPTY;
+            break;
+        case kFilenameTooLong:
+            errno = ENAMETOOLONG;
+            break;
+        case kFileTooLarge:
+            errno = EFBIG;
+            break;
+        default:
+            errno = EIO;
+            break;
+    }
+}
+
 }  // namespace morvex::syserr

@@ -21,7 +21,7 @@ const std::intptr_t kClosed = reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VAL
 
 }  // namespace
 
-std::unique_ptr<NativeFile> NativeFile::OpenFile(const std::string& path, Open open, Share share, int* error) {
+std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open open, Share share, int* error) {
     DWORD access = GENERIC_WRITE;
     DWORD disposition = OPEN_EXISTING;
     switch (open) {
@@ -67,7 +67,7 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
     return true;
 }
 
-bool NativeFile::Write(const void* buffer, std::size_t count, int* error) {
+bool NativeFile::WriteNative(const void* buffer, std::size_t count, int* error) {
     const auto* bytes = static_cast<const char*>(buffer);
     while (count > 0) {
         DWORD put = 0;

@@ -10,4 +10,8 @@ int LastError(const std::string& /*nativePath*/) {
     return static_cast<int>(GetLastError());
 }
 
+void SetLastError(int error) {
+    ::SetLastError(static_cast<DWORD>(error));
+}
+
 }  // namespace morvex::syserr

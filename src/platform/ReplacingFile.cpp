@@ -1,0 +1,66 @@
+#include "platform/ReplacingFile.h"
+
+#include <utility>
+
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
+
+namespace morvex {
+
+ReplacingFile::ReplacingFile(std::string path, Purpose purpose) : path_(std::move(path)), purpose_(purpose) {}
+
+ReplacingFile::~ReplacingFile() {
+    if (state_ != State::Committed) DiscardNative();
+}
+
+int ReplacingFile::Fail(int error) {
+    DiscardNative();
+    state_ = State::Failed;
+    return error;
+}
+
+int ReplacingFile::Begin() {
+    if (state_ != State::Fresh) return Fail(syserr::kInvalidHandle);
+    if (purpose_ == Purpose::Write) {
+        if (const int injected = InjectedFault(FileOperation::OpenForWriting)) return Fail(injected);
+    }
+    if (const int error = BeginNative()) return Fail(error);
+    state_ = State::Open;
+    return 0;
+}
+
+int ReplacingFile::Write(const void* bytes, std::size_t count) {
+    if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
+    if (count == 0) return 0;
+    const int injected = InjectedFault(FileOperation::Write, [&] { WriteNative(bytes, count / 2); });
+    if (injected != 0) return Fail(injected);
+    if (const int error = WriteNative(bytes, count)) return Fail(error);
+    return 0;
+}
+
+int ReplacingFile::CopyFrom(const std::string& source) {
+    if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
+    if (const int error = CopyNative(source)) return Fail(error);
+    return 0;
+}
+
+int ReplacingFile::Flush() {
+    if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
+    if (const int error = FlushNative()) return Fail(error);
+    state_ = State::Flushed;
+    return 0;
+}
+
+int ReplacingFile::Commit() {
+    if (state_ == State::Open) {
+        if (const int error = Flush()) return error;
+    }
+    if (state_ != State::Flushed) return Fail(syserr::kInvalidHandle);
+    const FileOperation kind = purpose_ == Purpose::Copy ? FileOperation::Copy : FileOperation::Replace;
+    if (const int injected = InjectedFault(kind)) return Fail(injected);
+    if (const int error = MoveNative()) return Fail(error);
+    state_ = State::Committed;
+    return 0;
+}
+
+}  // namespace morvex

@@ -1,0 +1,62 @@
+#pragma once
+// A new version of a file in the making: its bytes go to a temporary file beside it, which takes the file's place in
+// one rename once it is whole and on the disk. Until then the file stays exactly as it was, and every failure (and
+// dropping the object uncommitted) removes the temporary. The one home of this rule for every write that replaces a
+// user's file: ReplaceFileAtomically, CopyFileReplacing and FileReplaceStream are built on it.
+//
+// Errors are Windows system error numbers, 0 for success. After a failure the object is spent: further calls fail.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace morvex {
+
+class ReplacingFile {
+public:
+    // Write: Begin, Write any number of times, Commit. Copy: Begin, CopyFrom, Commit; the fault seam sees a copy as
+    // one operation, at its Commit.
+    enum class Purpose { Write, Copy };
+
+    // path is a program text.
+    explicit ReplacingFile(std::string path, Purpose purpose = Purpose::Write);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Checks that the file may be replaced (not a folder, not read-only, not held by another program where the system
+    // can tell) and creates the temporary.
+    int Begin();
+    int Write(const void* bytes, std::size_t count);
+    // The temporary becomes a copy of source, an existing file.
+    int CopyFrom(const std::string& source);
+    // Puts the temporary on the disk and closes it.
+    int Flush();
+    // Flushes when not yet done, then renames the temporary over the file.
+    int Commit();
+
+private:
+    int Fail(int error);
+
+    // The system's part, per platform. Discard closes and removes the temporary, whatever state it is in.
+    int BeginNative();
+    int WriteNative(const void* bytes, std::size_t count);
+    int CopyNative(const std::string& source);
+    int FlushNative();
+    int MoveNative();
+    void DiscardNative();
+
+    enum class State { Fresh, Open, Flushed, Committed, Failed };
+
+    std::string path_;
+    Purpose purpose_;
+    State state_ = State::Fresh;
+    std::string target_;     // path_ in the system's form
+    std::string temporary_;  // empty while there is none
+    std::intptr_t handle_ = -1;
+    std::uint32_t keptMode_ = 0;  // POSIX: the old file's permissions, which its new version keeps
+    bool keepMode_ = false;
+    bool direct_ = false;  // Windows: a copy whose temporary's name would not fit goes straight onto the file
+};
+
+}  // namespace morvex

@@ -1,0 +1,102 @@
+#include "platform/ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+#include "platform/posix/Descriptor.h"
+
+namespace morvex {
+
+namespace {
+
+int Descriptor(std::intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+}  // namespace
+
+int ReplacingFile::BeginNative() {
+    target_ = ToNativePath(path_);
+    struct stat old {};
+    const bool existed = stat(target_.c_str(), &old) == 0;
+    if (existed && S_ISDIR(old.st_mode)) return syserr::kAccessDenied;
+    // As on Windows, a file that may not be written may not be replaced either.
+    if (existed && access(target_.c_str(), W_OK) != 0) return syserr::LastError(target_);
+    keepMode_ = existed;
+    keptMode_ = old.st_mode & 07777;
+
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            handle_ = fd;
+            temporary_ = name;
+            return 0;
+        }
+        if (errno != EEXIST) break;
+    }
+    return syserr::LastError(target_);
+}
+
+int ReplacingFile::WriteNative(const void* bytes, std::size_t count) {
+    return posix::WriteAll(Descriptor(handle_), bytes, count) ? 0 : syserr::LastError(target_);
+}
+
+int ReplacingFile::CopyNative(const std::string& source) {
+    const int from = ::open(ToNativePath(source).c_str(), O_RDONLY | O_CLOEXEC);
+    if (from < 0) return syserr::LastError(ToNativePath(source));
+    struct stat info {};
+    if (fstat(from, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(from);
+        return syserr::kAccessDenied;
+    }
+    int error = 0;
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const ssize_t got = ::read(from, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = syserr::LastError();
+            break;
+        }
+        if (got == 0) break;
+        if (!posix::WriteAll(Descriptor(handle_), block.data(), static_cast<std::size_t>(got))) {
+            error = syserr::LastError(target_);
+            break;
+        }
+    }
+    ::close(from);
+    return error;
+}
+
+int ReplacingFile::FlushNative() {
+    const int fd = Descriptor(handle_);
+    if (keepMode_) fchmod(fd, static_cast<mode_t>(keptMode_));
+    int error = fsync(fd) == 0 ? 0 : syserr::LastError(target_);
+    handle_ = -1;
+    if (::close(fd) != 0 && errno != EINTR && error == 0) error = syserr::LastError(target_);
+    return error;
+}
+
+int ReplacingFile::MoveNative() {
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) return syserr::LastError(target_);
+    temporary_.clear();
+    return 0;
+}
+
+void ReplacingFile::DiscardNative() {
+    if (handle_ >= 0) ::close(Descriptor(handle_));
+    handle_ = -1;
+    if (!temporary_.empty()) unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+}  // namespace morvex

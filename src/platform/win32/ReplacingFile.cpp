@@ -1,0 +1,128 @@
+#include "platform/ReplacingFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
+
+namespace morvex {
+
+namespace {
+
+constexpr std::size_t kMaxPathText = MAX_PATH - 1;
+constexpr std::size_t kTemporaryNameLength = 15;  // "~mvPPPPCCCC.tmp"
+
+HANDLE Handle(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// The text up to and including the last delimiter or ":", so that a name put after it lands in the same folder,
+// also for "C:name" and a bare name.
+std::string FolderPrefix(const std::string& path) {
+    for (std::size_t i = path.size(); i > 0; --i) {
+        if (IsPathDelimiter(path[i - 1]) || path[i - 1] == ':') return path.substr(0, i);
+    }
+    return {};
+}
+
+// Whether target may be replaced, asked the way a program that rewrites it in place would ask, so that the answer
+// is the one such a program would get: 32 while another program holds the file, 5 for a read-only file or a folder.
+// The right to delete is asked for as well, because the rename that replaces the file needs it. Returns 0 or the
+// system error number; a target that does not exist yet may be made.
+int MayReplace(const std::string& target) {
+    const HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const int error = syserr::LastError();
+        return error == syserr::kFileNotFound ? 0 : error;
+    }
+    CloseHandle(file);
+    return 0;
+}
+
+}  // namespace
+
+// The temporary gets a short name of its own, so that it fits wherever the file's name fits.
+int ReplacingFile::BeginNative() {
+    target_ = path_;
+    if (const int error = MayReplace(target_)) return error;
+    const std::string prefix = FolderPrefix(target_);
+    // A copy onto a file whose name is shorter than the temporary's may still fit where the temporary would not.
+    if (purpose_ == Purpose::Copy && prefix.size() + kTemporaryNameLength > kMaxPathText) {
+        direct_ = true;
+        return 0;
+    }
+    static std::atomic<unsigned> counter{0};
+    int error = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[kTemporaryNameLength + 1];
+        std::snprintf(name, sizeof name, "~mv%04lx%04x.tmp", GetCurrentProcessId() & 0xFFFF, ++counter & 0xFFFF);
+        const std::string temporary = prefix + name;
+        const HANDLE file =
+            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            handle_ = reinterpret_cast<std::intptr_t>(file);
+            temporary_ = temporary;
+            return 0;
+        }
+        error = syserr::LastError();
+        if (error != syserr::kFileExists && error != ERROR_ALREADY_EXISTS) break;
+    }
+    return error;
+}
+
+int ReplacingFile::WriteNative(const void* bytes, std::size_t count) {
+    std::string_view rest(static_cast<const char*>(bytes), count);
+    while (!rest.empty()) {
+        const DWORD piece = static_cast<DWORD>(std::min<std::size_t>(rest.size(), std::size_t{1} << 30));
+        DWORD put = 0;
+        if (!WriteFile(Handle(handle_), rest.data(), piece, &put, nullptr)) return syserr::LastError();
+        if (put == 0) return syserr::kDiskFull;
+        rest.remove_prefix(put);
+    }
+    return 0;
+}
+
+// The system's copy, with its fail-if-exists argument false, fills the temporary: a copy that fails half-way (a full
+// disk) leaves the old file whole. It takes the attributes of its source.
+int ReplacingFile::CopyNative(const std::string& source) {
+    if (handle_ != -1) CloseHandle(Handle(handle_));
+    handle_ = -1;
+    const std::string& into = direct_ ? target_ : temporary_;
+    return CopyFileA(source.c_str(), into.c_str(), FALSE) ? 0 : syserr::LastError();
+}
+
+int ReplacingFile::FlushNative() {
+    if (handle_ == -1) return 0;
+    const HANDLE file = Handle(handle_);
+    handle_ = -1;
+    int error = FlushFileBuffers(file) ? 0 : syserr::LastError();
+    if (!CloseHandle(file) && error == 0) error = syserr::LastError();
+    return error;
+}
+
+int ReplacingFile::MoveNative() {
+    if (direct_) return 0;
+    if (!MoveFileExA(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return syserr::LastError();
+    }
+    temporary_.clear();
+    return 0;
+}
+
+void ReplacingFile::DiscardNative() {
+    if (handle_ != -1) CloseHandle(Handle(handle_));
+    handle_ = -1;
+    if (temporary_.empty()) return;
+    // A copy takes the attributes of its source, read-only among them.
+    SetFileAttributesA(temporary_.c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileA(temporary_.c_str());
+    temporary_.clear();
+}
+
+}  // namespace morvex
