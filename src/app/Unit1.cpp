@@ -19,6 +19,7 @@
 #include "ui_Unit1.h"
 #include "widgets/Anchors.h"
 #include "widgets/AnsiText.h"
+#include "widgets/BusyCursor.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/ModalDialog.h"
@@ -183,6 +184,7 @@ void TForm1::SpeedButton5Click() {
 }
 
 void TForm1::FileLChange() {
+    const BusyCursor busy;
     ui->LV1->clear();
     ImageList1.clear();
     PackageListView view(*this);
@@ -192,6 +194,7 @@ void TForm1::FileLChange() {
 void TForm1::LV1Click() {
     const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
     if (selected.isEmpty()) return;
+    const BusyCursor busy;
     PackageDetailsView view(*this, *Form3);
     ShowPackageDetails(ToAnsi(selected.first()->text(0)), TempFolder(), PackageInfo, view);
 }

@@ -1,6 +1,8 @@
 // The details of the selected package: its captions, information card, faction list, text blocks and PackageInfo,
 // the files it extracts into the temp folder, and what stays when a read fails part of the way.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <filesystem>
@@ -229,6 +231,24 @@ TEST_F(PackageDetailsTest, APackageCutInsideItsSecondTextureKeepsWhatWasReadBefo
     EXPECT_EQ(files.at("UNIT_HIGH.cas"), ToBytes("OTHER-MODEL"));
     EXPECT_EQ(files.at("UNIT_TEXTURE_c.TGA.DDS"), ToBytes("TEXTURE-C"));
     EXPECT_EQ(files.count("UNIT_TEXTURE_d.TGA.DDS"), 0u);
+}
+
+// Extracting a large package takes a while: the hourglass shows while the files are written, a failure included.
+TEST_F(PackageDetailsTest, TheCursorIsBusyWhileAPackageIsExtracted) {
+    Package cut(Other());
+    cut.CutInside({Field::TextureData, 1}, 3);
+    StartWith({{"a.morvex", Package(Full())}, {"b.morvex", cut}});
+    std::vector<bool> busyAtFactions;
+    QObject::connect(Form3->ListBox1->model(), &QAbstractItemModel::rowsInserted, [&busyAtFactions] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyAtFactions.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    });
+    Select(0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Select(1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Stream read error."});
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(busyAtFactions, (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(PackageDetailsTest, AMissingTempFolderFailsAtTheFirstCardAfterTheCaptions) {

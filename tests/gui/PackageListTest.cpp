@@ -1,6 +1,8 @@
 // The package list of the main window: one row per package of the listed folder with its packer version and its
 // first small card as the icon, the two work files beside the program, and where a failure ends the list.
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -158,6 +160,31 @@ TEST_F(PackageListTest, AFailureEndsTheListAtThePackageThatFailed) {
         EXPECT_EQ(FileBytes(Program() / "temp_stream.tga"), c.cardWritten ? c.unitCard : TgaFile(first));
     }
     EXPECT_EQ(boxes->Boxes().front().kind, MessageBoxKind::Failure);
+}
+
+// A folder of many packages takes a while: the hourglass shows the window is working, and goes however the list ends.
+TEST_F(PackageListTest, TheCursorIsBusyWhileTheListIsReadAndNormalAfterwards) {
+    StartAtTheLibrary();
+    std::vector<bool> busyAtRows;
+    QObject::connect(Form1->ui->LV1->model(), &QAbstractItemModel::rowsInserted, [&busyAtRows] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        busyAtRows.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+    });
+    for (const bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "ends with a failure" : "ends well");
+        busyAtRows.clear();
+        boxes->Clear();
+        const fs::path folder = NewFolder(failing ? "failing" : "good");
+        SavePackage(folder / "a.morvex", WithCard(TgaFile(CardBitmap(48, 64, 1))));
+        Package second(WithCard(TgaFile(CardBitmap(48, 64, 2))));
+        if (failing) second.CutAfter({Field::UnitTitle});
+        second.Save(folder / "b.morvex");
+        Open(folder);
+
+        EXPECT_EQ(busyAtRows, (std::vector<bool>{true, true}));
+        EXPECT_EQ(BoxTexts(), failing ? std::vector<std::string>{"Stream read error."} : std::vector<std::string>{});
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(PackageListTest, APackageGoneSinceTheFolderWasReadIsNamedBare) {
