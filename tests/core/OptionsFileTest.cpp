@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
 #include "settings/OptionsFile.h"
 #include "support/FailureMessage.h"
 #include "support/FileBytes.h"
@@ -127,6 +130,49 @@ TEST(OptionsFile, AFolderThatCannotBeWrittenDeniesAccess) {
         ADD_FAILURE();
     } catch (const EInOutError& e) {
         EXPECT_EQ(e.Message(), "File access denied");
+    }
+}
+
+// Every write point of the save, failed in turn with each of the errors a user meets most (the disk full, no access,
+// the file held by another program): the save reports the text-file message, and the old file stays byte for byte
+// with nothing left beside it.
+TEST(OptionsFile, ASaveFailingAtAnyWritePointKeepsTheOldFile) {
+    struct Fault {
+        int error;
+        std::string message;
+    };
+    const Fault faults[] = {
+        {syserr::kDiskFull, "I/O error 112"},
+        {syserr::kAccessDenied, "File access denied"},
+        {syserr::kSharingViolation, "I/O error 32"},
+    };
+    test::TempDir dir;
+    const std::string path = dir.File("options.ini");
+    const std::vector<ModEntry> mods = {{"new mod", "D:\\mods\\new"}, {Utf8ToAnsi("Мод"), "D:\\mods\\other"}};
+    const auto save = [&] { WriteOptionsFile(path, "new library", mods); };
+
+    WriteOptionsFile(path, "old library", {{"old mod", "old folder"}});
+    const std::string before = ReadBytes(path);
+    ScopedFault counter;
+    save();
+    ASSERT_NE(ReadBytes(path), before);
+    for (FileOperation kind : {FileOperation::OpenForWriting, FileOperation::Write, FileOperation::Replace}) {
+        EXPECT_GE(counter.Count(kind), 1) << "the save has no " << FileOperationName(kind) << " point";
+    }
+
+    for (FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= counter.Count(kind); ++n) {
+            for (const Fault& fault : faults) {
+                SCOPED_TRACE(testing::Message() << FileOperationName(kind) << " " << n << ", error " << fault.error);
+                WriteBytes(path, before);
+                ScopedFault failing(kind, n, fault.error);
+                EXPECT_EQ(test::FailureMessage(save), fault.message);
+                EXPECT_TRUE(failing.Fired());
+                EXPECT_EQ(ReadBytes(path), before);
+                EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1)
+                    << "something was left beside the options file";
+            }
+        }
     }
 }
 
