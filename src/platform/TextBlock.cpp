@@ -4,39 +4,50 @@ namespace morvex {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
+template <typename CharT>
+constexpr CharT kCr = static_cast<CharT>('\r');
+template <typename CharT>
+constexpr CharT kLf = static_cast<CharT>('\n');
+template <typename CharT>
+constexpr CharT kLineBreak[] = {kCr<CharT>, kLf<CharT>, CharT{}};
+
+template <typename CharT>
+constexpr std::basic_string_view<CharT> LineBreak() {
+    return kLineBreak<CharT>;
+}
 
 // Where each line starts, with the start of the empty last line left out. The line at i ends where the next
 // starts minus the line break, or at the end of the text.
-std::vector<std::size_t> LineStarts(std::string_view text) {
+template <typename CharT>
+std::vector<std::size_t> LineStarts(std::basic_string_view<CharT> text) {
     std::vector<std::size_t> starts;
     std::size_t start = 0;
     while (start < text.size()) {
         starts.push_back(start);
-        const std::size_t found = text.find(kLineBreak, start);
-        if (found == std::string_view::npos) break;
-        start = found + kLineBreak.size();
+        const std::size_t found = text.find(LineBreak<CharT>(), start);
+        if (found == std::basic_string_view<CharT>::npos) break;
+        start = found + LineBreak<CharT>().size();
     }
     return starts;
 }
 
-std::size_t LineEnd(std::string_view text, std::size_t start) {
-    const std::size_t found = text.find(kLineBreak, start);
-    return found == std::string_view::npos ? text.size() : found;
+template <typename CharT>
+std::size_t LineEnd(std::basic_string_view<CharT> text, std::size_t start) {
+    const std::size_t found = text.find(LineBreak<CharT>(), start);
+    return found == std::basic_string_view<CharT>::npos ? text.size() : found;
 }
 
-}  // namespace
-
-std::string NormalizeLineBreaks(std::string_view text) {
-    std::string result;
+template <typename CharT>
+std::basic_string<CharT> Normalized(std::basic_string_view<CharT> text) {
+    std::basic_string<CharT> result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            result += kLineBreak;
-        } else if (c == '\n') {
-            result += kLineBreak;
+        const CharT c = text[i];
+        if (c == kCr<CharT>) {
+            if (i + 1 < text.size() && text[i + 1] == kLf<CharT>) ++i;
+            result += LineBreak<CharT>();
+        } else if (c == kLf<CharT>) {
+            result += LineBreak<CharT>();
         } else {
             result += c;
         }
@@ -44,48 +55,74 @@ std::string NormalizeLineBreaks(std::string_view text) {
     return result;
 }
 
-std::vector<std::string> TextBlockLines(std::string_view text) {
-    std::vector<std::string> lines;
+template <typename CharT>
+std::vector<std::basic_string<CharT>> LinesOf(std::basic_string_view<CharT> text) {
+    std::vector<std::basic_string<CharT>> lines;
     for (const std::size_t start : LineStarts(text)) {
         lines.emplace_back(text.substr(start, LineEnd(text, start) - start));
     }
     return lines;
 }
 
-void TextBlock::SetText(std::string_view text) {
-    text_ = NormalizeLineBreaks(text);
+}  // namespace
+
+std::string NormalizeLineBreaks(std::string_view text) {
+    return Normalized(text);
+}
+std::u16string NormalizeLineBreaks(std::u16string_view text) {
+    return Normalized(text);
 }
 
-void TextBlock::Add(std::string_view line) {
-    if (text_.empty() || text_.ends_with(kLineBreak)) {
+std::vector<std::string> TextBlockLines(std::string_view text) {
+    return LinesOf(text);
+}
+std::vector<std::u16string> TextBlockLines(std::u16string_view text) {
+    return LinesOf(text);
+}
+
+template <typename CharT>
+void BasicTextBlock<CharT>::SetText(View text) {
+    text_ = Normalized(text);
+}
+
+template <typename CharT>
+void BasicTextBlock<CharT>::Add(View line) {
+    if (text_.empty() || View(text_).ends_with(LineBreak<CharT>())) {
         text_ += line;
-        text_ += kLineBreak;
+        text_ += LineBreak<CharT>();
     } else {
-        text_ += kLineBreak;
+        text_ += LineBreak<CharT>();
         text_ += line;
     }
 }
 
-std::size_t TextBlock::Count() const {
-    return LineStarts(text_).size();
+template <typename CharT>
+std::size_t BasicTextBlock<CharT>::Count() const {
+    return LineStarts(View(text_)).size();
 }
 
-std::string TextBlock::Line(std::size_t index) const {
-    const std::vector<std::size_t> starts = LineStarts(text_);
+template <typename CharT>
+typename BasicTextBlock<CharT>::String BasicTextBlock<CharT>::Line(std::size_t index) const {
+    const std::vector<std::size_t> starts = LineStarts(View(text_));
     if (index >= starts.size()) return {};
     const std::size_t start = starts[index];
-    return text_.substr(start, LineEnd(text_, start) - start);
+    return text_.substr(start, LineEnd(View(text_), start) - start);
 }
 
-std::vector<std::string> TextBlock::Lines() const {
-    return TextBlockLines(text_);
+template <typename CharT>
+std::vector<typename BasicTextBlock<CharT>::String> BasicTextBlock<CharT>::Lines() const {
+    return LinesOf(View(text_));
 }
 
-void TextBlock::SetLine(std::size_t index, std::string_view line) {
-    const std::vector<std::size_t> starts = LineStarts(text_);
+template <typename CharT>
+void BasicTextBlock<CharT>::SetLine(std::size_t index, View line) {
+    const std::vector<std::size_t> starts = LineStarts(View(text_));
     if (index >= starts.size()) return;
     const std::size_t start = starts[index];
-    text_.replace(start, LineEnd(text_, start) - start, line);
+    text_.replace(start, LineEnd(View(text_), start) - start, line);
 }
+
+template class BasicTextBlock<char>;
+template class BasicTextBlock<char16_t>;
 
 }  // namespace morvex

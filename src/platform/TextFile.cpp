@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/NativeFile.h"
+#include "platform/SystemError.h"
 
 namespace morvex {
 
@@ -17,6 +18,25 @@ std::unique_ptr<NativeFile> OpenOrThrow(const std::string& path, NativeFile::Ope
     auto file = NativeFile::OpenFile(path, open, NativeFile::Share::DenyWrite, &error);
     if (!file) throw EInOutError(error);
     return file;
+}
+
+// The whole file, read for a writer that keeps its bytes. The buffer grows no larger than the file says it is.
+std::string ReadAllOrThrow(const std::string& path) {
+    const auto file = OpenOrThrow(path, NativeFile::Open::ReadExisting);
+    const std::uint64_t size = file->Size();
+    std::string bytes;
+    if (size > bytes.max_size()) throw EInOutError(syserr::kNotEnoughMemory);
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        std::size_t done = 0;
+        int error = 0;
+        if (!file->Read(bytes.data() + filled, bytes.size() - filled, &done, &error)) throw EInOutError(error);
+        if (done == 0) break;
+        filled += done;
+    }
+    bytes.resize(filled);
+    return bytes;
 }
 
 }  // namespace
@@ -80,13 +100,21 @@ TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path)
         case Mode::Append:
             file_ = OpenOrThrow(path, NativeFile::Open::AppendExisting);
             break;
+        case Mode::AppendReplacing:
+            pending_ = ReadAllOrThrow(path);
+            break;
         case Mode::Replace:
             break;
     }
 }
 
+bool TextFileWriter::Replaces() const {
+    return mode_ == Mode::Replace || mode_ == Mode::AppendReplacing;
+}
+
 TextFileWriter::~TextFileWriter() {
-    if (closed_) return;
+    // An append that did not reach Close, because an error ended its caller, must not tear the file.
+    if (closed_ || mode_ == Mode::AppendReplacing) return;
     try {
         Close();
     } catch (const Exception&) {
@@ -97,7 +125,7 @@ TextFileWriter::~TextFileWriter() {
 void TextFileWriter::WriteLine(std::string_view line) {
     pending_.append(line);
     pending_.append("\r\n");
-    if (mode_ != Mode::Replace && pending_.size() >= kWriteBlock) Flush();
+    if (!Replaces() && pending_.size() >= kWriteBlock) Flush();
 }
 
 void TextFileWriter::Flush() {
@@ -110,7 +138,7 @@ void TextFileWriter::Flush() {
 void TextFileWriter::Close() {
     if (closed_) return;
     closed_ = true;
-    if (mode_ == Mode::Replace) {
+    if (Replaces()) {
         ReplaceFileAtomically(path_, pending_);
         return;
     }

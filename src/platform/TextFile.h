@@ -38,6 +38,9 @@ public:
         Create,   // creates the file or empties an existing one
         Append,   // the file must exist; lines go after its last byte
         Replace,  // the new text goes to a temporary file beside it and replaces the old file only when whole
+        // The file must exist; its bytes and then the new lines go to a temporary file beside it, which replaces the
+        // old file only when whole. A writer dropped without Close leaves the file as it was.
+        AppendReplacing,
     };
     TextFileWriter(const std::string& path, Mode mode);
     ~TextFileWriter();  // closes without reporting; call Close() to learn of a failure
@@ -48,6 +51,7 @@ public:
     void Close();
 
 private:
+    bool Replaces() const;
     void Flush();
 
     std::string path_;

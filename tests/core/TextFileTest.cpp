@@ -110,6 +110,42 @@ TEST(TextFileWriter, CreatesWithCrLfAndAppendsAfterTheLastByte) {
               "Invalid filename");
 }
 
+TEST(TextFileWriter, AppendReplacingKeepsTheOldBytesAndReplacesTheFileWhole) {
+    TempDir dir;
+    const std::string path = dir.File("list.txt");
+    WriteBytes(path, std::string("no line end\x1A\0", 13));
+    {
+        TextFileWriter appender(path, TextFileWriter::Mode::AppendReplacing);
+        appender.WriteLine("second");
+        appender.WriteLine("");
+        appender.Close();
+    }
+    EXPECT_EQ(ReadBytes(path), std::string("no line end\x1A\0second\r\n\r\n", 23));
+
+    {
+        TextFileWriter dropped(path, TextFileWriter::Mode::AppendReplacing);
+        dropped.WriteLine("never written");
+    }
+    EXPECT_EQ(ReadBytes(path), std::string("no line end\x1A\0second\r\n\r\n", 23));
+
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("absent.txt"), TextFileWriter::Mode::AppendReplacing); }),
+              "File not found");
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("none\\x.txt"), TextFileWriter::Mode::AppendReplacing); }),
+              "Invalid filename");
+}
+
+TEST(TextFileWriter, AppendReplacingOnAFullDiskLeavesTheOldFileWhole) {
+    test::SmallFilesystem disk(64 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    const std::string path = disk.File("list.txt");
+    WriteBytes(path, "old\r\n");
+    disk.Fill();
+    TextFileWriter appender(path, TextFileWriter::Mode::AppendReplacing);
+    appender.WriteLine(std::string(100000, 'n'));
+    EXPECT_EQ(InOutMessage([&] { appender.Close(); }), "I/O error 112");
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+}
+
 TEST(TextFileWriter, NewFileKeepsTheCaseItWasGiven) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "Backup");

@@ -1,0 +1,80 @@
+#include "install/InstallChecks.h"
+
+#include "install/InstallTexts.h"
+#include "install/MemoUnicode.h"
+#include "install/UnitEntry.h"
+#include "package/PlainName.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+
+namespace morvex {
+
+namespace {
+
+std::optional<InstallOutcome> Refuse(const InstallRun& run, std::string text) {
+    run.sink.ShowErrorBox(text);
+    return InstallOutcome::Refused;
+}
+
+// The file's first bytes, as many as it has up to count.
+std::string FirstBytes(const std::string& path, std::size_t count) {
+    FileReadStream stream(path);
+    std::string bytes(count, '\0');
+    std::size_t filled = 0;
+    while (filled < count) {
+        const std::size_t done = stream.Read(bytes.data() + filled, count - filled);
+        if (done == 0) break;
+        filled += done;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
+    const InstallRequest& request = run.request;
+    run.unitType = UnitTypeOf(request.unitEntryLines);
+    if (run.unitType.empty()) {
+        run.sink.ShowErrorBox(InstallText(installtext::kNoUnitType));
+        run.sink.CloseDialog();
+        return InstallOutcome::NoUnitType;
+    }
+    if (!IsPlainName(request.modelName)) {
+        return Refuse(run, InstallText(installtext::kModelNameNotPlain, request.modelName));
+    }
+    // The preparation rewrites soldier lines only, so the dictionary name it will find is the one found here.
+    const std::string dictName = DictNameOf(request.unitEntryLines);
+    if (!IsPlainName(dictName)) return Refuse(run, InstallText(installtext::kDictNameNotPlain, dictName));
+    // The package details let only plain faction names through; a request made elsewhere is held to the same rule.
+    for (const std::string& faction : request.factions) {
+        if (!IsPlainName(faction)) return Refuse(run, InstallText(installtext::kFactionNotPlain, faction));
+    }
+    return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run) {
+    TextFileReader unitList(run.ModFile(kUnitListFile));
+    while (!unitList.Eof()) {
+        const std::string line = unitList.ReadLine();
+        if (BeginsWithKeyword(line, "type") && ExtractDictName(line, kTypeNamePosition) == run.unitType) {
+            return Refuse(run, InstallText(installtext::kDuplicateBeforeType) + run.unitType +
+                                   InstallText(installtext::kDuplicateAfterType));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckModFiles(const InstallRun& run) {
+    const std::string nameFile = run.ModFile(kNameFile);
+    if (!FileExists(nameFile)) return Refuse(run, InstallText(installtext::kNoNameFile));
+    const std::string start = FirstBytes(nameFile, 2);
+    if (start.size() == 2 && !BeginsWithUnicodeMark(start)) {
+        return Refuse(run, InstallText(installtext::kNameFileNotUnicode));
+    }
+    if (!FileExists(run.ModFile(kModelFile))) return Refuse(run, InstallText(installtext::kNoModelFile));
+    return std::nullopt;
+}
+
+}  // namespace morvex

@@ -1,0 +1,22 @@
+#pragma once
+// The install's checks, made before it changes anything: the unit's type and the names that become file names, a
+// unit of the same type already in the mod, and the mod's files that the later stages need as they are.
+
+#include <optional>
+
+#include "install/InsertUnit.h"
+#include "install/InstallRun.h"
+
+namespace morvex {
+
+// Each shows its error box and gives the install's outcome when the install must end there; nothing when it goes on.
+
+// Sets run.unitType. The model name, the dictionary name and the faction names must be plain names.
+std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run);
+// No "type" line of the mod's unit list names run.unitType. Text-file failures ("File not found", ...).
+std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
+// The name file exists and is UTF-16 with its mark, or shorter than the mark; the model file exists. Otherwise the
+// install would stop after it has changed the unit list, and leave a mod the game cannot start.
+std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);
+
+}  // namespace morvex

@@ -1,0 +1,22 @@
+#include "install/InstallRun.h"
+
+#include "install/InstallTexts.h"
+
+namespace morvex {
+
+InstallRun::InstallRun(InstallRequest request_, InstallSink& sink_)
+    : request(std::move(request_)), sink(sink_), modRoot(request.modFolder + "\\") {}
+
+std::string InstallRun::BackupFile(std::string_view name) const {
+    return request.exeFolder + "\\Backup\\" + std::string(name);
+}
+
+std::string InstallRun::TempFile(std::string_view name) const {
+    return request.exeFolder + "\\temp\\" + std::string(name);
+}
+
+void InstallRun::Status(const char* utf8) const {
+    sink.ShowStatus(InstallText(utf8));
+}
+
+}  // namespace morvex

@@ -1,0 +1,34 @@
+#pragma once
+// One install as it goes through its stages: what it was asked, where its files are and what the stages have found
+// so far. Each stage takes the run; none keeps anything of its own.
+
+#include <string>
+#include <string_view>
+
+#include "install/InstallRequest.h"
+#include "install/InstallSink.h"
+
+namespace morvex {
+
+// The mod's files the install changes, relative to the mod's folder.
+inline constexpr char kUnitListFile[] = "data\\export_descr_unit.txt";
+inline constexpr char kNameFile[] = "data\\text\\export_units.txt";
+inline constexpr char kModelFile[] = "data\\descr_model_battle.txt";
+
+struct InstallRun {
+    InstallRun(InstallRequest request, InstallSink& sink);
+
+    InstallRequest request;  // its unit entry lines as the preparation left them
+    InstallSink& sink;
+    std::string modRoot;   // the mod's folder and a "\"
+    std::string unitType;  // from the unit entry's type line
+    std::string dictName;  // from the unit entry's dictionary line; may be empty
+
+    std::string ModFile(std::string_view relative) const { return modRoot + std::string(relative); }
+    std::string BackupFile(std::string_view name) const;  // in the Backup folder beside the program
+    std::string TempFile(std::string_view name) const;    // in the temp folder the package was extracted into
+    // Shows a fixed status text.
+    void Status(const char* utf8) const;
+};
+
+}  // namespace morvex

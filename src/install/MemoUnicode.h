@@ -1,0 +1,38 @@
+#pragma once
+// The mod's name file is the one UTF-16 text the program handles: little-endian after the mark FF FE, lines joined
+// by CR LF. TMemoWithUnicod holds such a text as UTF-16 code units, so that a load and a save give back every code
+// unit, characters the ANSI code page lacks included; only line breaks are made CR LF. Its lines follow the same
+// rules as the 8-bit text blocks.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/TextBlock.h"
+
+namespace morvex {
+
+class TMemoWithUnicod {
+public:
+    const std::u16string& Text() const { return text_.Text(); }
+    std::vector<std::u16string> Lines() const { return text_.Lines(); }
+
+    // Appends a line as the new last line; an 8-bit line is a program text and is converted from the code page.
+    void Add(std::string_view ansiLine);
+    void Add(std::u16string_view line);
+
+    // Takes the text of the file, its line breaks made CR LF. A file that does not begin with the mark (one of
+    // fewer than two bytes too) leaves the document as it was. "Cannot open file %s" when it cannot be read.
+    void LoadUnicodeFile(const std::string& fileName);
+    // Writes the mark and the text, creating the file or replacing it whole: "Cannot create file %s" or "Stream
+    // write error", and the old file as it was, when that fails.
+    void SaveUnicodeFile(const std::string& fileName) const;
+
+private:
+    Utf16TextBlock text_;
+};
+
+// Whether a file that begins with these bytes is one LoadUnicodeFile takes.
+bool BeginsWithUnicodeMark(std::string_view bytes);
+
+}  // namespace morvex

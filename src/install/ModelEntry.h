@@ -1,0 +1,24 @@
+#pragma once
+// The model entry appended to the mod's "data\descr_model_battle.txt": the unit's model, skeleton, textures and
+// model files in the game's layout (a keyword, four TABs, the value), with the package's own range, sprite and
+// triangle lines kept as they are.
+
+#include <string>
+#include <vector>
+
+#include "install/InstallRequest.h"
+#include "install/InstallRun.h"
+
+namespace morvex {
+
+// What the model entry writes before the model's and textures' paths: the switch-mod folder and a "\", or nothing.
+std::string PathPrefix(PathMode mode, const std::string& switchModFolder);
+
+// The lines appended, after the file's last byte: three empty lines, the comment line, then the entry.
+std::vector<std::string> ModelEntryLines(const InstallRequest& request);
+
+// Appends the entry. The file must exist; it is replaced whole, so on a failure ("File not found", "I/O error
+// 112", ...) it stays as it was.
+void AppendModelEntry(const InstallRun& run);
+
+}  // namespace morvex

@@ -1,0 +1,39 @@
+#include "install/UnitListStages.h"
+
+#include "install/InstallTexts.h"
+#include "install/UnitEntry.h"
+#include "platform/FileSystem.h"
+#include "platform/TextFile.h"
+
+namespace morvex {
+
+void PrepareUnitEntry(InstallRun& run) {
+    run.sink.BringProgressPanelForward();
+    run.Status(installtext::kProcessingUnitData);
+    std::vector<std::string>& lines = run.request.unitEntryLines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (BeginsWithKeyword(lines[i], "soldier")) {
+            lines[i] = RewrittenSoldierLine(lines[i], run.request.modelName);
+            run.sink.RewriteUnitEntryLine(i, lines[i]);
+        }
+        if (BeginsWithKeyword(lines[i], "dictionary"))
+            run.dictName = ExtractDictName(lines[i], kDictionaryNamePosition);
+    }
+}
+
+void BackUpUnitList(const InstallRun& run, BackupLog& log) {
+    const std::string unitList = run.ModFile(kUnitListFile);
+    if (!FileExists(unitList)) return;
+    CopyFileReplacing(unitList, run.BackupFile("export_descr_unit.txt"));
+    log.Note("export_descr_unit.txt");
+}
+
+void AppendUnitEntry(const InstallRun& run) {
+    TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
+    for (int i = 0; i < 3; ++i) unitList.WriteLine("");
+    unitList.WriteLine(InstallText(installtext::kUnitListComment));
+    for (const std::string& line : run.request.unitEntryLines) unitList.WriteLine(line);
+    unitList.Close();
+}
+
+}  // namespace morvex

@@ -1,0 +1,69 @@
+#include "support/InstallFixture.h"
+
+#include "platform/CodePage.h"
+#include "support/FileBytes.h"
+
+namespace morvex::test {
+
+std::string ExtractedModel() {
+    return "model";
+}
+std::string ExtractedTexture(std::string_view faction) {
+    return "texture " + std::string(faction);
+}
+std::string ExtractedCard(int cardSet) {
+    return "card " + std::to_string(cardSet);
+}
+std::string ExtractedInfo(int cardSet) {
+    return "info " + std::to_string(cardSet);
+}
+
+ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std::string>& factions)
+    : ProgramFolder(std::move(folder), factions, Options{}) {}
+
+ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std::string>& factions, Options options)
+    : folder_(std::move(folder)), backup_(folder_ / "Backup") {
+    std::filesystem::create_directories(folder_ / "temp");
+    if (options.backupFolder) std::filesystem::create_directories(backup_);
+    // The names as the details write them.
+    WriteBytes(Temp("UNIT_HIGH.cas"), ExtractedModel());
+    for (std::size_t i = 0; i < factions.size(); ++i) {
+        const int k = static_cast<int>(i);
+        WriteBytes(Temp("UNIT_TEXTURE_" + factions[i] + ".TGA.DDS"), ExtractedTexture(factions[i]));
+        WriteBytes(Temp("#UNIT_" + std::to_string(k) + ".TGA"), ExtractedCard(k));
+        WriteBytes(Temp("UNIT_INFO_" + std::to_string(k) + ".TGA"), ExtractedInfo(k));
+    }
+}
+
+InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeFolder,
+                           const std::vector<std::string>& factions) {
+    InstallRequest request;
+    request.modFolder = modFolder;
+    request.exeFolder = exeFolder;
+    request.unitEntryLines = {
+        "type             test_unit      ; " + Utf8ToAnsi("тест"),
+        "dictionary       test_dict      ; " + Utf8ToAnsi("Тестовый юнит"),
+        "category         infantry",
+        "soldier          old_model, 40, 0, 1",
+        "ownership        gauls, romans_julii",
+    };
+    request.unitNameLines = {"{test_dict}" + Utf8ToAnsi("Тестовый юнит"), "{test_dict_descr}" + Utf8ToAnsi("Описание")};
+    request.modelEntryLines = {
+        "type\t\t\t\told_model",
+        "skeleton\t\t\tfs_old",
+        "indiv_range\t\t\t40",
+        "texture\t\t\t\tgauls, data/old.tga",
+        "model_flexi\t\t\tdata/old.cas, 15",
+        "model_sprite\t\t\tgauls, 60.0, data/sprites/a.spr",
+        "model_tri\t\t\t400, 0.5f, 0.5f, 0.5f",
+        "model_sprite\t\t\t60.0, data/sprites/b.spr",
+    };
+    request.modelName = "test_model";
+    request.skeletonName = "fs_spearman";
+    request.factions = factions;
+    request.pathMode = PathMode::SwitchModFolder;
+    request.switchModFolder = "EastWind";
+    return request;
+}
+
+}  // namespace morvex::test
