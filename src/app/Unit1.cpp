@@ -33,6 +33,8 @@ namespace {
 
 const char* const kNoUnitSelected = "Юнит не выбран.";
 const char* const kNoTargetMods = "Моды для внедрения не заданы. Необходима настройка.";
+const char* const kPackageNotReadWhole =
+    "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
 const char* const kNoAutomaticRestore =
     "Автоматическое восстановление не поддерживается в этой версии Morvex Unit Browser";
@@ -159,16 +161,23 @@ void TForm1::SpeedButton1Click() {
     ShowModal(*Form2);
 }
 
-// The install dialog itself comes with the install; until then the button makes its two checks.
 void TForm1::SpeedButton2Click() {
     if (ui->LV1->selectedItems().isEmpty()) {
         ShowErrorBox(Utf8ToAnsi(kNoUnitSelected));
         return;
     }
-    if (Form2->ModList().empty()) {
+    std::vector<ModEntry> mods = Form2->ModList();
+    if (mods.empty()) {
         ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
         return;
     }
+    // What a package read part of the way left is partly another package's: installing it would mix two units.
+    if (!packageShownWhole_) {
+        ShowErrorBox(Utf8ToAnsi(kPackageNotReadWhole));
+        return;
+    }
+    Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
+                {ui->Memo1, ui->Memo2, ui->Memo3});
 }
 
 void TForm1::SpeedButton3Click() {
@@ -196,7 +205,9 @@ void TForm1::LV1Click() {
     if (selected.isEmpty()) return;
     const BusyCursor busy;
     PackageDetailsView view(*this, *Form3);
+    packageShownWhole_ = false;
     ShowPackageDetails(ToAnsi(selected.first()->text(0)), TempFolder(), PackageInfo, view);
+    packageShownWhole_ = true;
 }
 
 void TForm1::LV1SelectItem() {

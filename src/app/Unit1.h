@@ -53,6 +53,7 @@ private:
 
     std::string executablePath_;
     bool fileListRead_ = false;
+    bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
 };
 
 extern TForm1* Form1;

@@ -1,26 +1,84 @@
 #pragma once
-// The install dialog. For now it holds what the package details hand to the install: the faction list ListBox1,
-// which is never shown.
+// The install dialog: where the user picks the target mod and how the model's paths are written, and starts the
+// install. It is opened by the main window's install button with what the package details left behind; the install
+// itself is the core's, run off the GUI thread so that the dialog keeps painting its animation and status line.
 
 #include <QDialog>
+#include <QIcon>
+#include <QList>
+#include <memory>
+#include <string>
+#include <vector>
 
-class QGroupBox;
-class QLabel;
+#include "install/InstallRequest.h"
+#include "install/InstallSink.h"
+#include "settings/OptionsFile.h"
+
 class QListWidget;
+
+namespace Ui {
+class TForm3;
+}
 
 namespace morvex {
 
-class TForm3 : public QDialog {
+class TextBlockMemo;
+
+class TForm3 : public QDialog, private InstallSink {
     Q_OBJECT
 
 public:
     explicit TForm3(QWidget* parent = nullptr);
+    ~TForm3() override;
 
+    // The main window's text blocks of the package shown: the install reads all three and rewrites soldier lines in
+    // the unit list entry.
+    struct TextBlocks {
+        TextBlockMemo* modelEntry = nullptr;  // Memo1
+        TextBlockMemo* unitEntry = nullptr;   // Memo2
+        TextBlockMemo* unitNames = nullptr;   // Memo3
+    };
+
+    // Loads the card, offers the mods with the first one chosen, shows the unit's name and the first mod's folder
+    // name, and shows the dialog modally. A card that cannot be loaded fails before anything of the dialog changes.
+    void Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks);
+
+    // Handlers.
     void FormCreate();
+    void CBEClick(int index);
+    void BitBtn2Click();
+    void BitBtn3Click();
 
-    QGroupBox* GroupBox1;
-    QLabel* Label2;
-    QListWidget* ListBox1;  // the faction names of the package viewed last, in package order
+    void InsertUnit();
+
+    std::unique_ptr<Ui::TForm3> ui;
+    QList<QIcon> ImageList1;  // 16 x 16; image 0 is every mod row's icon
+    QListWidget* ListBox1;    // the faction names of the package viewed last, in package order; never shown
+
+protected:
+    // While an install runs, the dialog cannot be closed and takes no input.
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildLook();
+    void ConnectHandlers();
+    InstallRequest GatherRequest() const;
+    void CentreOnScreen();
+    void setVisible(bool visible) override;
+
+    // What the install shows.
+    void ShowStatus(const std::string& text) override;
+    void BringProgressPanelForward() override;
+    void RewriteUnitEntryLine(std::size_t index, const std::string& line) override;
+    void ShowErrorBox(const std::string& text) override;
+    void ShowInformationBox(const std::string& text) override;
+    void BringFormPanelForward() override;
+    void CloseDialog() override;
+
+    std::vector<ModEntry> mods_;
+    TextBlocks blocks_;
+    bool installing_ = false;
 };
 
 extern TForm3* Form3;

@@ -1,0 +1,431 @@
+// The install dialog driven as a user drives it: the install button of the main window opens it on the package
+// shown, the user picks a mod and a path mode and starts the install; afterwards the mod's files, the Backup folder,
+// the status texts the dialog showed and the boxes tell what happened.
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CardPictures.h"
+#include "GuiTest.h"
+#include "ProgramWindows.h"
+#include "app/Unit1.h"
+#include "install/InsertUnit.h"
+#include "install/Unit3.h"
+#include "package/ProgramState.h"
+#include "platform/CodePage.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
+#include "support/FileBytes.h"
+#include "support/FileTree.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "ui_Unit1.h"
+#include "ui_Unit3.h"
+#include "widgets/AnsiText.h"
+#include "widgets/TextBlockMemo.h"
+
+namespace morvex::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every text the status line showed while the install ran, in order (as program texts): each is painted at once.
+class StatusTexts : public QObject {
+public:
+    StatusTexts() { Form3->ui->Panel3->installEventFilter(this); }
+
+    std::vector<std::string> texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const std::string text = ToAnsi(static_cast<QLabel*>(watched)->text());
+            if (texts.empty() || texts.back() != text) texts.push_back(text);
+        }
+        return false;
+    }
+};
+
+std::vector<std::string> Ansi(const std::vector<const char*>& utf8) {
+    std::vector<std::string> texts;
+    for (const char* text : utf8) texts.push_back(Utf8ToAnsi(text));
+    return texts;
+}
+
+const std::vector<std::string> kAllStatusTexts = Ansi({
+    "Обработка данных юнита...",
+    "Внесение изменений в export_descr_unit.txt...",
+    "Создание Virtual Unicode Memory...",
+    "Анализ UNICODE: text\\export_units.txt...",
+    "Изменение UNICODE: text\\export_units.txt...",
+    "Внедрение UNICODE: text\\export_units.txt...",
+    "Копирование файлов модели и текстур...",
+    "Внедрение модели: descr_model_battle.txt...",
+    "Внедрение завершено.",
+});
+
+PackageContent Unit() {
+    PackageContent c;
+    c.unitTitle = Utf8ToAnsi("Гастаты");
+    c.cardSets = {{"gauls", TgaFile(CardBitmap(40, 52, 1)), TgaFile(CardBitmap(48, 64, 2))},
+                  {"romans_julii", TgaFile(CardBitmap(40, 52, 3)), TgaFile(CardBitmap(48, 64, 4))}};
+    c.modelData = ToBytes("CAS-MODEL");
+    c.textures = {{"gauls", ToBytes("TEXTURE-GAULS")}, {"romans_julii", ToBytes("TEXTURE-JULII")}};
+    c.modelName = "hastati_model";
+    c.skeletonName = "fs_spearman";
+    c.modelEntryLines = {"type\t\t\t\thastati_model", "indiv_range\t\t\t\t40", "model_sprite\t\t\t\t60.0, x.spr",
+                         "model_tri\t\t\t\t400, 0.5f, 0.5f, 0.5f"};
+    c.unitEntryLines = {"type             roman hastati", "dictionary       roman_hastati      ; Hastati",
+                        "category         infantry", "soldier          roman_hastati, 40, 0, 1"};
+    c.unitNameLines = {Utf8ToAnsi("{roman_hastati}Гастаты"), "{roman_hastati_descr}Young men"};
+    return c;
+}
+
+class InstallDialogTest : public ProgramWindows {
+protected:
+    InstallDialogTest() { fs::create_directories(Program() / "Backup"); }
+
+    fs::path ModPath(const std::string& name) const { return dir.Path() / "mods" / name; }
+
+    // The library holds the unit's package (and any others given), the options name two mods, EastWind and ME.
+    void StartWith(const PackageContent& unit = Unit(), const ModFiles& files = {},
+                   const std::vector<std::pair<std::string, Package>>& more = {}) {
+        Package(unit).Save(fs::path(Library()) / "a.morvex");
+        for (const auto& [name, package] : more) package.Save(fs::path(Library()) / name);
+        mod = std::make_unique<ModFolder>(ModPath("EastWind"), files);
+        WriteOptions(Library(), {{"East Wind", mod->Text()}, {"ME", ModPath("ME").string()}});
+        Start();
+    }
+    static void Select(int row) { Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(row)); }
+
+    // Opens the dialog with the install button; answer acts in it while it is open.
+    void OpenDialog(const std::function<void(TForm3&)>& answer = {}) {
+        ModalHook hook([&answer](QDialog& dialog) {
+            if (answer && &dialog == Form3) answer(*Form3);
+        });
+        Form1->ui->SpeedButton2->click();
+        shown = hook.Shown();
+    }
+    void Install(const std::function<void(TForm3&)>& choose = {}) {
+        OpenDialog([&](TForm3& form) {
+            if (choose) choose(form);
+            form.ui->BitBtn2->click();
+            stillOpen = form.isVisible();
+            formPanelInFront = FormPanelInFront();
+        });
+    }
+    static bool FormPanelInFront() { return !Form3->ui->Panel1->isHidden() && Form3->ui->Panel2->isHidden(); }
+
+    std::vector<MessageBoxKind> BoxKinds() const {
+        std::vector<MessageBoxKind> kinds;
+        for (const MessageBoxRecord& box : boxes->Boxes()) kinds.push_back(box.kind);
+        return kinds;
+    }
+
+    std::unique_ptr<ModFolder> mod;
+    std::vector<QString> shown;
+    bool stillOpen = false;
+    bool formPanelInFront = false;
+};
+
+// The same install made by the core alone, into a twin of the mod and of the program's folder: the dialog must hand
+// the install exactly what the windows hold.
+struct Twin {
+    fs::path mod, program;
+};
+Twin InstallTwin(const fs::path& root, const ModFiles& files, const fs::path& programTemp, PathMode mode) {
+    const Twin twin{root / "twin" / "EastWind", root / "twin-program"};
+    ModFolder twinMod(twin.mod, files);
+    fs::create_directories(twin.program / "Backup");
+    fs::copy(programTemp, twin.program / "temp", fs::copy_options::recursive);
+    const PackageContent unit = Unit();
+    InstallRequest request;
+    request.modFolder = twinMod.Text();
+    request.exeFolder = twin.program.string();
+    request.modelEntryLines = unit.modelEntryLines;
+    request.unitEntryLines = unit.unitEntryLines;
+    request.unitNameLines = unit.unitNameLines;
+    request.modelName = unit.modelName;
+    request.skeletonName = unit.skeletonName;
+    request.factions = {"gauls", "romans_julii"};
+    request.pathMode = mode;
+    request.switchModFolder = "EastWind";
+    RecordingInstallSink sink;
+    EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+    return twin;
+}
+
+TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
+    for (const PathMode mode : {PathMode::SwitchModFolder, PathMode::Relative}) {
+        const bool relative = mode == PathMode::Relative;
+        SCOPED_TRACE(relative ? "relative" : "switch-mod folder");
+        TempDir root;
+        StartWith();
+        Select(0);
+        const Twin twin = InstallTwin(root.Path(), {}, Program() / "temp", mode);
+        StatusTexts statuses;
+        Install([relative](TForm3& form) { (relative ? form.ui->RadioButton3 : form.ui->RadioButton2)->click(); });
+
+        EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+        EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Information});
+        // The progress panel may be painted once with the status line as it was made, before the first stage's text.
+        if (!statuses.texts.empty() && statuses.texts.front() == "No data")
+            statuses.texts.erase(statuses.texts.begin());
+        EXPECT_EQ(statuses.texts, kAllStatusTexts);
+        EXPECT_FALSE(stillOpen);
+        EXPECT_TRUE(FormPanelInFront());
+
+        EXPECT_EQ(ReadFileTree(mod->Path()), ReadFileTree(twin.mod));
+        FileTree backups = ReadFileTree(Program() / "Backup");
+        EXPECT_EQ(backups, ReadFileTree(twin.program / "Backup"));
+        EXPECT_EQ(backups.count("gauls/#roman_hastati.TGA"), 0u) << "no card was there before to back up";
+        const std::string modelFile = ReadBytes(mod->File(kModModelFile));
+        EXPECT_EQ(modelFile.find("EastWind\\data\\models_unit\\Morvex_importer\\") != std::string::npos, !relative);
+        EXPECT_NE(modelFile.find("data\\models_unit\\Morvex_importer\\hastati_model.CAS, max"), std::string::npos);
+        // The main window shows the soldier line as the install rewrote it, for the next install to start from.
+        EXPECT_EQ(Form1->ui->Memo2->Line(3), "soldier    hastati_model, 40, 0, 1");
+
+        DestroyWindows();
+        fs::remove_all(mod->Path());
+        fs::remove_all(Program() / "Backup");
+        fs::create_directories(Program() / "Backup");
+        boxes->Clear();
+    }
+}
+
+TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void(PackageContent&, ModFiles&, const fs::path& program)> spoil;
+        std::function<void()> edit;  // what the user changed in the main window before installing
+        MessageBoxKind kind;
+        std::string box;  // UTF-8; for the install's own pre-install checks, a file name the box must name
+        bool stillOpen;
+    };
+    const PackageContent unit = Unit();
+    const std::string duplicate = "type roman hastati ; already there";
+    const std::vector<Case> cases = {
+        {"no type",
+         [](PackageContent& c, ModFiles&, const fs::path&) { c.unitEntryLines = {"category infantry"}; },
+         {},
+         MessageBoxKind::Error,
+         "Критическая ошибка: идентификатор \"type\" отсутствует.",
+         false},
+        {"duplicate type",
+         [&](PackageContent&, ModFiles& f, const fs::path&) { f.unitList = *f.unitList + duplicate + "\r\n"; },
+         {},
+         MessageBoxKind::Error,
+         "Ошибка: юнит \"roman hastati\" уже существует в этом моде. Повторная установка возможна только\r"
+         "с применением суффикса. См. окно \"продвинутые опции\"",
+         true},
+        {"a dictionary name with a backslash",
+         {},
+         [] { Form1->ui->Memo2->SetLine(1, "dictionary ..\\..\\escape"); },
+         MessageBoxKind::Error,
+         "..\\..\\escape",
+         true},
+        {"no unit list",
+         [](PackageContent&, ModFiles& f, const fs::path&) { f.unitList.reset(); },
+         {},
+         MessageBoxKind::Failure,
+         "File not found.",
+         true},
+        {"no Backup folder",
+         [](PackageContent&, ModFiles&, const fs::path& p) { fs::remove_all(p / "Backup"); },
+         {},
+         MessageBoxKind::Failure,
+         "Invalid filename.",
+         true},
+        {"no name file",
+         [](PackageContent&, ModFiles& f, const fs::path&) { f.nameFile.reset(); },
+         {},
+         MessageBoxKind::Error,
+         "export_units.txt",
+         true},
+        {"a name file that is not UTF-16",
+         [](PackageContent&, ModFiles& f, const fs::path&) { f.nameFile = "{a}A\r\n"; },
+         {},
+         MessageBoxKind::Error,
+         "export_units.txt",
+         true},
+        {"no model file",
+         [](PackageContent&, ModFiles& f, const fs::path&) { f.modelFile.reset(); },
+         {},
+         MessageBoxKind::Error,
+         "descr_model_battle.txt",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackageContent content = unit;
+        ModFiles files;
+        if (c.spoil) c.spoil(content, files, Program());
+        StartWith(content, files);
+        Select(0);
+        if (c.edit) c.edit();
+        const FileTree before = ReadFileTree(mod->Path());
+        Install();
+
+        ASSERT_EQ(BoxKinds(), std::vector<MessageBoxKind>{c.kind});
+        if (c.kind == MessageBoxKind::Error && c.box.find(' ') == std::string::npos) {
+            EXPECT_NE(BoxTexts().front().find(c.box), std::string::npos) << BoxTexts().front();
+        } else {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+        }
+        EXPECT_EQ(stillOpen, c.stillOpen);
+        EXPECT_TRUE(formPanelInFront);
+        EXPECT_EQ(ReadFileTree(mod->Path()), before);
+
+        DestroyWindows();
+        fs::remove_all(mod->Path());
+        fs::create_directories(Program() / "Backup");
+        boxes->Clear();
+    }
+}
+
+// A disk that fills while the unit list is replaced: the old list stays whole and the box says why.
+TEST_F(InstallDialogTest, AFullDiskWhileTheUnitListIsReplacedKeepsItWhole) {
+    StartWith();
+    Select(0);
+    const std::string before = ReadBytes(mod->File(kModUnitList));
+    {
+        ScopedFault fault(FileOperation::Replace, 1, syserr::kDiskFull);
+        Install();
+        EXPECT_TRUE(fault.Fired());
+    }
+    ASSERT_FALSE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts().front().substr(0, 14), "I/O error 112.");
+    EXPECT_EQ(ReadBytes(mod->File(kModUnitList)), before);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(formPanelInFront);
+    EXPECT_EQ(FilesUnder(mod->Path() / "data"),
+              (std::vector<std::string>{"descr_model_battle.txt", "export_descr_unit.txt", "text/export_units.txt"}));
+}
+
+TEST_F(InstallDialogTest, APackageNotReadWholeCannotBeInstalled) {
+    Package cut(Unit());
+    cut.CutInside({Field::TextureData, 1}, 3);
+    StartWith(Unit(), {}, {{"b.morvex", cut}});
+    Select(0);
+    Select(1);
+    boxes->Clear();
+    OpenDialog();
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет."});
+    EXPECT_TRUE(shown.empty());
+    // The package read whole is installable again.
+    boxes->Clear();
+    Select(0);
+    OpenDialog();
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
+}
+
+TEST_F(InstallDialogTest, TheInstallButtonChecksInItsOrder) {
+    Package(Unit()).Save(fs::path(Library()) / "a.morvex");
+    WriteOptions(Library(), {});
+    Start();
+    OpenDialog();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит не выбран."});
+    boxes->Clear();
+    Select(0);
+    OpenDialog();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Моды для внедрения не заданы. Необходима настройка."});
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(InstallDialogTest, AMissingCardFailsBeforeTheDialogChanges) {
+    StartWith();
+    Select(0);
+    fs::remove(Program() / "temp" / "#UNIT_0.TGA");
+    boxes->Clear();
+    OpenDialog();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file " + Program().string() + "\\temp\\#UNIT_0.TGA."});
+    EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Failure});
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(Form3->ui->StaticText1->text(), QStringLiteral("None"));
+}
+
+TEST_F(InstallDialogTest, OpeningOffersTheModsAndTheFirstModsFolderName) {
+    StartWith();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        QComboBox* mods = form.ui->CBE;
+        ASSERT_EQ(mods->count(), 2);
+        EXPECT_EQ(mods->itemText(0), QStringLiteral("East Wind"));
+        EXPECT_EQ(mods->itemText(1), QStringLiteral("ME"));
+        EXPECT_FALSE(mods->itemIcon(1).isNull());
+        EXPECT_EQ(mods->currentIndex(), 0);
+        EXPECT_EQ(form.ui->StaticText1->text(), QStringLiteral("Гастаты"));
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        EXPECT_TRUE(FormPanelInFront());
+        EXPECT_FALSE(form.ui->RadioButton1->isEnabled());
+        EXPECT_FALSE(form.ui->BitBtn1->isEnabled());
+        EXPECT_FALSE(form.ui->GroupBox1->isVisible());
+
+        // Choosing another mod replaces whatever was typed as the folder.
+        form.ui->ComboBox1->setEditText(QStringLiteral("Typed"));
+        PressKey(mods, Qt::Key_Down);
+        EXPECT_EQ(mods->currentIndex(), 1);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+        form.ui->RadioButton3->click();
+    });
+    // The next opening starts from the first mod again and keeps the path mode.
+    OpenDialog([](TForm3& form) {
+        EXPECT_EQ(form.ui->CBE->currentIndex(), 0);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
+    });
+}
+
+TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
+    Package(Unit()).Save(fs::path(Library()) / "a.morvex");
+    WriteOptions(Library(), {{"Root", "D:\\"}});
+    Start();
+    Select(0);
+    OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->ComboBox1->currentText(), QString()); });
+    EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
+}
+
+// After an install that failed on the progress panel, the next opening is on the form panel again.
+TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
+    StartWith();
+    Select(0);
+    fs::remove_all(Program() / "Backup");
+    Install();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Invalid filename."});
+    bool inFront = false;
+    OpenDialog([&inFront](TForm3&) { inFront = FormPanelInFront(); });
+    EXPECT_TRUE(inFront);
+}
+
+// While the install works, neither a click of the user's nor one the program makes starts a second install.
+TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
+    StartWith();
+    Select(0);
+    MessageBoxRecorder boxesDuringInstall([](const MessageBoxRecord&) {
+        Click(Form3->ui->BitBtn2);
+        Form3->ui->BitBtn2->click();
+    });
+    Install();
+    std::vector<std::string> texts;
+    for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(AnsiToUtf8(box.text));
+    EXPECT_EQ(texts, std::vector<std::string>{"Юнит внедрен успешно"});
+    const std::string unitList = ReadBytes(mod->File(kModUnitList));
+    const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
+    EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
+    EXPECT_NE(unitList.find(comment), std::string::npos);
+}
+
+}  // namespace
+}  // namespace morvex::test
