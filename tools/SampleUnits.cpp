@@ -5,6 +5,7 @@
 
 #include "SampleCards.h"
 #include "platform/CodePage.h"
+#include "support/TgaWriter.h"
 
 namespace morvex::sample {
 
@@ -178,7 +179,20 @@ std::vector<std::string> UnitNameLines(const Unit& unit) {
             "{" + key + "_descr_short}" + Ansi(unit.shortDescription)};
 }
 
-test::PackageContent ContentOf(const Unit& unit) {
+// A card of one colour, an uncompressed 24-bit TGA file like the drawn ones.
+Bytes PlainCardTGA(std::uint16_t width, std::uint16_t height, std::uint32_t rgb) {
+    test::TgaHeader header;
+    header.width = width;
+    header.height = height;
+    Bytes pixels;
+    for (int i = 0; i < width * height; ++i) {
+        pixels.insert(pixels.end(), {static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(rgb >> 8),
+                                     static_cast<std::uint8_t>(rgb >> 16)});
+    }
+    return test::TgaBuilder(header).Append(pixels).Bytes();
+}
+
+test::PackageContent ContentOf(const Unit& unit, CardArt art) {
     test::PackageContent content;
     content.formatTag = unit.formatTag;
     content.headerString = "Morvex Unit Packer";
@@ -196,7 +210,12 @@ test::PackageContent ContentOf(const Unit& unit) {
     content.textures.clear();
     for (std::size_t k = 0; k < unit.factions.size(); ++k) {
         const std::string& faction = unit.factions[k];
-        content.cardSets.push_back({faction, InfoCardTGA(unit.figure, faction), UnitCardTGA(unit.figure, faction)});
+        if (art == CardArt::Drawn) {
+            content.cardSets.push_back({faction, InfoCardTGA(unit.figure, faction), UnitCardTGA(unit.figure, faction)});
+        } else {
+            content.cardSets.push_back({faction, PlainCardTGA(160, 210, TextureColour(faction)),
+                                        PlainCardTGA(48, 64, TextureColour(faction))});
+        }
         content.textures.push_back({faction, FakeTexture(TextureColour(faction), static_cast<std::uint32_t>(k + 1))});
     }
     content.modelData = FakeModel(unit.dictionary);
@@ -452,9 +471,9 @@ std::vector<Unit> Units() {
 
 }  // namespace
 
-std::vector<SamplePackage> SamplePackages() {
+std::vector<SamplePackage> SamplePackages(CardArt art) {
     std::vector<SamplePackage> packages;
-    for (const Unit& unit : Units()) packages.push_back({unit.fileName, ContentOf(unit)});
+    for (const Unit& unit : Units()) packages.push_back({unit.fileName, ContentOf(unit, art)});
     return packages;
 }
 

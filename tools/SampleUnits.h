@@ -14,6 +14,10 @@ struct SamplePackage {
     test::PackageContent content;
 };
 
-std::vector<SamplePackage> SamplePackages();
+// Drawn: the cards show the soldiers, as the library ./run makes has them. Plain: cards of the same sizes in one
+// colour, quick to make, for tests that need the units and not their pictures.
+enum class CardArt { Drawn, Plain };
+
+std::vector<SamplePackage> SamplePackages(CardArt art = CardArt::Drawn);
 
 }  // namespace morvex::sample

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "SampleMod.h"
+#include "SampleUnits.h"
+#include "imaging/Bitmap.h"
+#include "imaging/Picture.h"
+#include "install/InsertUnit.h"
+#include "package/PackageDetails.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "support/FileBytes.h"
+#include "support/InstallFixture.h"
+#include "support/ModFolder.h"
+#include "support/PackageWriter.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+// What the main window and the install dialog keep of a package's details: the factions and the text blocks.
+class KeptDetails : public PackageDetailsSink {
+public:
+    void SetCaption(DetailsCaption, const std::string&) override {}
+    void ShowInfoCard(const Bitmap&) override {}
+    void ClearFactions() override { factions.clear(); }
+    void AddFaction(const std::string& faction) override { factions.push_back(faction); }
+    void ClearTextBlocks() override {
+        modelEntry.clear();
+        unitEntry.clear();
+        unitNames.clear();
+    }
+    void AddLine(TextBlockKind block, const std::string& line) override {
+        switch (block) {
+            case TextBlockKind::ModelEntry:
+                modelEntry.push_back(line);
+                break;
+            case TextBlockKind::UnitEntry:
+                unitEntry.push_back(line);
+                break;
+            case TextBlockKind::UnitNames:
+                unitNames.push_back(line);
+                break;
+        }
+    }
+    void SetFactionList(const std::string&) override {}
+
+    std::vector<std::string> factions, modelEntry, unitEntry, unitNames;
+};
+
+// The sample mod that the program is first opened on takes an install of every sample unit, one after the other,
+// as a user would make them: each package's details read into the temp folder, then the install.
+TEST(SampleInstallTest, EverySampleUnitInstallsIntoTheSampleMod) {
+    test::TempDir dir;
+    const auto library = dir.Path() / "library";
+    std::filesystem::create_directories(library);
+    sample::WriteSampleMod(dir.Path() / "mod");
+    const test::ProgramFolder program(dir.Path() / "program", {});
+    const std::string modFolder = (dir.Path() / "mod").string();
+
+    // The details decode the first information card; the cards' pictures mean nothing to the install.
+    const PictureRegistration tga = RegisterTGAPicture();
+    const std::vector<sample::SamplePackage> packages = sample::SamplePackages(sample::CardArt::Plain);
+    ASSERT_FALSE(packages.empty());
+    for (const sample::SamplePackage& package : packages) {
+        SCOPED_TRACE(package.fileName);
+        test::Package(package.content).Save(library / package.fileName);
+        KeptDetails details;
+        TMorvexPackageInfo info;
+        ShowPackageDetails((library / package.fileName).string(), program.Temp(""), info, details);
+
+        InstallRequest request;
+        request.modFolder = modFolder;
+        request.exeFolder = program.Text();
+        request.modelEntryLines = details.modelEntry;
+        request.unitEntryLines = details.unitEntry;
+        request.unitNameLines = details.unitNames;
+        request.modelName = info.ModelName;
+        request.skeletonName = info.SkeletonName;
+        request.factions = details.factions;
+        request.pathMode = PathMode::SwitchModFolder;
+        request.switchModFolder = LastComponent(modFolder);
+        test::RecordingInstallSink sink;
+        try {
+            EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+        } catch (const Exception& failure) {
+            ADD_FAILURE() << "the install failed: " << failure.Message();
+        }
+        const auto copiedModel = dir.Path() / "mod/data/models_unit/Morvex_importer" / (info.ModelName + ".CAS");
+        EXPECT_EQ(test::ReadBytes(copiedModel.string()), test::ReadBytes(program.Temp("UNIT_HIGH.cas")));
+    }
+    const std::string models = test::ReadBytes((dir.Path() / "mod" / test::kModModelFile).string());
+    for (const sample::SamplePackage& package : packages) {
+        EXPECT_NE(models.find("type\t\t\t\t" + package.content.modelName + "\r\n"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace morvex
