@@ -33,7 +33,8 @@ inline constexpr const char* kModelFileName = "UNIT_HIGH.cas";
 std::string TextureFileName(const std::string& faction);  // "UNIT_TEXTURE_<faction>.TGA.DDS"
 
 // Reads the package file fileName (a bare name in the current folder) from front to back. tempFolder ends with a
-// delimiter. A failure ends the read with the package closed; every effect before it stays.
+// delimiter. A failure ends the read with the package closed; every effect before it stays, and the file of the blob
+// it met is absent: a part of it is never left, nor an earlier package's file of that name.
 void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
                         PackageDetailsSink& sink);
 

@@ -8,7 +8,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace morvex {
@@ -186,29 +188,44 @@ void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
 namespace morvex {
 
 void PackageReader::ReadBlobToFile(const std::string& path) {
+    try {
+        CopyBlobInto(path);
+    } catch (...) {
+        // A file of this name left from an earlier package would pass for this one's at the next install.
+        RemoveFile(path);
+        throw;
+    }
+}
+
+void PackageReader::CopyBlobInto(const std::string& path) {
     const std::int32_t length = ReadInteger();
     if (length < 0) FailOutOfMemory();
     std::uint64_t count = static_cast<std::uint64_t>(length);
-    // Checked before the file is created: a cut blob leaves no file behind.
+    // Checked before the file is begun: a blob the package cannot hold costs no disk.
     RequireRemaining(count);
-    FileWriteStream file(path);
+    // Extracted files are made again from the package at every reading, so a power cut need not find them whole:
+    // they are not forced to the disk before the rename.
+    FileReplaceStream file(path, ReplacingFile::Sync::Unsynced);
 
     const std::size_t ahead = static_cast<std::size_t>(std::min<std::uint64_t>(count, blockEnd_ - blockPos_));
     file.WriteBuffer(block_.data() + blockPos_, ahead);
     blockPos_ += ahead;
     consumed_ += ahead;
     count -= ahead;
-    if (count == 0) return;
-
-    if (!stream_) FailStreamRead();
-    if (piece_.empty()) Allocate([&] { piece_.resize(kPieceSize); });
-    while (count > 0) {
-        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, piece_.size()));
-        stream_->ReadBuffer(piece_.data(), size);
-        consumed_ += size;
-        file.WriteBuffer(piece_.data(), size);
-        count -= size;
+    if (count > 0) {
+        if (!stream_) FailStreamRead();
+        // Sized for this blob when it is small: a package of tiny blobs never asks for the whole piece.
+        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, kPieceSize));
+        if (piece_.size() < wanted) Allocate([&] { piece_.resize(wanted); });
+        while (count > 0) {
+            const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, piece_.size()));
+            stream_->ReadBuffer(piece_.data(), size);
+            consumed_ += size;
+            file.WriteBuffer(piece_.data(), size);
+            count -= size;
+        }
     }
+    file.Commit();
 }
 
 }  // namespace morvex

@@ -30,9 +30,10 @@ public:
     // An Integer length, then that many raw bytes; afterwards buffer holds exactly those bytes.
     // A negative length is "Out of memory while expanding memory stream".
     void ReadBlob(std::vector<std::uint8_t>& buffer);
-    // A Blob copied straight into a new file at path (created or replaced), a piece at a time, so that a blob of any
-    // size never stands in memory whole. Its length is checked against the rest of the package before the file is
-    // created; "Cannot create file %s" and "Stream write error" come from the file.
+    // A Blob copied straight into a file at path, a piece at a time, so that a blob of any size never stands in memory
+    // whole. The file is whole or absent: the bytes go to a temporary file beside it, which replaces it only once the
+    // blob has been read to its end, and on any failure no file of that name is left, not even an older one.
+    // "Cannot create file %s" and "Stream write error" come from the file.
     void ReadBlobToFile(const std::string& path);
 
     // Releases the file; the destructor does the same. Reads after closing fail with "Stream read error".
@@ -46,6 +47,7 @@ private:
     std::int32_t ReadInt32();
     std::int32_t ReadIntegerWithTag(std::uint8_t tag);
     void Refill();
+    void CopyBlobInto(const std::string& path);
 
     static constexpr std::size_t kBlockSize = 4096;
     static constexpr std::size_t kPieceSize = 1 << 20;

@@ -5,7 +5,8 @@
 
 namespace morvex {
 
-FileReplaceStream::FileReplaceStream(const std::string& path) : path_(path), file_(path) {
+FileReplaceStream::FileReplaceStream(const std::string& path, ReplacingFile::Sync sync)
+    : path_(path), file_(path, ReplacingFile::Purpose::Write, sync) {
     if (file_.Begin() != 0) throw EFCreateError(messages::CannotCreateFile(path_));
 }
 

@@ -14,7 +14,7 @@ namespace morvex {
 class FileReplaceStream : public WriteStream {
 public:
     // "Cannot create file %s" with the path as passed when the file may not be replaced or no temporary can be made.
-    explicit FileReplaceStream(const std::string& path);
+    explicit FileReplaceStream(const std::string& path, ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
     FileReplaceStream(const FileReplaceStream&) = delete;
     FileReplaceStream& operator=(const FileReplaceStream&) = delete;
 

@@ -7,7 +7,8 @@
 
 namespace morvex {
 
-ReplacingFile::ReplacingFile(std::string path, Purpose purpose) : path_(std::move(path)), purpose_(purpose) {}
+ReplacingFile::ReplacingFile(std::string path, Purpose purpose, Sync sync)
+    : path_(std::move(path)), purpose_(purpose), sync_(sync) {}
 
 ReplacingFile::~ReplacingFile() {
     if (state_ != State::Committed) DiscardNative();

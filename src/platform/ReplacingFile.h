@@ -17,9 +17,12 @@ public:
     // Write: Begin, Write any number of times, Commit. Copy: Begin, CopyFrom, Commit; the fault seam sees a copy as
     // one operation, at its Commit.
     enum class Purpose { Write, Copy };
+    // ToDisk: the bytes are on the disk before the rename, so that even a power cut leaves the old version or the
+    // whole new one. Unsynced: only the rename's order is kept, for work files that are made again when lost.
+    enum class Sync { ToDisk, Unsynced };
 
     // path is a program text.
-    explicit ReplacingFile(std::string path, Purpose purpose = Purpose::Write);
+    explicit ReplacingFile(std::string path, Purpose purpose = Purpose::Write, Sync sync = Sync::ToDisk);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -30,7 +33,7 @@ public:
     int Write(const void* bytes, std::size_t count);
     // The temporary becomes a copy of source, an existing file.
     int CopyFrom(const std::string& source);
-    // Puts the temporary on the disk and closes it.
+    // Puts the temporary on the disk (Sync::ToDisk) and closes it.
     int Flush();
     // Flushes when not yet done, then renames the temporary over the file.
     int Commit();
@@ -50,6 +53,7 @@ private:
 
     std::string path_;
     Purpose purpose_;
+    Sync sync_;
     State state_ = State::Fresh;
     std::string target_;     // path_ in the system's form
     std::string temporary_;  // empty while there is none

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -254,6 +255,18 @@ TEST_F(PackageReaderTest, BlobsAndTheirFailures) {
     }
 }
 
+// The file names in the test's folder, to see that nothing was left beside a blob's file.
+std::vector<std::string> FolderNames(const TempDir& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Each case finds a file of the blob's name from an earlier package: a blob that fails must not leave it to pass for
+// its own.
 TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
     auto w = [] { return PackageWriter(); };
     const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // more than one copy piece, beyond the read-ahead
@@ -272,13 +285,14 @@ TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) 
         if (c.failure.empty()) bytes.push_back(kSentinel);
         const std::string path = Save(bytes);
         const std::string target = dir_.File("UNIT_HIGH.cas");
-        std::filesystem::remove(target);
+        test::WriteBytes(target, "an earlier package's model");
         PackageReader reader(path);
         ASSERT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), c.failure);
         if (!c.failure.empty()) {
-            EXPECT_FALSE(std::filesystem::exists(target)) << "a failing blob must leave no file";
+            EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"values.morvex"}) << "a failing blob leaves no file";
             continue;
         }
+        EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"UNIT_HIGH.cas", "values.morvex"}));
         EXPECT_EQ(test::ReadBytes(target), Text(c.value));
         EXPECT_TRUE(reader.ReadBoolean()) << "the blob did not consume exactly its own bytes";
     }
@@ -289,6 +303,23 @@ TEST_F(PackageReaderTest, BlobToAFileThatCannotBeCreatedNamesIt) {
     PackageReader reader(path);
     const std::string target = dir_.File("missing") + "\\UNIT_INFO_0.TGA";
     EXPECT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), "Exception: Cannot create file " + target);
+}
+
+// The package is long enough when it is opened and shrinks while its blob is copied, as when the disk fails under
+// it: the copy stops with the read error, and neither the part copied nor the earlier file of that name is left.
+TEST_F(PackageReaderTest, AReadErrorInTheMiddleOfABlobLeavesNoFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "an open package cannot be cut by anyone else on Windows";
+#else
+    const Bytes big = Pattern(3 * (1 << 20), 5);  // pieces of it are on the disk before the read fails
+    const std::string path = Save(PackageWriter().Blob(big).Boolean(true));
+    const std::string target = dir_.File("UNIT_TEXTURE_romans.TGA.DDS");
+    test::WriteBytes(target, "an earlier package's texture");
+    PackageReader reader(path);
+    std::filesystem::resize_file(path, 2 * (1 << 20));
+    EXPECT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), kReadError);
+    EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"values.morvex"});
+#endif
 }
 
 TEST_F(PackageReaderTest, OneBufferServesEveryBlobInTurn) {

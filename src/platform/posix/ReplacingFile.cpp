@@ -80,7 +80,7 @@ int ReplacingFile::CopyNative(const std::string& source) {
 int ReplacingFile::FlushNative() {
     const int fd = Descriptor(handle_);
     if (keepMode_) fchmod(fd, static_cast<mode_t>(keptMode_));
-    int error = fsync(fd) == 0 ? 0 : syserr::LastError(target_);
+    int error = sync_ == Sync::Unsynced || fsync(fd) == 0 ? 0 : syserr::LastError(target_);
     handle_ = -1;
     if (::close(fd) != 0 && errno != EINTR && error == 0) error = syserr::LastError(target_);
     return error;

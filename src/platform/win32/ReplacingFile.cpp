@@ -101,7 +101,7 @@ int ReplacingFile::FlushNative() {
     if (handle_ == -1) return 0;
     const HANDLE file = Handle(handle_);
     handle_ = -1;
-    int error = FlushFileBuffers(file) ? 0 : syserr::LastError();
+    int error = sync_ == Sync::Unsynced || FlushFileBuffers(file) ? 0 : syserr::LastError();
     if (!CloseHandle(file) && error == 0) error = syserr::LastError();
     return error;
 }
