@@ -2,6 +2,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
 #include "platform/Messages.h"
 
@@ -69,7 +70,9 @@ void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
         bytes += static_cast<char>(unit & 0xFF);
         bytes += static_cast<char>(unit >> 8);
     }
-    ReplaceWholeFile(fileName, bytes);
+    FileReplaceStream file(fileName);
+    file.WriteBuffer(bytes.data(), bytes.size());
+    file.Commit();
 }
 
 }  // namespace morvex

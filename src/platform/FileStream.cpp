@@ -1,10 +1,8 @@
 #include "platform/FileStream.h"
 
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/NativeFile.h"
-#include "platform/SystemError.h"
 
 namespace morvex {
 
@@ -44,15 +42,6 @@ void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
     FileWriteStream stream(path);
     stream.WriteBuffer(data, size);
-}
-
-void ReplaceWholeFile(const std::string& path, std::string_view bytes) {
-    try {
-        ReplaceFileAtomically(path, bytes);
-    } catch (const EInOutError& failure) {
-        if (failure.ErrorCode() == syserr::kDiskFull) throw EWriteError(messages::kStreamWriteError);
-        throw EFCreateError(messages::CannotCreateFile(path));
-    }
 }
 
 }  // namespace morvex

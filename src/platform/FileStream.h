@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "platform/Stream.h"
 
@@ -46,10 +45,5 @@ private:
 
 // Creates or replaces the file at path with exactly these bytes.
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size);
-
-// The same through a temporary file beside it and a rename, so that the old file stays whole on every failure:
-// "Stream write error" when the disk cannot take the bytes, "Cannot create file %s" with the path as passed when the
-// file cannot be created or replaced for any other reason (no folder, no access, held by another program).
-void ReplaceWholeFile(const std::string& path, std::string_view bytes);
 
 }  // namespace morvex

@@ -8,6 +8,8 @@
 #include "install/InsertUnit.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -109,6 +111,53 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskFullCase{"ModelFile", WithLarge(test::kModModelFile), test::kModModelFile, "I/O error 112",
                                    "Внедрение модели: descr_model_battle.txt..."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same through the platform's fault seam, which needs no root and runs on every system: the nth write (or rename)
+// of a replacing write fails. The install makes three of them, in order: the unit list, the name file, the model file.
+TEST(InsertUnitFaultTest, EachRewriteFailsWholeOrNotAtAll) {
+    const struct {
+        FileOperation kind;
+        int nth;
+        int error;
+        const char* file;
+        std::string message;  // "%s" stands for the mod's name file as the install names it
+    } cases[] = {
+        {FileOperation::Write, 1, syserr::kDiskFull, test::kModUnitList, "I/O error 112"},
+        {FileOperation::Write, 2, syserr::kDiskFull, test::kModNameFile, "Stream write error"},
+        {FileOperation::Write, 3, syserr::kDiskFull, test::kModModelFile, "I/O error 112"},
+        {FileOperation::Replace, 1, syserr::kSharingViolation, test::kModUnitList, "I/O error 32"},
+        {FileOperation::Replace, 2, syserr::kSharingViolation, test::kModNameFile, "Cannot create file %s"},
+        {FileOperation::Replace, 3, syserr::kAccessDenied, test::kModModelFile, "File access denied"},
+        {FileOperation::OpenForWriting, 3, syserr::kAccessDenied, test::kModNameFile, "Cannot create file %s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(FileOperationName(c.kind)) + " " + std::to_string(c.nth) + ": " + c.file);
+        test::TempDir dir;
+        ModFolder mod(dir.Path() / "mod");
+        test::ProgramFolder program(dir.Path() / "program", {"gauls"});
+        const std::string before = ReadBytes(mod.File(c.file));
+        test::RecordingInstallSink sink;
+        std::string message = "no failure";
+        {
+            ScopedFault fault(c.kind, c.nth, c.error);
+            try {
+                InsertUnit(test::UnitRequest(mod.Text(), program.Text(), {"gauls"}), sink);
+            } catch (const Exception& failure) {
+                message = failure.Message();
+            }
+            EXPECT_TRUE(fault.Fired());
+        }
+        std::string expected = c.message;
+        if (const std::size_t at = expected.find("%s"); at != std::string::npos) {
+            expected.replace(at, 2, mod.Text() + "\\data\\text\\export_units.txt");
+        }
+        EXPECT_EQ(message, expected);
+        EXPECT_EQ(ReadBytes(mod.File(c.file)), before);
+        for (const std::string& name : test::FilesUnder(mod.Path())) {
+            EXPECT_EQ(name.find('~'), std::string::npos) << "a temporary file is left: " << name;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace morvex
