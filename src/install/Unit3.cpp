@@ -9,10 +9,12 @@
 
 #include "imaging/Picture.h"
 #include "imaging/QtImage.h"
+#include "imaging/QtPictureResources.h"
 #include "install/BackgroundInstall.h"
 #include "package/ProgramState.h"
 #include "platform/Paths.h"
 #include "ui_Unit3.h"
+#include "widgets/Animate.h"
 #include "widgets/AnsiText.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
@@ -92,10 +94,15 @@ void TForm3::BuildLook() {
     ui->CBE->setIconSize({16, 16});
     for (QLabel* label : {ui->Label2, ui->Label3, ui->Label4}) label->adjustSize();
 
+    InitPictureResources();
     ImageList1 = {QIcon(QStringLiteral(":/pictures/emblem-red.png"))};
     ui->BitBtn1->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-tools")));
-    ui->BitBtn2->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-install")));
-    ui->BitBtn3->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-cancel")));
+    ui->BitBtn2->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-list-add")));
+    ui->BitBtn3->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-prohibited")));
+
+    // The clip plays from the start: while an install works, its file work runs on another thread.
+    ui->Animate1->Open(QStringLiteral(":/pictures/file-copy-frames.png"), 20);
+    ui->Animate1->Play(1, 20);
 
     // Until the first opening the mod choice holds one placeholder row.
     ui->CBE->addItem(QString());
