@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "imaging/ImageLimits.h"
@@ -124,7 +125,38 @@ void DecodeRLE32(ChunkReader& source, const StoredRows& rows) {
     DecodeRLE<4>(source, rows);
 }
 
+namespace {
+
+// The most pixels that bytes of image data can give: uncompressed, one for each whole pixel; run-length, 128 for each
+// packet of at least 1 + bpp bytes, a packet cut by the end counted whole (its missing bytes read as zero).
+std::uint64_t MostPixels(std::uint8_t type, std::uint64_t bytes, int bpp) {
+    const auto size = static_cast<std::uint64_t>(bpp);
+    if (type == kTrueColour) return bytes / size;
+    return (bytes + size) / (size + 1) * 128;
+}
+
+}  // namespace
+
 void TTGAImage::LoadTGA(ReadStream& stream) {
+    if (const std::optional<std::uint64_t> size = stream.Remaining()) {
+        LoadTGA(stream, *size);
+        return;
+    }
+    // A stream that cannot tell its size is read to its end first, so that the header can be checked against what is
+    // there: the buffer grows with the bytes that exist, never with what a header claims.
+    std::vector<std::uint8_t> bytes;
+    for (;;) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + ChunkReader::kChunkSize);
+        const std::size_t got = stream.Read(bytes.data() + filled, ChunkReader::kChunkSize);
+        bytes.resize(filled + got);
+        if (got == 0) break;
+    }
+    MemoryReadStream memory(bytes.data(), bytes.size());
+    LoadTGA(memory, bytes.size());
+}
+
+void TTGAImage::LoadTGA(ReadStream& stream, std::uint64_t size) {
     ChunkReader source(stream);
     std::uint8_t header[kHeaderSize];
     source.ReadPadded(header, kHeaderSize);
@@ -145,8 +177,15 @@ void TTGAImage::LoadTGA(ReadStream& stream) {
     }
     if (type != kTrueColour && type != kTrueColourRLE)
         throw ETGAException("Unsupported TGA ImageType " + std::to_string(type));
+    const std::string dimensions = "(" + std::to_string(width) + " x " + std::to_string(height) + ")";
     if (!ImageSizeAllowed(width, height, BytesPerPixel(format)))
-        throw ETGAException("TGA image too large (" + std::to_string(width) + " x " + std::to_string(height) + ")");
+        throw ETGAException("TGA image too large " + dimensions);
+    // A header of a few bytes can ask for hundreds of megabytes; a file that cannot hold its image is refused before
+    // they are taken, so that memory stays in proportion to the file.
+    const std::uint64_t dataBytes = size > kHeaderSize + header[0] ? size - kHeaderSize - header[0] : 0;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels > MostPixels(type, dataBytes, BytesPerPixel(format)))
+        throw ETGAException("TGA file too short for its image " + dimensions);
 
     Bitmap image(format, width, height);
     const StoredRows rows = StoredRowsOf(image, topDown);
@@ -161,7 +200,7 @@ void TTGAImage::LoadTGA(ReadStream& stream) {
 
 void TTGAImage::LoadFromFile(const std::string& path) {
     FileReadStream stream(path);
-    LoadTGA(stream);
+    LoadTGA(stream, stream.Size());
 }
 
 namespace {

@@ -45,7 +45,9 @@ public:
     explicit TTGAImage(Bitmap image) : Bitmap(std::move(image)) {}
 
     // Replaces the image with the one read from the stream's current position. On failure the image is left as it
-    // was. Reads ahead (see ChunkReader), so the stream's position afterwards is not defined.
+    // was. Reads ahead (see ChunkReader), so the stream's position afterwards is not defined. A header that asks for
+    // more pixels than the rest of the stream can give is refused before anything is allocated ("TGA file too short
+    // for its image (W x H)"); a stream that cannot tell its size is read to its end first.
     void LoadTGA(ReadStream& stream);
     void SaveTGA(WriteStream& stream) const { WriteTGA(*this, stream); }
 
@@ -53,6 +55,10 @@ public:
     void LoadFromFile(const std::string& path);
     // The file is created or emptied; a bitmap that cannot be written leaves an existing file untouched.
     void SaveToFile(const std::string& path) const { WriteTGAFile(*this, path); }
+
+private:
+    // size: the bytes from the stream's position to its end.
+    void LoadTGA(ReadStream& stream, std::uint64_t size);
 };
 
 }  // namespace morvex

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ public:
     virtual std::size_t Read(void* buffer, std::size_t count) = 0;
     // Reads exactly count bytes or fails with "Stream read error".
     void ReadBuffer(void* buffer, std::size_t count);
+    // How many bytes are left to read, when the stream knows: a reader checks a size its input claims against it
+    // before it allocates.
+    virtual std::optional<std::uint64_t> Remaining() const { return std::nullopt; }
 };
 
 class WriteStream {
@@ -29,6 +33,7 @@ class MemoryReadStream : public ReadStream {
 public:
     MemoryReadStream(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
     std::size_t Read(void* buffer, std::size_t count) override;
+    std::optional<std::uint64_t> Remaining() const override { return size_ - position_; }
     std::size_t Position() const { return position_; }
 
 private:

@@ -18,6 +18,7 @@
 #include "platform/Errors.h"
 #include "support/FileBytes.h"
 #include "support/PackageWriter.h"
+#include "support/PeakMemory.h"
 #include "support/TempDir.h"
 
 namespace morvex {
@@ -730,65 +731,7 @@ TEST_F(PackageReaderTest, CloseReleasesTheFileAndEndsReading) {
     reader.Close();
 }
 
-// ---- Memory. The work runs in a forked child, whose peak resident size is measured against its size at the start:
-// that keeps the test process's own history out of the figure.
-
-struct Growth {
-    long kib = -1;
-    std::string failure;
-};
-
-long StatusKib(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) return std::stol(line.substr(std::strlen(key)));
-    }
-    return -1;
-}
-
-std::optional<Growth> PeakGrowth(const std::function<std::string()>& work) {
-    if (StatusKib("VmHWM:") < 0) return std::nullopt;
-#ifdef _WIN32
-    (void)work;
-    return std::nullopt;  // no fork
-#else
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return std::nullopt;
-    const pid_t child = fork();
-    if (child < 0) return std::nullopt;
-    if (child == 0) {
-        close(pipeEnds[0]);
-        std::ofstream("/proc/self/clear_refs") << "5";  // resets the peak to the current size where allowed
-        const long start = StatusKib("VmRSS:");
-        std::string failure;
-        try {
-            failure = work();
-        } catch (const std::exception& e) {
-            failure = std::string("escaped: ") + e.what();
-        }
-        const std::string report = std::to_string(StatusKib("VmHWM:") - start) + "\n" + failure;
-        [[maybe_unused]] const ssize_t written = write(pipeEnds[1], report.data(), report.size());
-        _exit(0);
-    }
-    close(pipeEnds[1]);
-    std::string report;
-    char chunk[256];
-    for (ssize_t got; (got = read(pipeEnds[0], chunk, sizeof chunk)) > 0;) report.append(chunk, chunk + got);
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    Growth growth;
-    const auto newline = report.find('\n');
-    if (newline == std::string::npos) {
-        growth.failure = "the child reported nothing";
-        return growth;
-    }
-    growth.kib = std::stol(report.substr(0, newline));
-    growth.failure = report.substr(newline + 1);
-    return growth;
-#endif
-}
+// ---- Memory.
 
 // About 200 MB, almost all of it in eight blobs of 25 MB, read whole: the reader holds only the blob being read.
 TEST_F(PackageReaderTest, LargePackageIsReadWithMemoryForOneBlobOnly) {
@@ -801,7 +744,7 @@ TEST_F(PackageReaderTest, LargePackageIsReadWithMemoryForOneBlobOnly) {
     ASSERT_GT(package.Size(), 8ull * kBlobSize);
     const std::string path = Save(package, "large.morvex");
 
-    const auto growth = PeakGrowth([&] {
+    const auto growth = test::PeakGrowth([&] {
         PackageReader reader(path);
         FieldAt at{Field::FormatTag, 0};
         const ReadBack r = ReadWholePackage(reader, at, false);
@@ -830,7 +773,7 @@ TEST_F(PackageReaderTest, OversizedLengthsFailWithoutAllocating) {
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);
         const std::string path = Save(bytes);
-        const auto growth = PeakGrowth([&] {
+        const auto growth = test::PeakGrowth([&] {
             PackageReader reader(path);
             Bytes buffer;
             const std::string outcome =

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "imaging/TGA.h"
+#include "support/PeakMemory.h"
 #include "support/TempDir.h"
 #include "support/TgaWriter.h"
 
@@ -262,7 +264,10 @@ TEST(TgaLoad, UnsupportedFilesAreRefusedWithTheirMessages) {
 }
 
 TEST(TgaLoad, LargestAllowedSideLoads) {
-    const TTGAImage image = Load(TgaBuilder(Header(10, 16384, 1, 32)).RunPacket(128, {1, 2, 3, 4}).Bytes());
+    TgaBuilder file(Header(10, 16384, 1, 32));
+    file.RunPacket(128, {1, 2, 3, 4});
+    for (int i = 1; i < 128; ++i) file.RunPacket(128, {0, 0, 0, 0});
+    const TTGAImage image = Load(file.Bytes());
     ASSERT_EQ(image.Width(), 16384);
     EXPECT_EQ(ByteVector(image.ScanLine(0) + 127 * 4, image.ScanLine(0) + 129 * 4),
               (ByteVector{1, 2, 3, 4, 0, 0, 0, 0}));
@@ -317,50 +322,29 @@ TEST(TgaLoad, IdBytesAreSkippedAndColourMapLengthIgnored) {
     EXPECT_EQ(Pixels(Load(TgaBuilder(withMapLength).Append(pixels).Bytes())), pixels);
 }
 
-TEST(TgaLoad, FileThatEndsEarlyFinishesWithBlackPixels) {
-    const ByteVector rows = Sequence(3 * 2 * 3, 50);  // 3 x 2, top-down
+// A run-length file that ends before its image is full, but whose bytes could have held it, still loads: the rest is
+// black.
+TEST(TgaLoad, RunLengthFileThatEndsEarlyFinishesWithBlackPixels) {
     struct Case {
         const char* name;
         ByteVector file;
         ByteVector pixels;
     };
     const Case cases[] = {
-        {"uncompressed cut in the first row", TgaBuilder(Header(2, 3, 2, 24, 0x20)).Append(Sequence(4, 50)).Bytes(),
-         [] {
-             ByteVector p = Sequence(4, 50);
-             p.resize(18, 0);
-             return p;
-         }()},
-        {"uncompressed bottom-up cut after one row",
-         TgaBuilder(Header(2, 3, 2, 24)).Append(ByteVector(rows.begin(), rows.begin() + 9)).Bytes(),
-         [&] {
-             ByteVector p(9, 0);
-             p.insert(p.end(), rows.begin(), rows.begin() + 9);
-             return p;
-         }()},
-        {"run-length, nothing after the header", TgaBuilder(Header(10, 3, 2, 24)).Bytes(), ByteVector(18, 0)},
-        {"run-length, ID cut short",
-         [] {
-             TgaHeader header = Header(10, 3, 2, 24);
-             header.idLength = 40;
-             return TgaBuilder(header).Append({1, 2, 3}).Bytes();
-         }(),
-         ByteVector(18, 0)},
-        {"run-length, raw packet cut in its second pixel",
+        {"raw packet cut in its second pixel",
          TgaBuilder(Header(10, 3, 2, 24, 0x20)).Append({0x03, 1, 2, 3, 4}).Bytes(),
          [] {
              ByteVector p{1, 2, 3, 4};
              p.resize(18, 0);
              return p;
          }()},
-        {"run-length, run pixel cut", TgaBuilder(Header(10, 3, 2, 32, 0x20)).Append({0x85, 9, 8}).Bytes(),
+        {"run pixel cut", TgaBuilder(Header(10, 3, 2, 32, 0x20)).Append({0x85, 9, 8}).Bytes(),
          [] {
              ByteVector p;
              for (int i = 0; i < 6; ++i) p.insert(p.end(), {9, 8, 0, 0});
              return p;
          }()},
-        {"run-length, stops after a whole packet",
-         TgaBuilder(Header(10, 3, 2, 24, 0x20)).RunPacket(4, {7, 7, 7}).Bytes(),
+        {"stops after a whole packet", TgaBuilder(Header(10, 3, 2, 24, 0x20)).RunPacket(4, {7, 7, 7}).Bytes(),
          [] {
              ByteVector p = Repeat({7, 7, 7}, 4);
              p.resize(18, 0);
@@ -373,6 +357,80 @@ TEST(TgaLoad, FileThatEndsEarlyFinishesWithBlackPixels) {
     }
 }
 
+// A header that asks for more pixels than the rest of its file can give is refused before anything is allocated:
+// uncompressed, more pixel bytes than follow the header and the ID; run-length, more than 128 pixels for each packet
+// the bytes could hold (1 + bytes-per-pixel each, a cut one counted whole).
+TEST(TgaLoad, AFileThatCannotHoldItsImageIsRefused) {
+    TgaHeader withId = Header(2, 2, 2, 24);
+    withId.idLength = 40;
+    struct Case {
+        const char* name;
+        ByteVector file;
+        std::string message;  // "" when it loads
+    };
+    const Case cases[] = {
+        {"uncompressed, whole", TgaBuilder(Header(2, 3, 2, 24)).Append(Sequence(18)).Bytes(), ""},
+        {"uncompressed, one byte short", TgaBuilder(Header(2, 3, 2, 24)).Append(Sequence(17)).Bytes(),
+         "TGA file too short for its image (3 x 2)"},
+        {"uncompressed, cut in the first row", TgaBuilder(Header(2, 3, 2, 24, 0x20)).Append(Sequence(4)).Bytes(),
+         "TGA file too short for its image (3 x 2)"},
+        {"uncompressed, the ID takes the pixel bytes", TgaBuilder(withId).Append(ByteVector(40 + 11, 1)).Bytes(),
+         "TGA file too short for its image (2 x 2)"},
+        {"run-length, nothing after the header", TgaBuilder(Header(10, 3, 2, 24)).Bytes(),
+         "TGA file too short for its image (3 x 2)"},
+        {"run-length 24-bit, one packet for 128 pixels", TgaBuilder(Header(10, 128, 1, 24)).Append({0xFF, 1}).Bytes(),
+         ""},
+        {"run-length 24-bit, one packet for 129 pixels",
+         TgaBuilder(Header(10, 129, 1, 24)).Append({0xFF, 1, 2, 3}).Bytes(),
+         "TGA file too short for its image (129 x 1)"},
+        {"run-length 32-bit, two packets for 256 pixels",
+         TgaBuilder(Header(10, 16, 16, 32)).Append(ByteVector(6, 0xFF)).Bytes(), ""},
+        {"run-length 32-bit, two packets for 257 pixels",
+         TgaBuilder(Header(10, 257, 1, 32)).Append(ByteVector(10, 0xFF)).Bytes(),
+         "TGA file too short for its image (257 x 1)"},
+        {"the 20-byte file of 6144 x 6168", TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes(),
+         "TGA file too short for its image (6144 x 6168)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTGAImage image(Gradient(PixelFormat::Bgr24, 3, 2));
+        const TTGAImage before = image;
+        MemoryReadStream stream(c.file.data(), c.file.size());
+        std::string message;
+        try {
+            image.LoadTGA(stream);
+        } catch (const ETGAException& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(image, before);
+        }
+    }
+}
+
+// 20 bytes whose header asks for 6144 x 6168 pixels of 24 bits: 108 MiB that used to be allocated and cleared to
+// black. Refused at once, it costs no more than the test's own noise (about 2 MiB), and the bound still fails a
+// reader that takes a sixth of that image.
+TEST(TgaLoad, TheTwentyByteFileOf108MegabytesTakesNoMemory) {
+    test::TempDir dir;
+    const std::string path = dir.File("cut.tga");
+    const ByteVector file = TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes();
+    ASSERT_EQ(file.size(), 20u);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), 20);
+    const auto growth = test::PeakGrowth([&] {
+        try {
+            TTGAImage().LoadFromFile(path);
+        } catch (const ETGAException& e) {
+            return e.Message() == "TGA file too short for its image (6144 x 6168)" ? "" : e.Message();
+        }
+        return std::string("loaded");
+    });
+    if (!growth) GTEST_SKIP() << "peak memory cannot be measured here";
+    EXPECT_EQ(growth->failure, "");
+    EXPECT_LT(growth->kib, 16 * 1024) << "peak growth in KiB";
+}
+
 // Hands out a few bytes per call, as a stream over a pipe or over another stream may.
 class TrickleStream : public ReadStream {
 public:
@@ -383,6 +441,11 @@ public:
         position_ += n;
         return n;
     }
+    std::optional<std::uint64_t> Remaining() const override {
+        if (!knowsSize_) return std::nullopt;
+        return bytes_.size() - position_;
+    }
+    bool knowsSize_ = true;
 
 private:
     const ByteVector& bytes_;
@@ -397,10 +460,26 @@ TEST(TgaLoad, StreamsThatDeliverFewBytesPerReadDecodeTheSame) {
         const ByteVector file = TgaBuilder(Header(type, width, height, 32, 0x20))
                                     .Append(type == 2 ? pixels : test::EncodeRLE(pixels, 4))
                                     .Bytes();
-        TrickleStream stream(file);
-        TTGAImage image;
-        image.LoadTGA(stream);
-        EXPECT_EQ(Pixels(image), pixels);
+        for (const bool knowsSize : {true, false}) {
+            SCOPED_TRACE(knowsSize ? "size known" : "size unknown");
+            TrickleStream stream(file);
+            stream.knowsSize_ = knowsSize;
+            TTGAImage image;
+            image.LoadTGA(stream);
+            EXPECT_EQ(Pixels(image), pixels);
+        }
+    }
+}
+
+TEST(TgaLoad, AStreamThatCannotTellItsSizeIsCheckedAgainstWhatItHolds) {
+    const ByteVector file = TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes();
+    TrickleStream stream(file);
+    stream.knowsSize_ = false;
+    try {
+        TTGAImage().LoadTGA(stream);
+        ADD_FAILURE() << "loaded";
+    } catch (const ETGAException& e) {
+        EXPECT_EQ(e.Message(), "TGA file too short for its image (6144 x 6168)");
     }
 }
 
