@@ -74,6 +74,9 @@ void TForm1::BuildLook() {
         icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
         glyph.button->setIcon(icon);
     }
+    // The right band takes what the window gains, as the last band of a row does; the About button goes with its
+    // right edge.
+    SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
     SetAnchors(ui->SpeedButton5, AnchorTop | AnchorRight, {137, 28});
 
     // The left panel is 249 wide; the details take the rest.
@@ -109,10 +112,11 @@ void TForm1::BuildLook() {
     notice->setFixedWidth(600);
     auto* site = new QLabel(QString::fromUtf8(kSupportSite));
     site->setObjectName(QStringLiteral("StatusBarPanel2"));
-    site->setFixedWidth(50);
+    // The last panel runs to the window's right edge, whatever its own width.
+    site->setMinimumWidth(50);
     for (QLabel* panel : {notice, site}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        ui->StatusBar1->addWidget(panel);
+        ui->StatusBar1->addWidget(panel, panel == site ? 1 : 0);
     }
     ui->StatusBar1->setFixedHeight(19);
 }

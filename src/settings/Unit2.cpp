@@ -11,8 +11,9 @@
 #include "widgets/DesktopFolder.h"
 #include "widgets/GuardedApplication.h"
 #include "widgets/MessageBoxes.h"
-#include "widgets/ShellTreeView.h"
 #include "widgets/PixelFont.h"
+#include "widgets/ScreenCentre.h"
+#include "widgets/ShellTreeView.h"
 
 namespace morvex {
 
@@ -112,6 +113,11 @@ void TForm2::ShellTreeView1Change(const std::string& path) {
 }
 void TForm2::ShellTreeView2Change(const std::string& path) {
     ui->Edit2->setText(ToQString(path));
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOnScreen(*this);
+    QDialog::setVisible(visible);
 }
 
 void TForm2::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,9 @@ public:
 
     std::unique_ptr<Ui::TForm2> ui;
 
+    // Centred on the screen each time it is shown.
+    void setVisible(bool visible) override;
+
 protected:
     // Enter and Esc do not close the dialog: it has neither a default nor a cancel button.
     void keyPressEvent(QKeyEvent* event) override;

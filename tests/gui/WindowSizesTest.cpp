@@ -1,0 +1,126 @@
+// The main window at its start size and at a larger one: the toolbar's bands span it and the About button keeps to
+// its right edge, the status bar's last panel ends at that edge, the settings dialog opens centred on the screen
+// whatever the main window's size, and a package name longer than its column is elided.
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QScreen>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <vector>
+
+#include "ProgramWindows.h"
+#include "app/Unit1.h"
+#include "ui_Unit1.h"
+
+namespace morvex::test {
+namespace {
+
+// The start size, and the window maximised on a 1280 x 900 screen.
+const QSize kStartSize(812, 576);
+const QSize kMaximised(1280, 846);
+
+class WindowSizesTest : public ProgramWindows, public testing::WithParamInterface<QSize> {
+protected:
+    // Starts the program on the library and brings the main window to the size under test.
+    void StartAtSize() {
+        WriteOptions(Library(), {});
+        Start();
+        Form1->resize(GetParam());
+        QApplication::processEvents();
+        ASSERT_EQ(Form1->size(), GetParam());
+    }
+
+    // The control's rectangle in the main window's coordinates.
+    static QRect InWindow(const QWidget* control) { return {control->mapTo(Form1, QPoint(0, 0)), control->size()}; }
+
+    static int Width() { return GetParam().width(); }
+};
+
+TEST_P(WindowSizesTest, TheToolbarSpansTheWindowAndTheAboutButtonKeepsToItsRightEdge) {
+    StartAtSize();
+    const Ui::TForm1& ui = *Form1->ui;
+    EXPECT_EQ(InWindow(ui.CoolBar1), QRect(0, 0, Width(), 32));
+    // The left band keeps its width; the right one runs on to 2 px short of the edge, as at the start.
+    EXPECT_EQ(InWindow(ui.CoolBar2), QRect(2, 2, 669, 28));
+    EXPECT_EQ(InWindow(ui.CoolBar3), QRect(673, 2, Width() - 2 - 673, 28));
+    EXPECT_EQ(InWindow(ui.SpeedButton5), QRect(Width() - 6 - 55, 5, 55, 22));
+    EXPECT_TRUE(ui.SpeedButton5->isVisible());
+}
+
+TEST_P(WindowSizesTest, TheStatusBarsLastPanelEndsAtTheRightEdgeAndShowsTheWholeAddress) {
+    StartAtSize();
+    const auto* notice = Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"));
+    const auto* site = Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel2"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(notice->width(), 600);
+    EXPECT_EQ(InWindow(site).right(), Width() - 1);
+    EXPECT_GT(site->x(), notice->geometry().right());
+    EXPECT_LE(site->fontMetrics().horizontalAdvance(site->text()), site->contentsRect().width());
+}
+
+// Centred on the screen every time, whatever the main window's size and wherever the dialog was left.
+TEST_P(WindowSizesTest, TheSettingsDialogOpensCentredOnTheScreen) {
+    StartAtSize();
+    std::vector<QRect> frames;
+    QPoint screenCentre;
+    {
+        ModalHook answer([&](QDialog& dialog) {
+            frames.push_back(dialog.frameGeometry());
+            screenCentre = dialog.screen()->geometry().center();
+            dialog.move(dialog.pos() + QPoint(37, -23));
+        });
+        Form1->SpeedButton1Click();
+        Form1->SpeedButton1Click();
+        EXPECT_EQ(answer.Shown(), (std::vector<QString>{QStringLiteral("Form2"), QStringLiteral("Form2")}));
+    }
+    ASSERT_EQ(frames.size(), 2U);
+    for (const QRect& frame : frames) {
+        SCOPED_TRACE(testing::Message() << "frame centre " << frame.center().x() << ", " << frame.center().y());
+        EXPECT_LE(std::abs(frame.center().x() - screenCentre.x()), 1);
+        EXPECT_LE(std::abs(frame.center().y() - screenCentre.y()), 1);
+    }
+}
+
+// Drawn as some beginning of the name followed by an ellipsis, not cut off inside a letter at the column's edge.
+TEST_P(WindowSizesTest, APackageNameLongerThanItsColumnIsElided) {
+    const QString longName = QStringLiteral("a_package_of_units_with_a_name_far_too_long_for_its_column.morvex");
+    SavePackage(Library() + "/" + longName.toStdString());
+    StartAtSize();
+    QTreeWidget* list = Form1->ui->LV1;
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* row = list->topLevelItem(0);
+    ASSERT_EQ(row->text(0), longName);
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+
+    const QRect rowRect = list->visualItemRect(row);
+    const QRect cell = QRect(list->columnViewportPosition(0), rowRect.top(), list->columnWidth(0), rowRect.height())
+                           .intersected(list->viewport()->rect());
+    const QImage drawn = list->viewport()->grab(cell).toImage();
+
+    // A beginning with an ellipsis that draws the same as the long name, where the beginning alone draws otherwise:
+    // so the ellipsis shows.
+    const auto drawnAs = [&](const QString& text) {
+        row->setText(0, text);
+        return list->viewport()->grab(cell).toImage();
+    };
+    bool elided = false;
+    for (qsizetype kept = longName.size() - 1; kept > 0 && !elided; --kept) {
+        for (const QString& ellipsis : {QString(QChar(0x2026)), QStringLiteral("...")}) {
+            const QString beginning = longName.left(kept);
+            if (drawnAs(beginning + ellipsis) == drawn && drawnAs(beginning) != drawn) elided = true;
+        }
+    }
+    EXPECT_TRUE(elided);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndMaximised, WindowSizesTest, testing::Values(kStartSize, kMaximised),
+                         [](const testing::TestParamInfo<QSize>& info) {
+                             return info.param == kStartSize ? "AtTheStartSize" : "Maximised";
+                         });
+
+}  // namespace
+}  // namespace morvex::test
