@@ -15,6 +15,7 @@ enum class PathMode {
 
 struct InstallRequest {
     std::string modFolder;  // the chosen mod's folder; the mod's files are this folder + "\" + a relative name
+    std::string modName;    // the mod's name in the options, for the journal's messages; may be empty
     std::string exeFolder;  // the folder the program runs from, with its "Backup" and "temp" folders
     std::vector<std::string> modelEntryLines;  // the model entry text block
     std::vector<std::string> unitEntryLines;   // the unit list entry text block

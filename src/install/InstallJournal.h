@@ -1,0 +1,112 @@
+#pragma once
+// The install journal: the file "install.journal" in the Backup folder, beside "backup.info", with the pre-install
+// copies in the folder "install.journal.files" next to it. It is what lets a mod be put back as it was before an
+// install, whether that install failed, was cut short by a crash or ended normally. One journal at a time: it belongs
+// to the last install that got as far as making it.
+//
+// It lists every file of the mod the install changes or creates, each with the size and 64-bit hash of its bytes
+// before the install (the copy "<n>.bak" holds those bytes, n counting the file lines from 1) or a note that it did not
+// exist; once the install is complete, also the size and hash of what the install left in it, so that a later restore
+// can tell a file someone changed since. And the folders of the mod the install makes, outermost first.
+//
+// The file is 8-bit text (program texts, CR LF after every line) of our own; version 1 reads:
+//
+//   Morvex Unit Browser install journal
+//   version 1
+//   state installing                                 installing | complete | restoring
+//   mod-name East Wind                               as the options name the mod; may be empty
+//   mod-folder C:\Games\Rome\EastWind
+//   unit roman hastati                               the unit's type
+//   date 01.02.2025                                  the user's short date format
+//   folder data\models_unit                          one line for each folder the install makes
+//   file 4120:9c1f0e4b27d3a8f5 - data\export_descr_unit.txt
+//   file absent - data\UI\units\gauls\#roman_hastati.TGA
+//   end
+//
+// A file line is "file", what the file held before the install ("absent" or size:hash, the hash as 16 lower-case hex
+// digits), what the install left ("-" until it is complete, then "absent" or size:hash) and the file's place in the
+// mod (relative, "\" between folders, no "." or ".." and no ":"). A journal is written whole through a temporary file
+// and a rename, so on the disk it is either the old one or the new one.
+//
+// It is read as carefully as a package: a journal that is cut, damaged, of another version, or that names a place
+// outside its mod fails with EJournalDamaged, whose message says so in Russian, and nothing is changed.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Errors.h"
+
+namespace morvex {
+
+// A journal that cannot be read whole, or a pre-install copy that is not what the journal says it is.
+class EJournalDamaged : public Exception {
+public:
+    using Exception::Exception;
+};
+
+inline constexpr char kJournalName[] = "install.journal";
+inline constexpr char kJournalCopiesFolder[] = "install.journal.files";
+// Larger journals are refused before they are read: a real one lists a few lines for each faction of the unit.
+inline constexpr std::uint64_t kMaxJournalBytes = 4 * 1024 * 1024;
+
+// A file's bytes as the journal knows them: whether it exists, and the size and hash of its bytes.
+struct FileFingerprint {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;  // FNV-1a, 64 bits
+
+    bool operator==(const FileFingerprint&) const = default;
+};
+
+enum class JournalState {
+    Installing,  // written before the install's first change; not marked complete (yet)
+    Complete,    // the install made its last change; every file's after is known
+    Restoring,   // a restore of a complete install began: the mod is on its way back
+};
+
+struct JournalFile {
+    std::string path;  // in the mod, relative, "\" between folders
+    FileFingerprint before;
+    std::optional<FileFingerprint> after;  // known once the journal is complete
+};
+
+struct InstallJournal {
+    JournalState state = JournalState::Installing;
+    std::string modName;  // may be empty
+    std::string modFolder;
+    std::string unitType;
+    std::string date;
+    std::vector<std::string> createdFolders;  // in the mod, relative, outermost first
+    std::vector<JournalFile> files;
+};
+
+// The journal's places beside the program (exeFolder as ExeFolder is). The copy of files[i] is number i + 1.
+std::string JournalPath(const std::string& exeFolder);
+std::string JournalCopiesPath(const std::string& exeFolder);
+std::string JournalCopyPath(const std::string& exeFolder, std::size_t index);
+
+std::string FormatJournal(const InstallJournal& journal);
+// EJournalDamaged; journalPath only names the file in the message.
+InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPath = kJournalName);
+
+// The journal beside the program, or nothing when there is none. EJournalDamaged, or the file's own failure ("Cannot
+// open file %s") when it cannot be read.
+std::optional<InstallJournal> ReadJournal(const std::string& exeFolder);
+// Replaces the journal whole and puts it on the disk; EInOutError with the system's number.
+void WriteJournal(const std::string& exeFolder, const InstallJournal& journal);
+// Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
+// its copies.
+void RemoveJournal(const std::string& exeFolder);
+
+// The fingerprint of a file as it is now; exists is false when there is no such file. "Cannot open file %s" or
+// "Stream read error" when it is there but cannot be read.
+FileFingerprint FingerprintOfFile(const std::string& path);
+
+// The key two places of the same file share: letter case folded as the file system folds it.
+std::u16string JournalPathKey(const std::string& path);
+
+}  // namespace morvex
