@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QStringList>
 #include <iterator>
 
@@ -12,6 +11,7 @@
 #include "imaging/QtPictureResources.h"
 #include "ui_Unit4.h"
 #include "widgets/PixelFont.h"
+#include "widgets/ScreenCentre.h"
 
 namespace morvex {
 
@@ -110,16 +110,8 @@ void TForm4::Button1Click() {
 }
 
 void TForm4::setVisible(bool visible) {
-    if (visible && !isVisible()) CentreOnScreen();
+    if (visible && !isVisible()) CentreOnScreen(*this);
     QDialog::setVisible(visible);
-}
-
-void TForm4::CentreOnScreen() {
-    const QScreen* target = screen();
-    if (target == nullptr) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
 }
 
 }  // namespace morvex

@@ -29,7 +29,6 @@ public:
 private:
     void BuildLook();
     void LoadPictures();
-    void CentreOnScreen();
 };
 
 extern TForm4* Form4;

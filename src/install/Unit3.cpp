@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QListWidget>
-#include <QScreen>
 
 #include "imaging/Picture.h"
 #include "imaging/QtImage.h"
@@ -20,6 +19,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/ModalDialog.h"
 #include "widgets/PixelFont.h"
+#include "widgets/ScreenCentre.h"
 #include "widgets/TextBlockMemo.h"
 
 namespace morvex {
@@ -194,16 +194,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm3::setVisible(bool visible) {
-    if (visible && !isVisible()) CentreOnScreen();
+    if (visible && !isVisible()) CentreOnScreen(*this);
     QDialog::setVisible(visible);
-}
-
-void TForm3::CentreOnScreen() {
-    const QScreen* target = screen();
-    if (target == nullptr) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->geometry().center());
-    move(frame.topLeft());
 }
 
 void TForm3::ShowStatus(const std::string& text) {

@@ -64,7 +64,6 @@ private:
     void BuildLook();
     void ConnectHandlers();
     InstallRequest GatherRequest() const;
-    void CentreOnScreen();
     void setVisible(bool visible) override;
 
     // What the install shows.
