@@ -31,12 +31,11 @@ std::string ReadWholeFile(const std::string& fileName) {
 
 // The code units after the mark; an odd last byte is a code unit of its own with a zero high byte.
 std::u16string CodeUnits(std::string_view bytes) {
-    std::u16string units;
-    units.reserve((bytes.size() + 1) / 2);
-    for (std::size_t i = 0; i < bytes.size(); i += 2) {
-        const auto low = static_cast<unsigned char>(bytes[i]);
-        const auto high = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0u;
-        units.push_back(static_cast<char16_t>(low | (high << 8)));
+    std::u16string units((bytes.size() + 1) / 2, u'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const auto low = static_cast<unsigned char>(bytes[2 * i]);
+        const auto high = 2 * i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[2 * i + 1]) : 0u;
+        units[i] = static_cast<char16_t>(low | (high << 8));
     }
     return units;
 }
@@ -63,12 +62,11 @@ void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
 
 void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
     const std::u16string& text = text_.Text();
-    std::string bytes;
-    bytes.reserve(kMark.size() + 2 * text.size());
-    bytes += kMark;
-    for (const char16_t unit : text) {
-        bytes += static_cast<char>(unit & 0xFF);
-        bytes += static_cast<char>(unit >> 8);
+    std::string bytes(kMark.size() + 2 * text.size(), '\0');
+    bytes.replace(0, kMark.size(), kMark);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[kMark.size() + 2 * i] = static_cast<char>(text[i] & 0xFF);
+        bytes[kMark.size() + 2 * i + 1] = static_cast<char>(text[i] >> 8);
     }
     FileReplaceStream file(fileName);
     file.WriteBuffer(bytes.data(), bytes.size());

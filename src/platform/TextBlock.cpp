@@ -1,5 +1,7 @@
 #include "platform/TextBlock.h"
 
+#include <algorithm>
+
 namespace morvex {
 
 namespace {
@@ -39,18 +41,18 @@ std::size_t LineEnd(std::basic_string_view<CharT> text, std::size_t start) {
 
 template <typename CharT>
 std::basic_string<CharT> Normalized(std::basic_string_view<CharT> text) {
+    constexpr CharT kBreakCharacters[] = {kCr<CharT>, kLf<CharT>, CharT{}};
     std::basic_string<CharT> result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const CharT c = text[i];
-        if (c == kCr<CharT>) {
-            if (i + 1 < text.size() && text[i + 1] == kLf<CharT>) ++i;
-            result += LineBreak<CharT>();
-        } else if (c == kLf<CharT>) {
-            result += LineBreak<CharT>();
-        } else {
-            result += c;
-        }
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t found = std::min(text.find_first_of(kBreakCharacters, i), text.size());
+        result.append(text.substr(i, found - i));
+        i = found;
+        if (i == text.size()) break;
+        if (text[i] == kCr<CharT> && i + 1 < text.size() && text[i + 1] == kLf<CharT>) ++i;
+        result += LineBreak<CharT>();
+        ++i;
     }
     return result;
 }

@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/NativeFile.h"
@@ -76,19 +78,23 @@ bool TextFileReader::Eof() {
 std::string TextFileReader::ReadLine() {
     std::string line;
     for (;;) {
+        if (position_ >= buffer_.size() && !FillBuffer()) return line;
+        // The bytes up to the next one that needs a decision go into the line at once.
+        const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
+        const auto stop =
+            std::find_if(begin, buffer_.end(), [](char c) { return c == '\n' || c == '\r' || c == kEndOfText; });
+        line.append(begin, stop);
+        position_ += static_cast<std::size_t>(stop - begin);
+        if (stop == buffer_.end()) continue;
         const int c = PeekByte();
         if (c < 0) return line;
         ++position_;
         if (c == '\n') return line;
-        if (c == '\r') {
-            // CR LF ends the line; a CR on its own is dropped.
-            if (PeekByte() == '\n') {
-                ++position_;
-                return line;
-            }
-            continue;
+        // CR LF ends the line; a CR on its own is dropped.
+        if (PeekByte() == '\n') {
+            ++position_;
+            return line;
         }
-        line.push_back(static_cast<char>(c));
     }
 }
 
