@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 // after jpeglib.h, which it needs
 #include <jerror.h>
 
@@ -23,9 +26,15 @@ namespace morvex {
 namespace {
 
 constexpr std::size_t kInputChunk = 64 * 1024;
-// Progressive files keep every coefficient of the image in memory; the cap on the size of the bitmap alone does not
-// bound that, this does.
-constexpr long kMaxDecoderMemory = 512L << 20;
+// A JPEG's picture is far larger than its file: a flat area takes a bit or two for each block of 64 pixels. Not
+// without end, though: with Huffman tables no file gets much more than 1,500 bytes of picture out of one of its own
+// bytes. A header that asks for more than this many times its file is a file cut short, whose missing part libjpeg
+// would make up in grey; it is refused before the picture's memory is taken.
+constexpr std::uint64_t kMaxPictureBytesPerFileByte = 2048;
+// Progressive files keep every coefficient of the image in memory, up to about three times the picture's bytes; the
+// cap on the size of the bitmap alone does not bound that, this does.
+constexpr std::uint64_t kMaxDecoderMemory = std::uint64_t{512} << 20;
+constexpr std::uint64_t kDecoderMemoryFloor = std::uint64_t{4} << 20;  // tables and row buffers of a small picture
 
 // libjpeg is C: nothing may unwind through it. Errors jump back to Decoder::Run with longjmp, and a failure of the
 // stream is parked here and thrown again once libjpeg is out of the way.
@@ -92,7 +101,8 @@ void TermSource(j_decompress_ptr) {}
 
 class Decoder {
 public:
-    explicit Decoder(ReadStream& stream) {
+    // fileBytes: the bytes from the stream's position to its end.
+    Decoder(ReadStream& stream, std::uint64_t fileBytes) : fileBytes_(fileBytes) {
         info_.err = jpeg_std_error(&errors_.pub);
         errors_.pub.error_exit = OnError;
         errors_.pub.output_message = OnMessage;
@@ -125,13 +135,22 @@ private:
     bool Run(Bitmap& image) {
         if (setjmp(errors_.jump)) return false;
         jpeg_create_decompress(&info_);
-        info_.mem->max_memory_to_use = kMaxDecoderMemory;
+        info_.mem->max_memory_to_use = static_cast<long>(kDecoderMemoryFloor);
         info_.src = &source_.pub;
         jpeg_read_header(&info_, TRUE);
         if (!ImageSizeAllowed(info_.image_width, info_.image_height, 3)) {
             throw EJPEGException("JPEG image too large (" + std::to_string(info_.image_width) + " x " +
                                  std::to_string(info_.image_height) + ")");
         }
+        const std::uint64_t pictureBytes = std::uint64_t{info_.image_width} * info_.image_height * 3;
+        if (pictureBytes > kMaxPictureBytesPerFileByte * fileBytes_) {
+            // The message libjpeg has for a file cut short.
+            info_.err->msg_code = JWRN_JPEG_EOF;
+            (*info_.err->format_message)(reinterpret_cast<j_common_ptr>(&info_), errors_.message);
+            return false;
+        }
+        info_.mem->max_memory_to_use =
+            static_cast<long>(std::min(kMaxDecoderMemory, 3 * pictureBytes + kDecoderMemoryFloor));
         info_.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info_);
         image = Bitmap(PixelFormat::Bgr24, static_cast<int>(info_.output_width), static_cast<int>(info_.output_height));
@@ -144,10 +163,15 @@ private:
         return true;
     }
 
+    std::uint64_t fileBytes_;
     jpeg_decompress_struct info_{};
     ErrorManager errors_{};
     SourceManager source_{};
 };
+
+Bitmap Decode(ReadStream& stream, std::uint64_t fileBytes) {
+    return Decoder(stream, fileBytes).Decode();
+}
 
 }  // namespace
 
@@ -156,7 +180,16 @@ bool JPEGSupported() {
 }
 
 Bitmap DecodeJPEG(ReadStream& stream) {
-    return Decoder(stream).Decode();
+    if (const std::optional<std::uint64_t> size = stream.Remaining()) return Decode(stream, *size);
+    // A stream that cannot tell its size is read to its end first, so that the header can be checked against it.
+    const std::vector<std::uint8_t> bytes = ReadToEnd(stream);
+    MemoryReadStream memory(bytes.data(), bytes.size());
+    return Decode(memory, bytes.size());
+}
+
+Bitmap LoadJPEGFromFile(const std::string& path) {
+    FileReadStream stream(path);
+    return Decode(stream, stream.Size());
 }
 
 }  // namespace morvex
@@ -173,15 +206,11 @@ Bitmap DecodeJPEG(ReadStream&) {
     throw EJPEGException("JPEG pictures are not supported by this build");
 }
 
-}  // namespace morvex
-
-#endif
-
-namespace morvex {
-
 Bitmap LoadJPEGFromFile(const std::string& path) {
     FileReadStream stream(path);
     return DecodeJPEG(stream);
 }
 
 }  // namespace morvex
+
+#endif

@@ -144,14 +144,7 @@ void TTGAImage::LoadTGA(ReadStream& stream) {
     }
     // A stream that cannot tell its size is read to its end first, so that the header can be checked against what is
     // there: the buffer grows with the bytes that exist, never with what a header claims.
-    std::vector<std::uint8_t> bytes;
-    for (;;) {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + ChunkReader::kChunkSize);
-        const std::size_t got = stream.Read(bytes.data() + filled, ChunkReader::kChunkSize);
-        bytes.resize(filled + got);
-        if (got == 0) break;
-    }
+    const std::vector<std::uint8_t> bytes = ReadToEnd(stream);
     MemoryReadStream memory(bytes.data(), bytes.size());
     LoadTGA(memory, bytes.size());
 }

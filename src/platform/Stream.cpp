@@ -18,6 +18,18 @@ void ReadStream::ReadBuffer(void* buffer, std::size_t count) {
     }
 }
 
+std::vector<std::uint8_t> ReadToEnd(ReadStream& stream) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    for (;;) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + kPiece);
+        const std::size_t got = stream.Read(bytes.data() + filled, kPiece);
+        bytes.resize(filled + got);
+        if (got == 0) return bytes;
+    }
+}
+
 std::size_t MemoryReadStream::Read(void* buffer, std::size_t count) {
     const std::size_t done = std::min(count, size_ - position_);
     if (done > 0) std::memcpy(buffer, data_ + position_, done);

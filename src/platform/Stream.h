@@ -42,6 +42,9 @@ private:
     std::size_t position_ = 0;
 };
 
+// The rest of the stream, read in pieces until it ends: the buffer grows with the bytes that are there.
+std::vector<std::uint8_t> ReadToEnd(ReadStream& stream);
+
 class MemoryWriteStream : public WriteStream {
 public:
     void WriteBuffer(const void* buffer, std::size_t count) override;

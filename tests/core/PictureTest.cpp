@@ -263,6 +263,29 @@ private:
     bool given_ = false;
 };
 
+// A header that asks for far more picture than its file could ever code is a file cut short: refused with libjpeg's
+// message for one, before the picture's memory is taken. Flat pictures, the ones that code smallest, still decode.
+TEST(PictureJpeg, APictureFarLargerThanItsFileCanHoldIsRefused) {
+    const ByteVector flat = MakeJpeg(2000, 2000);
+    const std::uint64_t pictureBytes = 2000 * 2000 * 3;
+    ASSERT_GT(pictureBytes / flat.size(), 100u) << "the flat picture is not flat enough to show anything";
+    MemoryReadStream whole(flat.data(), flat.size());
+    EXPECT_EQ(DecodeJPEG(whole).Height(), 2000);
+
+    ByteVector headerOnly = MakeJpeg(64, 64);
+    const auto scan = std::search(headerOnly.begin(), headerOnly.end(), kStartOfScan.begin(), kStartOfScan.end());
+    ASSERT_NE(scan, headerOnly.end());
+    headerOnly.erase(scan + 16, headerOnly.end());
+    SetJpegSize(headerOnly, 6144, 6168);
+    MemoryReadStream stream(headerOnly.data(), headerOnly.size());
+    try {
+        DecodeJPEG(stream);
+        ADD_FAILURE() << "no error";
+    } catch (const EJPEGException& e) {
+        EXPECT_EQ(e.Message(), "JPEG error: Premature end of JPEG file");
+    }
+}
+
 TEST(PictureJpeg, StreamFailureIsPassedOn) {
     const ByteVector good = MakeJpeg(16, 16);
     FailingStream stream(good);
