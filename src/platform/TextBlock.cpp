@@ -1,7 +1,5 @@
 #include "platform/TextBlock.h"
 
-#include <algorithm>
-
 namespace morvex {
 
 namespace {
@@ -41,12 +39,12 @@ std::size_t LineEnd(std::basic_string_view<CharT> text, std::size_t start) {
 
 template <typename CharT>
 std::basic_string<CharT> Normalized(std::basic_string_view<CharT> text) {
-    constexpr CharT kBreakCharacters[] = {kCr<CharT>, kLf<CharT>, CharT{}};
     std::basic_string<CharT> result;
     result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t found = std::min(text.find_first_of(kBreakCharacters, i), text.size());
+        std::size_t found = i;
+        while (found < text.size() && text[found] != kCr<CharT> && text[found] != kLf<CharT>) ++found;
         result.append(text.substr(i, found - i));
         i = found;
         if (i == text.size()) break;
