@@ -12,15 +12,6 @@
 
 namespace morvex {
 
-namespace {
-
-// A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
-Exception BadFactionName(const std::string& faction) {
-    return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
-}
-
-}  // namespace
-
 std::string InfoCardFileName(int cardSet) {
     return "UNIT_INFO_" + IntToStr(cardSet) + ".TGA";
 }
@@ -29,6 +20,11 @@ std::string UnitCardFileName(int cardSet) {
 }
 std::string TextureFileName(const std::string& faction) {
     return "UNIT_TEXTURE_" + faction + ".TGA.DDS";
+}
+
+// A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
+Exception NotPlainFactionError(const std::string& faction) {
+    return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
 }
 
 void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
@@ -57,7 +53,7 @@ void ShowPackageDetails(const std::string& fileName, const std::string& tempFold
     const std::int32_t textures = reader.ReadInteger();
     for (std::int32_t i = 0; i < textures; ++i) {
         const std::string faction = reader.ReadString();
-        if (!IsPlainName(faction)) throw BadFactionName(faction);
+        if (!IsPlainName(faction)) throw NotPlainFactionError(faction);
         sink.AddFaction(faction);
         factionList += faction + ", ";
         reader.ReadBlobToFile(tempFolder + TextureFileName(faction));

@@ -6,6 +6,7 @@
 
 #include "imaging/Bitmap.h"
 #include "package/PackageInfo.h"
+#include "platform/Errors.h"
 
 namespace morvex {
 
@@ -31,6 +32,9 @@ std::string InfoCardFileName(int cardSet);  // "UNIT_INFO_<k>.TGA"
 std::string UnitCardFileName(int cardSet);  // "#UNIT_<k>.TGA"
 inline constexpr const char* kModelFileName = "UNIT_HIGH.cas";
 std::string TextureFileName(const std::string& faction);  // "UNIT_TEXTURE_<faction>.TGA.DDS"
+
+// What ends the read of a package whose faction name is not a plain name.
+Exception NotPlainFactionError(const std::string& faction);
 
 // Reads the package file fileName (a bare name in the current folder) from front to back. tempFolder ends with a
 // delimiter. A failure ends the read with the package closed; every effect before it stays, and the file of the blob

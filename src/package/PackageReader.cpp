@@ -183,6 +183,22 @@ void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
     ReadBytes(buffer.data(), count);
 }
 
+std::uint64_t PackageReader::SkipBlob() {
+    const std::int32_t length = ReadInteger();
+    if (length < 0) FailOutOfMemory();
+    const auto count = static_cast<std::uint64_t>(length);
+    RequireRemaining(count);
+    if (count <= blockEnd_ - blockPos_) {
+        blockPos_ += static_cast<std::size_t>(count);
+    } else {
+        if (!stream_) FailStreamRead();
+        blockPos_ = blockEnd_ = 0;
+        stream_->Seek(consumed_ + count);
+    }
+    consumed_ += count;
+    return count;
+}
+
 }  // namespace morvex
 
 namespace morvex {

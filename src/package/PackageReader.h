@@ -35,6 +35,9 @@ public:
     // blob has been read to its end, and on any failure no file of that name is left, not even an older one.
     // "Cannot create file %s" and "Stream write error" come from the file.
     void ReadBlobToFile(const std::string& path);
+    // Moves past a Blob without reading its bytes, as a reading that wants only the values around the big blobs does;
+    // returns its length. Fails as ReadBlob does, and with "Stream read error" when the file is shorter than the blob.
+    std::uint64_t SkipBlob();
 
     // Releases the file; the destructor does the same. Reads after closing fail with "Stream read error".
     void Close();

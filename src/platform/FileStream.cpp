@@ -26,6 +26,11 @@ std::uint64_t FileReadStream::Size() const {
     return file_->Size();
 }
 
+void FileReadStream::Seek(std::uint64_t offset) {
+    int error = 0;
+    if (!file_->Seek(offset, &error)) throw EReadError(messages::kStreamReadError);
+}
+
 FileWriteStream::FileWriteStream(const std::string& path) {
     int error = 0;
     file_ = NativeFile::OpenFile(path, NativeFile::Open::CreateOrEmpty, NativeFile::Share::Exclusive, &error);

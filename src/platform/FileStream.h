@@ -24,6 +24,8 @@ public:
 
     std::size_t Read(void* buffer, std::size_t count) override;  // "Stream read error" when the system fails
     std::uint64_t Size() const;
+    // The next read starts offset bytes from the file's start; "Stream read error" when the system fails.
+    void Seek(std::uint64_t offset);
 
 private:
     std::unique_ptr<NativeFile> file_;

@@ -32,6 +32,8 @@ public:
 
     // Reads up to count bytes into *done (0 at the end); false and *error on failure.
     bool Read(void* buffer, std::size_t count, std::size_t* done, int* error);
+    // Moves the position of the next read to offset bytes from the start; false and *error on failure.
+    bool Seek(std::uint64_t offset, int* error);
     // Writes all count bytes; false and *error when not all could be written.
     bool Write(const void* buffer, std::size_t count, int* error);
     // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.

@@ -1,11 +1,7 @@
 #include "widgets/FileListBox.h"
 
-#include <algorithm>
-
-#include "platform/FileMask.h"
-#include "platform/FileNameCase.h"
+#include "platform/FileList.h"
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 #include "widgets/AnsiText.h"
 
 namespace morvex {
@@ -16,17 +12,8 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent), directory_(GetC
 
 void FileListBox::SetDirectory(const std::string& ansiPath) {
     directory_ = ansiPath;
-    std::vector<std::string> names;
-    for (const FolderEntry& entry : ListFolder(directory_)) {
-        if (entry.isFolder || entry.isHidden || !MatchesFileMask(entry.name, mask_)) continue;
-        // A pipe or a device under a package's name would hang whoever opens it: plain files only.
-        if (!FileExists(JoinPath(directory_, entry.name))) continue;
-        names.push_back(entry.name);
-    }
-    std::sort(names.begin(), names.end(), FileNameLess);
-
     clear();
-    for (const std::string& name : names) {
+    for (const std::string& name : ListFiles(directory_, mask_)) {
         auto* item = new QListWidgetItem(ToQString(name), this);
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     }

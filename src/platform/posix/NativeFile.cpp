@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
@@ -71,6 +72,18 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
         return false;
     }
     *done = static_cast<std::size_t>(got);
+    return true;
+}
+
+bool NativeFile::Seek(std::uint64_t offset, int* error) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max())) {
+        *error = syserr::kInvalidParameter;
+        return false;
+    }
+    if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) {
+        *error = syserr::LastError();
+        return false;
+    }
     return true;
 }
 

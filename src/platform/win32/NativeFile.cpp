@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/SystemError.h"
 
@@ -64,6 +65,20 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
         return false;
     }
     *done = got;
+    return true;
+}
+
+bool NativeFile::Seek(std::uint64_t offset, int* error) {
+    if (offset > static_cast<std::uint64_t>(INT64_MAX)) {
+        *error = syserr::kInvalidParameter;
+        return false;
+    }
+    LARGE_INTEGER position{};
+    position.QuadPart = static_cast<LONGLONG>(offset);
+    if (!SetFilePointerEx(Handle(handle_), position, nullptr, FILE_BEGIN)) {
+        *error = syserr::LastError();
+        return false;
+    }
     return true;
 }
 
