@@ -4,6 +4,7 @@
 #include "install/InstallChecks.h"
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
+#include "install/JournalKeeper.h"
 #include "install/ModelEntry.h"
 #include "install/NameFileStages.h"
 #include "install/UnitFileCopies.h"
@@ -13,11 +14,12 @@ namespace morvex {
 
 namespace {
 
-void Finish(const InstallRun& run, BackupLog& log) {
+// The backup log was closed before the journal was marked complete: nothing can fail here that would call for
+// putting the mod back.
+void Finish(const InstallRun& run) {
     run.Status(installtext::kFinished);
     run.sink.ShowInformationBox(InstallText(installtext::kInstalled));
     run.sink.BringFormPanelForward();
-    log.Close();
     run.sink.CloseDialog();
 }
 
@@ -28,19 +30,30 @@ InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
     if (const auto stop = CheckUnitAndNames(run)) return *stop;
     if (const auto stop = CheckNotInMod(run)) return *stop;
     if (const auto stop = CheckModFiles(run)) return *stop;
+    if (const auto stop = CheckNoUnfinishedInstall(run)) return *stop;
 
     PrepareUnitEntry(run);
 
     run.Status(installtext::kChangingUnitList);
     BackupLog log(run.BackupFile(kBackupLogName));
     BackUpUnitList(run, log);
-    // Nothing of the mod has changed up to here; from the next step on, every stage changes it.
-    AppendUnitEntry(run);
-
-    AddUnitNames(run, log);
-    CopyUnitFiles(run);
-    AppendModelEntry(run);
-    Finish(run, log);
+    JournalKeeper journal(run);
+    run.journal = &journal;
+    // Nothing of the mod has changed up to here; from the next step on, every stage changes it, and a failure puts
+    // it back.
+    try {
+        AppendUnitEntry(run);
+        AddUnitNames(run, log);
+        CopyUnitFiles(run);
+        AppendModelEntry(run);
+        // Its lines reach the disk when it is closed: a log that cannot be written fails the install here, while
+        // it can still be put back.
+        log.Close();
+        journal.MarkComplete();
+    } catch (...) {
+        journal.PutBackAndRethrow();
+    }
+    Finish(run);
     return InstallOutcome::Installed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/ModRestore.h"
 #include "install/UnitEntry.h"
 #include "package/PlainName.h"
 #include "platform/FileStream.h"
@@ -75,6 +76,18 @@ std::optional<InstallOutcome> CheckModFiles(const InstallRun& run) {
     }
     if (!FileExists(run.ModFile(kModelFile))) return Refuse(run, InstallText(installtext::kNoModelFile));
     return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
+    std::optional<LastInstall> last;
+    try {
+        last = ReadLastInstall(run.request.exeFolder);
+    } catch (const EJournalDamaged& damaged) {
+        return Refuse(run, damaged.Message());
+    }
+    if (!last || !last->NeedsPutBack()) return std::nullopt;
+    return Refuse(run,
+                  InstallText(installtext::kEarlierInstallUnfinished, {last->unitType, last->ModTitle(), last->date}));
 }
 
 }  // namespace morvex

@@ -18,5 +18,8 @@ std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
 // The name file exists and is UTF-16 with its mark, or shorter than the mark; the model file exists. Otherwise the
 // install would stop after it has changed the unit list, and leave a mod the game cannot start.
 std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);
+// The last install's journal, when there is one, is complete: a journal that still waits for its mod to be put back
+// (or cannot be read) is not replaced by a new one, or that mod could never be put back.
+std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run);
 
 }  // namespace morvex

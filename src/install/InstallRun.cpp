@@ -1,6 +1,8 @@
 #include "install/InstallRun.h"
 
 #include "install/InstallTexts.h"
+#include "install/JournalKeeper.h"
+#include "platform/Errors.h"
 
 namespace morvex {
 
@@ -17,6 +19,12 @@ std::string InstallRun::TempFile(std::string_view name) const {
 
 void InstallRun::Status(const char* utf8) const {
     sink.ShowStatus(InstallText(utf8));
+}
+
+void InstallRun::Changing(const std::string& relative) const {
+    if (journal == nullptr || !journal->Lists(relative)) {
+        throw Exception("Install: " + relative + " is changed without being in the journal");
+    }
 }
 
 }  // namespace morvex

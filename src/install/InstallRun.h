@@ -15,20 +15,26 @@ inline constexpr char kUnitListFile[] = "data\\export_descr_unit.txt";
 inline constexpr char kNameFile[] = "data\\text\\export_units.txt";
 inline constexpr char kModelFile[] = "data\\descr_model_battle.txt";
 
+class JournalKeeper;
+
 struct InstallRun {
     InstallRun(InstallRequest request, InstallSink& sink);
 
     InstallRequest request;  // its unit entry lines as the preparation left them
     InstallSink& sink;
-    std::string modRoot;   // the mod's folder and a "\"
-    std::string unitType;  // from the unit entry's type line
-    std::string dictName;  // from the unit entry's dictionary line; may be empty
+    std::string modRoot;                     // the mod's folder and a "\"
+    std::string unitType;                    // from the unit entry's type line
+    std::string dictName;                    // from the unit entry's dictionary line; may be empty
+    const JournalKeeper* journal = nullptr;  // from stage 4 on
 
     std::string ModFile(std::string_view relative) const { return modRoot + std::string(relative); }
     std::string BackupFile(std::string_view name) const;  // in the Backup folder beside the program
     std::string TempFile(std::string_view name) const;    // in the temp folder the package was extracted into
     // Shows a fixed status text.
     void Status(const char* utf8) const;
+    // Said by a stage before it changes or creates a file of the mod (relative): a file the journal does not list
+    // could not be put back, so it is never touched.
+    void Changing(const std::string& relative) const;
 };
 
 }  // namespace morvex

@@ -9,9 +9,18 @@ std::string InstallText(const char* utf8) {
 }
 
 std::string InstallText(const char* utf8, const std::string& name) {
+    return InstallText(utf8, {name});
+}
+
+std::string InstallText(const char* utf8, std::initializer_list<std::string> names) {
     std::string text = Utf8ToAnsi(utf8);
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, name);
+    std::size_t from = 0;
+    for (const std::string& name : names) {
+        const std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, name);
+        from = at + name.size();
+    }
     return text;
 }
 

@@ -2,6 +2,7 @@
 // Every fixed text of the install: what the status line shows, the boxes, the comment lines written into the mod
 // and the backup log's header. They are UTF-8 here; InstallText turns one into a program text.
 
+#include <initializer_list>
 #include <string>
 
 namespace morvex {
@@ -49,6 +50,49 @@ inline constexpr char kNoModelFile[] =
     "Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда записываются модели. "
     "Юнит не внедрён, мод не изменён.";
 
+// The install journal. A failure after the first change: the failure's message, CR LF, then one of these.
+inline constexpr char kModPutBack[] = "Мод возвращён в то состояние, в котором он был до установки.";
+inline constexpr char kModNotPutBack[] =
+    "Вернуть мод в прежнее состояние не удалось (%s). Программа предложит сделать это при следующем запуске.";
+// The mod named as LastInstall::ModTitle names it; then the unit's type and the date of the install.
+inline constexpr char kEarlierInstallUnfinished[] =
+    "Ошибка: установка юнита \"%s\" в мод %s от %s не была завершена, и мод ещё не возвращён в прежнее состояние. "
+    "Сначала верните мод: программа предлагает это при запуске. Юнит не внедрён, мод не изменён.";
+inline constexpr char kAskPutBackUnfinished[] =
+    "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
+    "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
+inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в то состояние, в котором он был до установки.";
+// The journal's file and what is wrong with it.
+inline constexpr char kJournalDamaged[] =
+    "Ошибка: журнал установки %s повреждён (%s), вернуть мод по нему нельзя. Ничего не изменено.";
+inline constexpr char kJournalLine[] = "строка %s";
+inline constexpr char kJournalCut[] = "он обрывается";
+inline constexpr char kJournalTooLarge[] = "он больше 4 МБ";
+inline constexpr char kJournalOtherVersion[] =
+    "Ошибка: журнал установки %s записан другой версией программы (%s), вернуть мод по нему нельзя. Ничего не "
+    "изменено.";
+// The file of the mod, then the copy in the Backup folder.
+inline constexpr char kJournalCopyDamaged[] =
+    "Ошибка: копия файла %s, сделанная перед установкой (%s), пропала или изменилась, вернуть мод по ней нельзя. "
+    "Ничего не изменено.";
+// A name with a line break in it cannot be a line of the journal.
+inline constexpr char kNotJournalled[] =
+    "Ошибка: \"%s\" содержит перевод строки и не может быть записано в журнал установки. Юнит не внедрён, мод не "
+    "изменён.";
+
+// What a dry run of the install finds across the mod's files, each a mod the game would not start with; %s is the
+// name or the line.
+inline constexpr char kPreflightModelTypeInMod[] =
+    "В data\\descr_model_battle.txt мода уже есть модель \"%s\" (строка type): с двумя моделями одного имени игра "
+    "не запустится.";
+inline constexpr char kPreflightDictionaryKeyInNames[] =
+    "В data\\text\\export_units.txt мода уже есть ключ {%s}: с двумя названиями одного ключа игра не запустится.";
+inline constexpr char kPreflightFactionWithoutCards[] =
+    "У фракции \"%s\" нет карточек в пакете: установка возьмёт карточки с её номером, оставшиеся в папке temp от "
+    "другого пакета, а если их нет, не скопирует карточки вовсе.";
+inline constexpr char kPreflightSoldierWithoutComma[] =
+    "В строке soldier нет запятой: установка оставит от неё только имя модели, и игра не прочтёт юнит (\"%s\").";
+
 // Written into the mod's files: the lines that head what the install appends.
 inline constexpr char kUnitListComment[] = ";;; Юнит внедрен с помощью Morvex Unit Browser";
 inline constexpr char kModelEntryComment[] = ";;; Модель юнита внедрена с помощью Morvex Unit Browser";
@@ -60,5 +104,7 @@ inline constexpr char kBackupLogHeader[] = "Backup info File. Morvex Unit Browse
 // The text as a program text; the name (a program text already) takes the place of its "%s".
 std::string InstallText(const char* utf8);
 std::string InstallText(const char* utf8, const std::string& name);
+// The names take the places of its "%s", in order.
+std::string InstallText(const char* utf8, std::initializer_list<std::string> names);
 
 }  // namespace morvex

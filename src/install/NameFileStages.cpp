@@ -2,7 +2,9 @@
 
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace morvex {
 
@@ -14,8 +16,10 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
 
     run.Status(installtext::kReadingNameFile);
     if (FileExists(nameFile)) {
-        CopyFileReplacing(nameFile, run.BackupFile("export_units.txt"));
+        const bool copied = CopyFileReplacing(nameFile, run.BackupFile("export_units.txt"));
+        const int error = syserr::LastError();
         log.Note("export_units.txt");
+        if (!copied) throw EInOutError(error);
     }
     names.LoadUnicodeFile(nameFile);
 
@@ -23,6 +27,7 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
     for (const std::string& line : run.request.unitNameLines) names.Add(line);
 
     run.Status(installtext::kWritingNameFile);
+    run.Changing(kNameFile);
     names.SaveUnicodeFile(nameFile);
 }
 

@@ -4,7 +4,9 @@
 
 #include "install/InstallTexts.h"
 #include "package/PackageDetails.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 
 namespace morvex {
 
@@ -13,48 +15,100 @@ namespace {
 constexpr char kModelFolder[] = "data\\models_unit\\Morvex_importer";
 constexpr char kTextureFolder[] = "data\\models_unit\\Morvex_importer\\Textures";
 
+std::string ModelTarget(const std::string& model) {
+    return std::string(kModelFolder) + "\\" + model + ".CAS";
+}
+std::string TextureName(const std::string& model, const std::string& faction) {
+    return "TEX_" + model + "_" + faction + ".TGA.DDS";
+}
+std::string CardFolder(const std::string& faction) {
+    return "data\\UI\\units\\" + faction;
+}
+std::string InfoFolder(const std::string& faction) {
+    return "data\\UI\\unit_info\\" + faction;
+}
+std::string CardName(const std::string& dictName) {
+    return "#" + dictName + ".TGA";
+}
+std::string InfoName(const std::string& dictName) {
+    return dictName + "_INFO.TGA";
+}
+
+// With the journal, a copy or folder that cannot be made is no longer something to leave out quietly: the mod would
+// keep an entry naming a file that is not there, so the install stops and its changes are put back.
+void Copy(const std::string& source, const std::string& target) {
+    if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
+}
+void MakeFolder(const std::string& path) {
+    if (!ForceDirectories(path)) throw EInOutError(syserr::LastError());
+}
+
+// A source the temp folder lacks (a package with fewer card sets than factions) leaves the target as it was.
+void CopyIntoMod(const InstallRun& run, const std::string& source, const std::string& relativeTarget) {
+    if (!FileExists(source)) return;
+    run.Changing(relativeTarget);
+    Copy(source, run.ModFile(relativeTarget));
+}
+
 // Backs the target up first when it exists, then copies the source over it.
-void CopyKeepingBackup(const std::string& source, const std::string& target, const std::string& backup) {
-    if (FileExists(target)) CopyFileReplacing(target, backup);
-    CopyFileReplacing(source, target);
+void CopyKeepingBackup(const InstallRun& run, const std::string& source, const std::string& relativeTarget,
+                       const std::string& backup) {
+    if (FileExists(run.ModFile(relativeTarget))) Copy(run.ModFile(relativeTarget), backup);
+    CopyIntoMod(run, source, relativeTarget);
 }
 
 }  // namespace
+
+std::vector<std::string> UnitFileTargets(const InstallRequest& request, const std::string& dictName) {
+    std::vector<std::string> targets{ModelTarget(request.modelName)};
+    for (const std::string& faction : request.factions) {
+        targets.push_back(std::string(kTextureFolder) + "\\" + TextureName(request.modelName, faction));
+        targets.push_back(CardFolder(faction) + "\\" + CardName(dictName));
+        targets.push_back(InfoFolder(faction) + "\\" + InfoName(dictName));
+    }
+    return targets;
+}
+
+std::vector<std::string> UnitFileFolders(const InstallRequest& request) {
+    std::vector<std::string> folders{kModelFolder, kTextureFolder};
+    for (const std::string& faction : request.factions) {
+        folders.push_back(CardFolder(faction));
+        folders.push_back(InfoFolder(faction));
+    }
+    return folders;
+}
 
 void CopyUnitFiles(const InstallRun& run) {
     const InstallRequest& request = run.request;
     const std::string& model = request.modelName;
     run.Status(installtext::kCopyingFiles);
-    ForceDirectories(run.ModFile(kModelFolder));
-    ForceDirectories(run.ModFile(kTextureFolder));
+    MakeFolder(run.ModFile(kModelFolder));
+    MakeFolder(run.ModFile(kTextureFolder));
 
-    CopyKeepingBackup(run.TempFile(kModelFileName), run.ModFile(std::string(kModelFolder) + "\\" + model + ".CAS"),
-                      run.BackupFile(model + ".CAS"));
+    CopyKeepingBackup(run, run.TempFile(kModelFileName), ModelTarget(model), run.BackupFile(model + ".CAS"));
 
     for (std::size_t i = 0; i < request.factions.size(); ++i) {
         const std::string& faction = request.factions[i];
         const int cardSet = static_cast<int>(i);
-        const std::string texture = "TEX_" + model + "_" + faction + ".TGA.DDS";
-        CopyKeepingBackup(run.TempFile(TextureFileName(faction)),
-                          run.ModFile(std::string(kTextureFolder) + "\\" + texture), run.BackupFile(texture));
+        const std::string texture = TextureName(model, faction);
+        CopyKeepingBackup(run, run.TempFile(TextureFileName(faction)), std::string(kTextureFolder) + "\\" + texture,
+                          run.BackupFile(texture));
 
-        const std::string cardFolder = run.ModFile("data\\UI\\units\\" + faction);
-        const std::string infoFolder = run.ModFile("data\\UI\\unit_info\\" + faction);
-        ForceDirectories(cardFolder);
-        ForceDirectories(infoFolder);
-        const std::string card = "#" + run.dictName + ".TGA";
-        const std::string info = run.dictName + "_INFO.TGA";
+        MakeFolder(run.ModFile(CardFolder(faction)));
+        MakeFolder(run.ModFile(InfoFolder(faction)));
+        const std::string card = CardName(run.dictName);
+        const std::string info = InfoName(run.dictName);
         // The cards' backups are kept in a folder for each faction, made only when there is something to keep.
         const std::string backupFolder = run.BackupFile(faction);
-        const std::pair<std::string, std::string> images[] = {{cardFolder + "\\" + card, card},
-                                                              {infoFolder + "\\" + info, info}};
+        const std::pair<std::string, std::string> images[] = {{CardFolder(faction) + "\\" + card, card},
+                                                              {InfoFolder(faction) + "\\" + info, info}};
         for (const auto& [target, name] : images) {
-            if (!FileExists(target)) continue;
-            ForceDirectories(backupFolder);
-            CopyFileReplacing(target, backupFolder + "\\" + name);
+            if (!FileExists(run.ModFile(target))) continue;
+            MakeFolder(backupFolder);
+            Copy(run.ModFile(target), backupFolder + "\\" + name);
         }
-        CopyFileReplacing(run.TempFile(UnitCardFileName(cardSet)), cardFolder + "\\" + card);
-        CopyFileReplacing(run.TempFile(InfoCardFileName(cardSet)), infoFolder + "\\" + info);
+        CopyIntoMod(run, run.TempFile(UnitCardFileName(cardSet)), images[0].first);
+        CopyIntoMod(run, run.TempFile(InfoCardFileName(cardSet)), images[1].first);
     }
 }
 

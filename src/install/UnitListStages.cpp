@@ -2,7 +2,9 @@
 
 #include "install/InstallTexts.h"
 #include "install/UnitEntry.h"
+#include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -24,11 +26,14 @@ void PrepareUnitEntry(InstallRun& run) {
 void BackUpUnitList(const InstallRun& run, BackupLog& log) {
     const std::string unitList = run.ModFile(kUnitListFile);
     if (!FileExists(unitList)) return;
-    CopyFileReplacing(unitList, run.BackupFile("export_descr_unit.txt"));
+    const bool copied = CopyFileReplacing(unitList, run.BackupFile("export_descr_unit.txt"));
+    const int error = syserr::LastError();
     log.Note("export_descr_unit.txt");
+    if (!copied) throw EInOutError(error);
 }
 
 void AppendUnitEntry(const InstallRun& run) {
+    run.Changing(kUnitListFile);
     TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
     for (int i = 0; i < 3; ++i) unitList.WriteLine("");
     unitList.WriteLine(InstallText(installtext::kUnitListComment));

@@ -9,7 +9,8 @@ namespace morvex {
 
 // Brings the progress panel forward; rewrites the soldier lines and sets run.dictName.
 void PrepareUnitEntry(InstallRun& run);
-// Copies the unit list into the Backup folder and notes it, whether or not the copy worked.
+// Copies the unit list into the Backup folder and notes it, whether or not the copy worked; a copy that fails then
+// stops the install with the system's message, before anything of the mod has changed.
 void BackUpUnitList(const InstallRun& run, BackupLog& log);
 // Three line ends, the comment line and the entry's lines, after the unit list's last byte. The list is replaced
 // whole: on a failure ("File not found", "I/O error 112", ...) it stays as it was.

@@ -22,6 +22,10 @@ bool ForceDirectories(const std::string& path);
 // Deletes a file (not a folder). False when there was none or it could not be deleted. Never throws.
 bool RemoveFile(const std::string& path);
 
+// Deletes a folder that holds nothing. False when it is not there, holds something or could not be deleted. Never
+// throws.
+bool RemoveEmptyFolder(const std::string& path);
+
 // Replaces the file with exactly these bytes through a temporary file beside it and an atomic rename: the old file
 // stays whole on every failure. Throws EInOutError with the system error number.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);

@@ -38,6 +38,11 @@ public:
     // Flushes when not yet done, then renames the temporary over the file.
     int Commit();
 
+    // Removes the temporaries that replacing writes of path left behind when their process ended before it could (a
+    // crash, a power cut). On Windows a temporary's name does not tell its file, so every temporary of ours in the
+    // folder goes. Never throws.
+    static void RemoveLeftovers(const std::string& path);
+
 private:
     int Fail(int error);
 

@@ -8,8 +8,6 @@
 #include "install/InsertUnit.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FaultInjection.h"
-#include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -57,8 +55,8 @@ void PrintTo(const DiskFullCase& c, std::ostream* out) {
 class InsertUnitDiskFullTest : public ::testing::TestWithParam<DiskFullCase> {};
 
 // The disk fills while one of the three text files is rewritten: that file stays whole, the install stops with the
-// message the file's kind gives, and no temporary file is left in the mod.
-TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndStops) {
+// message the file's kind gives, the stages before it are put back, and no temporary file is left in the mod.
+TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     const DiskFullCase& c = GetParam();
     test::SmallFilesystem disk(kDiskSize);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
@@ -69,7 +67,8 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndStops) {
     WriteBytes(disk.File("spacer"), std::string(kLeftFree, 's'));
     disk.Fill();
     std::filesystem::remove(disk.File("spacer"));
-    const std::string before = ReadBytes(mod.File(c.failingFile));
+    const test::FileTree before = test::ReadFileTree(mod.Path());
+    const std::vector<std::string> foldersBefore = test::FoldersUnder(mod.Path());
 
     test::RecordingInstallSink sink;
     std::string message = "no failure";
@@ -78,20 +77,11 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndStops) {
     } catch (const Exception& failure) {
         message = failure.Message();
     }
-    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(message, c.message + "\r\n" + Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки."));
     ASSERT_FALSE(sink.events.empty());
     EXPECT_EQ(sink.events.back(), "status: " + Utf8ToAnsi(c.lastStatus));
-    EXPECT_EQ(ReadBytes(mod.File(c.failingFile)), before);
-    for (const std::string& name : test::FilesUnder(mod.Path())) {
-        EXPECT_EQ(name.find('~'), std::string::npos) << "a temporary file is left: " << name;
-    }
-    // The stages before the failing one did their work.
-    if (std::string(c.failingFile) != test::kModUnitList) {
-        EXPECT_NE(ReadBytes(mod.File(test::kModUnitList)), *c.files.unitList);
-    }
-    if (std::string(c.failingFile) == test::kModModelFile) {
-        EXPECT_EQ(ReadBytes(mod.File("data/models_unit/Morvex_importer/test_model.CAS")), test::ExtractedModel());
-    }
+    EXPECT_EQ(test::ReadFileTree(mod.Path()), before) << "every file as it was, and no temporary left";
+    EXPECT_EQ(test::FoldersUnder(mod.Path()), foldersBefore);
 }
 
 ModFiles WithLarge(const char* which) {
@@ -111,53 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskFullCase{"ModelFile", WithLarge(test::kModModelFile), test::kModModelFile, "I/O error 112",
                                    "Внедрение модели: descr_model_battle.txt..."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The same through the platform's fault seam, which needs no root and runs on every system: the nth write (or rename)
-// of a replacing write fails. The install makes three of them, in order: the unit list, the name file, the model file.
-TEST(InsertUnitFaultTest, EachRewriteFailsWholeOrNotAtAll) {
-    const struct {
-        FileOperation kind;
-        int nth;
-        int error;
-        const char* file;
-        std::string message;  // "%s" stands for the mod's name file as the install names it
-    } cases[] = {
-        {FileOperation::Write, 1, syserr::kDiskFull, test::kModUnitList, "I/O error 112"},
-        {FileOperation::Write, 2, syserr::kDiskFull, test::kModNameFile, "Stream write error"},
-        {FileOperation::Write, 3, syserr::kDiskFull, test::kModModelFile, "I/O error 112"},
-        {FileOperation::Replace, 1, syserr::kSharingViolation, test::kModUnitList, "I/O error 32"},
-        {FileOperation::Replace, 2, syserr::kSharingViolation, test::kModNameFile, "Cannot create file %s"},
-        {FileOperation::Replace, 3, syserr::kAccessDenied, test::kModModelFile, "File access denied"},
-        {FileOperation::OpenForWriting, 3, syserr::kAccessDenied, test::kModNameFile, "Cannot create file %s"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(FileOperationName(c.kind)) + " " + std::to_string(c.nth) + ": " + c.file);
-        test::TempDir dir;
-        ModFolder mod(dir.Path() / "mod");
-        test::ProgramFolder program(dir.Path() / "program", {"gauls"});
-        const std::string before = ReadBytes(mod.File(c.file));
-        test::RecordingInstallSink sink;
-        std::string message = "no failure";
-        {
-            ScopedFault fault(c.kind, c.nth, c.error);
-            try {
-                InsertUnit(test::UnitRequest(mod.Text(), program.Text(), {"gauls"}), sink);
-            } catch (const Exception& failure) {
-                message = failure.Message();
-            }
-            EXPECT_TRUE(fault.Fired());
-        }
-        std::string expected = c.message;
-        if (const std::size_t at = expected.find("%s"); at != std::string::npos) {
-            expected.replace(at, 2, mod.Text() + "\\data\\text\\export_units.txt");
-        }
-        EXPECT_EQ(message, expected);
-        EXPECT_EQ(ReadBytes(mod.File(c.file)), before);
-        for (const std::string& name : test::FilesUnder(mod.Path())) {
-            EXPECT_EQ(name.find('~'), std::string::npos) << "a temporary file is left: " << name;
-        }
-    }
-}
 
 }  // namespace
 }  // namespace morvex

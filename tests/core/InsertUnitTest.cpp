@@ -182,7 +182,11 @@ TEST_P(FullInstallTest, ChangesTheModFilesAndBacksThemUp) {
         {"romans_julii/#test_dict.TGA", "old card"},
         {"gauls/test_dict_INFO.TGA", "old info"},
     };
-    EXPECT_EQ(ReadFileTree(program.BackupFolder()), expectedBackup);
+    // Beside them, the journal of the complete install and its copies (whose content ModRestoreTest reads).
+    FileTree backup = ReadFileTree(program.BackupFolder());
+    EXPECT_EQ(backup.erase("install.journal"), 1u);
+    std::erase_if(backup, [](const auto& file) { return file.first.rfind("install.journal.files/", 0) == 0; });
+    EXPECT_EQ(backup, expectedBackup);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,9 +224,12 @@ TEST_F(InsertUnitTest, ASecondInstallLogsAndBacksUpOnlyWhatItFound) {
     EXPECT_EQ(ReadBytes(program.Backup("export_units.txt")), namesBetween);
     EXPECT_EQ(ReadBytes(program.Backup("backup.info")), CrLfLines({"Backup info File. Morvex Unit Browser", DateToStr(),
                                                                    "export_descr_unit.txt", "export_units.txt"}));
-    // The first install found no model in the mod, the second found the first's, of another name.
+    // The first install found no model in the mod, the second found the first's, of another name. The journal is
+    // the second's: its copies are of the three text files as the first left them.
     EXPECT_EQ(test::FilesUnder(program.BackupFolder()),
-              (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt"}));
+              (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "install.journal",
+                                        "install.journal.files/1.bak", "install.journal.files/2.bak",
+                                        "install.journal.files/3.bak"}));
 }
 
 TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {

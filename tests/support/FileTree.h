@@ -18,5 +18,7 @@ using FileTree = std::map<std::string, std::string>;
 FileTree ReadFileTree(const std::filesystem::path& folder);
 // The relative paths alone, in order.
 std::vector<std::string> FilesUnder(const std::filesystem::path& folder);
+// The folders under it, relative, in order: to see that an action left no folder of its own behind.
+std::vector<std::string> FoldersUnder(const std::filesystem::path& folder);
 
 }  // namespace morvex::test

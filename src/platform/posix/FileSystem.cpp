@@ -53,6 +53,10 @@ bool RemoveFile(const std::string& path) {
     return unlink(native.c_str()) == 0;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+    return !path.empty() && rmdir(ToNativePath(path).c_str()) == 0;
+}
+
 std::string GetCurrentDir() {
     std::vector<char> buffer(4096);
     while (getcwd(buffer.data(), buffer.size()) == nullptr) {

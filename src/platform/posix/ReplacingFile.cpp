@@ -1,11 +1,13 @@
 #include "platform/ReplacingFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 #include <vector>
 
 #include "platform/Paths.h"
@@ -18,6 +20,20 @@ namespace {
 
 int Descriptor(std::intptr_t handle) {
     return static_cast<int>(handle);
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "<file>.~<process>-<count>", as BeginNative names a temporary.
+bool IsTemporaryOf(std::string_view name, std::string_view file) {
+    if (name.size() <= file.size() + 2 || name.substr(0, file.size()) != file) return false;
+    std::string_view rest = name.substr(file.size());
+    if (rest.substr(0, 2) != ".~") return false;
+    rest.remove_prefix(2);
+    const std::size_t dash = rest.find('-');
+    return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
 }
 
 }  // namespace
@@ -90,6 +106,21 @@ int ReplacingFile::MoveNative() {
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return syserr::LastError(target_);
     temporary_.clear();
     return 0;
+}
+
+void ReplacingFile::RemoveLeftovers(const std::string& path) {
+    const std::string target = ToNativePath(path);
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return;
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = readdir(dir)) {
+        if (IsTemporaryOf(entry->d_name, file)) leftovers.push_back(folder + "/" + entry->d_name);
+    }
+    closedir(dir);
+    for (const std::string& leftover : leftovers) unlink(leftover.c_str());
 }
 
 void ReplacingFile::DiscardNative() {

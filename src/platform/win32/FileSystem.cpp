@@ -48,6 +48,10 @@ bool RemoveFile(const std::string& path) {
     return DeleteFileA(path.c_str()) != 0;
 }
 
+bool RemoveEmptyFolder(const std::string& path) {
+    return !path.empty() && RemoveDirectoryA(path.c_str()) != 0;
+}
+
 std::string GetCurrentDir() {
     const DWORD size = GetCurrentDirectoryA(0, nullptr);
     if (size == 0) return {};

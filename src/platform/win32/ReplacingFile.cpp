@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
@@ -113,6 +114,26 @@ int ReplacingFile::MoveNative() {
     }
     temporary_.clear();
     return 0;
+}
+
+void ReplacingFile::RemoveLeftovers(const std::string& path) {
+    const std::string prefix = FolderPrefix(path);
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA((prefix + "~mv*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    std::vector<std::string> leftovers;
+    do {
+        const std::string_view name = found.cFileName;
+        const bool ours = name.size() == kTemporaryNameLength &&
+                          name.substr(3, 8).find_first_not_of("0123456789abcdef") == std::string_view::npos;
+        if (ours && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            leftovers.push_back(prefix + found.cFileName);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    for (const std::string& leftover : leftovers) {
+        SetFileAttributesA(leftover.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(leftover.c_str());
+    }
 }
 
 void ReplacingFile::DiscardNative() {

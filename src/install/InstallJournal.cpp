@@ -1,0 +1,290 @@
+#include "install/InstallJournal.h"
+
+#include <array>
+#include <set>
+
+#include "install/InstallTexts.h"
+#include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/ReplacingFile.h"
+#include "platform/SysUtils.h"
+
+namespace morvex {
+
+namespace {
+
+constexpr char kHeader[] = "Morvex Unit Browser install journal";
+constexpr char kVersion[] = "1";
+
+constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ull;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
+
+const char* StateName(JournalState state) {
+    switch (state) {
+        case JournalState::Installing:
+            return "installing";
+        case JournalState::Complete:
+            return "complete";
+        case JournalState::Restoring:
+            break;
+    }
+    return "restoring";
+}
+
+std::string FingerprintText(const FileFingerprint& print) {
+    if (!print.exists) return "absent";
+    static const char digits[] = "0123456789abcdef";
+    std::string hash(16, '0');
+    for (int i = 15; i >= 0; --i) hash[static_cast<std::size_t>(i)] = digits[(print.hash >> ((15 - i) * 4)) & 0xF];
+    return std::to_string(print.size) + ":" + hash;
+}
+
+// Whether the text can stand on a line of its own: the journal's lines end at LF, and a NUL would cut a path short
+// on its way to the system.
+bool FitsOnALine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// A place in the mod: relative, "\" between names, none of them empty, "." or "..", and no "/" or ":" that would
+// take it elsewhere.
+bool IsPlaceInMod(std::string_view path) {
+    if (path.empty() || path.find_first_of("/:") != std::string_view::npos) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find('\\', start);
+        const std::string_view name = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        if (name.empty() || name == "." || name == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
+class JournalReader {
+public:
+    JournalReader(std::string_view bytes, const std::string& journalPath) : rest_(bytes), path_(journalPath) {}
+
+    InstallJournal Read() {
+        InstallJournal journal;
+        if (NextLine() != kHeader) Damaged();
+        const std::string_view version = Value(NextLine(), "version");
+        if (version != kVersion) {
+            throw EJournalDamaged(InstallText(installtext::kJournalOtherVersion, {path_, std::string(version)}));
+        }
+        journal.state = State(Value(NextLine(), "state"));
+        journal.modName = std::string(Value(NextLine(), "mod-name"));
+        journal.modFolder = std::string(Value(NextLine(), "mod-folder"));
+        if (journal.modFolder.empty()) Damaged();
+        journal.unitType = std::string(Value(NextLine(), "unit"));
+        journal.date = std::string(Value(NextLine(), "date"));
+
+        std::set<std::u16string> seen;
+        std::string_view line = NextLine();
+        while (line.substr(0, 7) == "folder ") {
+            const std::string_view folder = line.substr(7);
+            if (!IsPlaceInMod(folder) || !seen.insert(JournalPathKey(std::string(folder))).second) Damaged();
+            journal.createdFolders.emplace_back(folder);
+            line = NextLine();
+        }
+        seen.clear();
+        while (line.substr(0, 5) == "file ") {
+            JournalFile file = File(line.substr(5), journal.state);
+            if (!seen.insert(JournalPathKey(file.path)).second) Damaged();
+            journal.files.push_back(std::move(file));
+            line = NextLine();
+        }
+        if (line != "end") Damaged();
+        if (!rest_.empty()) {
+            ++lineNumber_;
+            Damaged();
+        }
+        return journal;
+    }
+
+private:
+    [[noreturn]] void Damaged() const {
+        throw EJournalDamaged(
+            InstallText(installtext::kJournalDamaged,
+                        {path_, InstallText(installtext::kJournalLine, std::to_string(lineNumber_))}));
+    }
+
+    // The next line without its CR LF (or LF). A journal is written whole, each line ended: one that ends without
+    // them was cut.
+    std::string_view NextLine() {
+        ++lineNumber_;
+        const std::size_t end = rest_.find('\n');
+        if (end == std::string_view::npos) {
+            throw EJournalDamaged(
+                InstallText(installtext::kJournalDamaged, {path_, InstallText(installtext::kJournalCut)}));
+        }
+        std::string_view line = rest_.substr(0, end);
+        rest_.remove_prefix(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!FitsOnALine(line)) Damaged();
+        return line;
+    }
+
+    // What follows "key " on the line; "" for the key alone.
+    std::string_view Value(std::string_view line, std::string_view key) const {
+        if (line == key) return {};
+        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ') Damaged();
+        return line.substr(key.size() + 1);
+    }
+
+    JournalState State(std::string_view name) const {
+        for (const JournalState state : {JournalState::Installing, JournalState::Complete, JournalState::Restoring}) {
+            if (name == StateName(state)) return state;
+        }
+        Damaged();
+    }
+
+    std::uint64_t Number(std::string_view digits) const {
+        if (digits.empty() || digits.size() > 20) Damaged();
+        std::uint64_t value = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') Damaged();
+            const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+            if (value > (UINT64_MAX - digit) / 10) Damaged();
+            value = value * 10 + digit;
+        }
+        return value;
+    }
+
+    std::uint64_t Hash(std::string_view hex) const {
+        if (hex.size() != 16) Damaged();
+        std::uint64_t value = 0;
+        for (const char c : hex) {
+            int digit = 0;
+            if (c >= '0' && c <= '9') {
+                digit = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                digit = c - 'a' + 10;
+            } else {
+                Damaged();
+            }
+            value = value << 4 | static_cast<std::uint64_t>(digit);
+        }
+        return value;
+    }
+
+    FileFingerprint Fingerprint(std::string_view text) const {
+        if (text == "absent") return {};
+        const std::size_t colon = text.find(':');
+        if (colon == std::string_view::npos) Damaged();
+        return {true, Number(text.substr(0, colon)), Hash(text.substr(colon + 1))};
+    }
+
+    // "<before> <after> <path>" after "file ".
+    JournalFile File(std::string_view fields, JournalState state) const {
+        const std::size_t first = fields.find(' ');
+        if (first == std::string_view::npos) Damaged();
+        const std::size_t second = fields.find(' ', first + 1);
+        if (second == std::string_view::npos) Damaged();
+        JournalFile file;
+        file.before = Fingerprint(fields.substr(0, first));
+        const std::string_view after = fields.substr(first + 1, second - first - 1);
+        // What the install left is known from the moment it is complete, and kept while it is restored.
+        if ((after == "-") != (state == JournalState::Installing)) Damaged();
+        if (after != "-") file.after = Fingerprint(after);
+        file.path = std::string(fields.substr(second + 1));
+        if (!IsPlaceInMod(file.path)) Damaged();
+        return file;
+    }
+
+    std::string_view rest_;
+    const std::string& path_;
+    int lineNumber_ = 0;
+};
+
+std::string BackupFolderOf(const std::string& exeFolder) {
+    return exeFolder + "\\Backup\\";
+}
+
+}  // namespace
+
+std::string JournalPath(const std::string& exeFolder) {
+    return BackupFolderOf(exeFolder) + kJournalName;
+}
+
+std::string JournalCopiesPath(const std::string& exeFolder) {
+    return BackupFolderOf(exeFolder) + kJournalCopiesFolder;
+}
+
+std::string JournalCopyPath(const std::string& exeFolder, std::size_t index) {
+    return JournalCopiesPath(exeFolder) + "\\" + std::to_string(index + 1) + ".bak";
+}
+
+std::string FormatJournal(const InstallJournal& journal) {
+    // Every value reaches the journal through here, so that what it writes is always what it can read back.
+    const auto line = [](std::string_view key, std::string_view value) {
+        if (!FitsOnALine(value)) throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
+        return std::string(key) + (key.empty() || value.empty() ? "" : " ") + std::string(value) + "\r\n";
+    };
+    std::string text = line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
+                       line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) +
+                       line("unit", journal.unitType) + line("date", journal.date);
+    for (const std::string& folder : journal.createdFolders) text += line("folder", folder);
+    for (const JournalFile& file : journal.files) {
+        const std::string after = file.after ? FingerprintText(*file.after) : "-";
+        text += line("file " + FingerprintText(file.before) + " " + after, file.path);
+    }
+    return text + line("end", "");
+}
+
+InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPath) {
+    if (bytes.size() > kMaxJournalBytes) {
+        throw EJournalDamaged(
+            InstallText(installtext::kJournalDamaged, {journalPath, InstallText(installtext::kJournalTooLarge)}));
+    }
+    return JournalReader(bytes, journalPath).Read();
+}
+
+std::optional<InstallJournal> ReadJournal(const std::string& exeFolder) {
+    const std::string path = JournalPath(exeFolder);
+    if (!FileExists(path)) return std::nullopt;
+    FileReadStream file(path);
+    const std::uint64_t size = file.Size();
+    if (size > kMaxJournalBytes) {
+        throw EJournalDamaged(
+            InstallText(installtext::kJournalDamaged, {path, InstallText(installtext::kJournalTooLarge)}));
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.ReadBuffer(bytes.data(), bytes.size());
+    return ParseJournal(bytes, path);
+}
+
+void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
+    ReplaceFileAtomically(JournalPath(exeFolder), FormatJournal(journal));
+}
+
+void RemoveJournal(const std::string& exeFolder) {
+    const std::string journal = JournalPath(exeFolder);
+    RemoveFile(journal);
+    ReplacingFile::RemoveLeftovers(journal);
+    const std::string copies = JournalCopiesPath(exeFolder);
+    for (const FolderEntry& entry : ListFolder(copies)) {
+        if (!entry.isFolder) RemoveFile(copies + "\\" + entry.name);
+    }
+    RemoveEmptyFolder(copies);
+}
+
+FileFingerprint FingerprintOfFile(const std::string& path) {
+    if (!FileExists(path)) return {};
+    FileReadStream file(path);
+    FileFingerprint print{true, 0, kFnvOffset};
+    std::array<unsigned char, 1 << 16> block;
+    while (const std::size_t got = file.Read(block.data(), block.size())) {
+        for (std::size_t i = 0; i < got; ++i) print.hash = (print.hash ^ block[i]) * kFnvPrime;
+        print.size += got;
+    }
+    return print;
+}
+
+std::u16string JournalPathKey(const std::string& path) {
+    std::u16string key = AnsiToUtf16(path);
+    for (char16_t& c : key) c = FoldFileNameCase(c);
+    return key;
+}
+
+}  // namespace morvex

@@ -1,0 +1,37 @@
+#pragma once
+// The running install's side of its journal (install/InstallJournal.h). Made in stage 4, after the backup log and
+// before the unit list changes: it copies every file of the plan that exists and puts the journal on the disk. The
+// stages then say each file before they change it (InstallRun::Changing). After the last change the journal is marked
+// complete; on a failure before that, every file is put back.
+
+#include <set>
+#include <string>
+
+#include "install/InstallJournal.h"
+#include "install/InstallRun.h"
+
+namespace morvex {
+
+class JournalKeeper {
+public:
+    // Lets an earlier complete journal go, makes the pre-install copies and writes the journal. A copy or the journal
+    // that cannot be made stops the install with the system's message ("I/O error 112", ...): nothing of the mod has
+    // changed yet.
+    explicit JournalKeeper(const InstallRun& run);
+
+    bool Lists(const std::string& relative) const;
+
+    // After the last change: notes what the install left in each file and marks the journal complete.
+    void MarkComplete();
+
+    // Called in the handler of a failure after the journal was made: puts every file back and raises EInstallPutBack
+    // with the failure's message and the line that says how the put-back went.
+    [[noreturn]] void PutBackAndRethrow();
+
+private:
+    const InstallRun& run_;
+    InstallJournal journal_;
+    std::set<std::u16string> listed_;
+};
+
+}  // namespace morvex

@@ -1,0 +1,25 @@
+#pragma once
+// Putting a mod back from its install journal: every file the journal lists gets its pre-install bytes again (or
+// goes, when it did not exist), the folders the install made go when they are empty, and so do the temporaries a
+// replacing write cut short left beside the files. What is already back is left alone, so a put-back that was itself
+// cut short is finished by running it again.
+
+#include <string>
+#include <vector>
+
+#include "install/InstallJournal.h"
+
+namespace morvex {
+
+// Every pre-install copy is there and holds what the journal says it does. EJournalDamaged otherwise, naming the
+// file and its copy. Reads only.
+void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFolder);
+
+// Puts every file back; tries them all even when one fails, then raises the first failure (EInOutError with the
+// system's number: "I/O error 32" while the game holds the file, ...). Check the copies first.
+void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder);
+
+// Of a complete journal: the files whose bytes are now neither what the install left nor what they held before it.
+std::vector<std::string> FilesChangedSince(const InstallJournal& journal);
+
+}  // namespace morvex

@@ -1,0 +1,145 @@
+// The program cut short at each write point of an install, and of a restore, as a crash or a power cut would: the
+// work runs in a child process that ends on the spot (_exit) where the seam's nth operation comes. The next start's
+// recovery must then give back every file of the mod byte for byte, with no folder or temporary of the install's.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "install/ModRestore.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
+#include "support/InstallScene.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace morvex {
+namespace {
+
+using test::InstallScene;
+using test::WholeMod;
+
+#ifndef _WIN32
+
+constexpr int kCutShort = 0;
+constexpr int kRanToItsEnd = 3;
+constexpr int kFailedOtherwise = 4;
+
+// Runs work in a child that ends at the nth operation of kind; the child's exit status.
+int RunCutShort(FileOperation kind, int n, const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        ScopedFault crash(kind, n, syserr::kDiskFull, [] { _exit(kCutShort); });
+        try {
+            work();
+        } catch (...) {
+            _exit(kFailedOtherwise);
+        }
+        _exit(kRanToItsEnd);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void Install(const InstallScene& scene) {
+    test::RecordingInstallSink sink;
+    InsertUnit(scene.Request(), sink);
+}
+
+// What the next start does: offers the put-back of an unfinished install, and the user says yes.
+void Recover(const InstallScene& scene) {
+    const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
+    if (last) {
+        EXPECT_TRUE(last->NeedsPutBack());
+        EXPECT_TRUE(PutBackUnfinishedInstall(scene.program.Text()));
+    }
+    EXPECT_FALSE(ReadLastInstall(scene.program.Text()));
+}
+
+#endif
+
+TEST(InstallCrashTest, AnInstallCutShortAtEachWritePointIsPutBackAtTheNextStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cutting a process short at a write point needs fork, which Windows lacks";
+#else
+    test::TempDir dir;
+    InstallScene scene(dir.Path());
+    const WholeMod before = scene.Mod();
+    const test::WritePoints points = test::CountWritePoints([&] { Install(scene); });
+    ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
+    ASSERT_EQ(scene.Mod(), before);
+
+    int halfChanged = 0;    // cut short with some of the install's changes in the mod
+    int withTemporary = 0;  // and a replacing write's temporary beside a file
+    for (const FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
+            SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
+            scene.ResetBackup();
+            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), kCutShort);
+            const WholeMod cutShort = scene.Mod();
+            if (cutShort.files != before.files) ++halfChanged;
+            for (const auto& [name, bytes] : cutShort.files) withTemporary += name.find(".~") != std::string::npos;
+            Recover(scene);
+            if (scene.Mod() != before) {
+                ADD_FAILURE() << "the mod is not as it was:" << scene.Mod();
+                scene.RebuildMod();
+            }
+        }
+    }
+    EXPECT_GT(halfChanged, 10);
+    EXPECT_GT(withTemporary, 0);
+#endif
+}
+
+// A restore is journalled too: one cut short after its first change is finished by the next start's put-back; one cut
+// short before it leaves the install complete and the mod as the install left it.
+TEST(InstallCrashTest, ARestoreCutShortAtEachWritePointIsFinishedAtTheNextStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cutting a process short at a write point needs fork, which Windows lacks";
+#else
+    test::TempDir dir;
+    InstallScene scene(dir.Path());
+    const WholeMod before = scene.Mod();
+    const auto installed = [&] {
+        scene.ResetBackup();
+        Install(scene);
+        ASSERT_TRUE(ReadLastInstall(scene.program.Text()));
+    };
+    const auto restore = [&] { RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged); };
+    installed();
+    const WholeMod afterInstall = scene.Mod();
+    const test::WritePoints points = test::CountWritePoints(restore);
+    ASSERT_EQ(scene.Mod(), before);
+
+    for (const FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
+            SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
+            installed();
+            ASSERT_EQ(RunCutShort(kind, n, restore), kCutShort);
+            const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
+            if (last && !last->NeedsPutBack()) {
+                EXPECT_EQ(scene.Mod(), afterInstall);
+                scene.RebuildMod();
+                continue;
+            }
+            Recover(scene);
+            if (scene.Mod() != before) {
+                ADD_FAILURE() << "the mod is not as it was:" << scene.Mod();
+                scene.RebuildMod();
+            }
+        }
+    }
+#endif
+}
+
+}  // namespace
+}  // namespace morvex

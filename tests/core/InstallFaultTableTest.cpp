@@ -1,0 +1,106 @@
+// Every write point of an install fails in turn through the fault seam, with a full disk, access denied and a file
+// held by another program: afterwards the mod is byte for byte as before, with no file or folder of the install's
+// left in it, and the message is the failure's own, followed by the put-back line once the mod had begun to change.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "install/ModRestore.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/FileSystem.h"
+#include "platform/SystemError.h"
+#include "support/FileBytes.h"
+#include "support/FileTree.h"
+#include "support/InstallFixture.h"
+#include "support/InstallScene.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+using test::WholeMod;
+
+const std::string kPutBackLine = Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки.");
+const std::string kWritingNameFile = Utf8ToAnsi("status: Внедрение UNICODE: text\\export_units.txt...");
+
+std::string LastStatus(const test::RecordingInstallSink& sink) {
+    for (auto event = sink.events.rbegin(); event != sink.events.rend(); ++event) {
+        if (event->rfind("status: ", 0) == 0) return *event;
+    }
+    return {};
+}
+
+TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
+    test::TempDir dir;
+    test::InstallScene scene(dir.Path());
+    const WholeMod before = scene.Mod();
+
+    // The install's write points, counted on a whole install; a restore then gives the fixture back.
+    const test::WritePoints points = test::CountWritePoints([&] {
+        test::RecordingInstallSink sink;
+        ASSERT_EQ(InsertUnit(scene.Request(), sink), InstallOutcome::Installed);
+    });
+    ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
+    ASSERT_EQ(scene.Mod(), before);
+
+    const auto started = std::chrono::steady_clock::now();
+    int installs = 0;
+    for (const FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
+            for (const int error : {syserr::kDiskFull, syserr::kAccessDenied, syserr::kSharingViolation}) {
+                SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n) + ", error " +
+                             std::to_string(error));
+                ++installs;
+                scene.ResetBackup();
+                test::RecordingInstallSink sink;
+                std::string status;
+                bool journalled = false;
+                std::string message = "no failure";
+                {
+                    ScopedFault fault(kind, n, error, [&] {
+                        status = LastStatus(sink);
+                        journalled = FileExists(JournalPath(scene.program.Text()));
+                    });
+                    try {
+                        InsertUnit(scene.Request(), sink);
+                    } catch (const Exception& failure) {
+                        message = failure.Message();
+                    }
+                    EXPECT_TRUE(fault.Fired());
+                }
+                // The name file is written as a stream; everything else fails as a text file or a copy does.
+                std::string expected = EInOutError(error).Message();
+                if (status == kWritingNameFile && kind != FileOperation::Copy) {
+                    expected = kind == FileOperation::Write ? "Stream write error"
+                                                            : "Cannot create file " + scene.NameFileText();
+                }
+                if (journalled) expected += "\r\n" + kPutBackLine;
+                EXPECT_EQ(message, expected);
+                EXPECT_FALSE(FileExists(JournalPath(scene.program.Text()))) << "the journal of a put-back install";
+                if (scene.Mod() != before) {
+                    ADD_FAILURE() << "the mod is not as it was";
+                    scene.RebuildMod();
+                }
+            }
+        }
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    std::cout << "[ figures  ] " << installs << " failed installs in " << took.count() << " ms\n";
+    for (const FileOperation kind : kAllFileOperations) {
+        EXPECT_GT(test::PointsOf(points, kind), 0) << "the fixture makes every kind of write point";
+    }
+}
+
+}  // namespace
+}  // namespace morvex

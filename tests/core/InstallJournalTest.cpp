@@ -1,0 +1,137 @@
+// The journal read as carefully as a package: what the install writes reads back the same, and a journal that is cut,
+// damaged, of another version or that names a place outside its mod gets a clear message and changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "install/ModRestore.h"
+#include "platform/CodePage.h"
+#include "support/FileBytes.h"
+#include "support/FileTree.h"
+#include "support/InstallScene.h"
+#include "support/JournalSamples.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+using test::ReadBytes;
+using test::WriteBytes;
+
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+TEST(InstallJournalTest, EveryJournalReadsBackAsItWasWritten) {
+    for (const auto& [name, bytes] : test::SampleJournals()) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FormatJournal(ParseJournal(bytes)), bytes);
+        // An editor that saved it with LF line ends changed nothing that matters.
+        std::string lf = bytes;
+        for (std::size_t at; (at = lf.find("\r\n")) != std::string::npos;) lf.erase(at, 1);
+        EXPECT_EQ(FormatJournal(ParseJournal(lf)), bytes);
+    }
+}
+
+// A package can name a faction with a line break in it; the file names made of it cannot be journal lines.
+TEST(InstallJournalTest, ANameWithALineBreakIsNotJournalledAndTheModIsNotChanged) {
+    test::TempDir dir;
+    test::InstallScene scene(dir.Path());
+    const test::WholeMod before = scene.Mod();
+    InstallRequest request = scene.Request();
+    request.factions = {"gau\rls"};
+    test::RecordingInstallSink sink;
+    std::string message;
+    try {
+        InsertUnit(request, sink);
+    } catch (const Exception& failure) {
+        message = failure.Message();
+    }
+    EXPECT_EQ(message, Utf8ToAnsi("Ошибка: \"data\\UI\\units\\gau\rls\" содержит перевод строки и не может быть "
+                                  "записано в журнал установки. Юнит не внедрён, мод не изменён."));
+    EXPECT_EQ(scene.Mod(), before);
+}
+
+// Each damage, in a journal of an unfinished install whose mod holds all of the install's changes: the message names
+// the journal and what is wrong, the put-back changes nothing, and a new install is refused with the same message.
+TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
+    test::TempDir dir;
+    test::InstallScene scene(dir.Path());
+    {
+        test::RecordingInstallSink sink;
+        ASSERT_EQ(InsertUnit(scene.Request(), sink), InstallOutcome::Installed);
+    }
+    test::MarkJournalUnfinished(scene.program.Text());
+    const std::string path = JournalPath(scene.program.Text());  // as the messages name it
+    const std::string file = scene.program.Backup(kJournalName);
+    const std::string good = ReadBytes(file);
+    const std::string firstFolder = "data\\models_unit\\Morvex_importer\\Textures";
+    const auto damaged = [&](const char* what) {
+        return Utf8ToAnsi("Ошибка: журнал установки ") + path + Utf8ToAnsi(" повреждён (") + Utf8ToAnsi(what) +
+               Utf8ToAnsi("), вернуть мод по нему нельзя. Ничего не изменено.");
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"cut before its end", good.substr(0, good.size() - 5), damaged("он обрывается")},
+        {"cut inside a line", good.substr(0, good.find("state") + 3), damaged("он обрывается")},
+        {"empty", "", damaged("он обрывается")},
+        {"another header", Replaced(good, "install journal", "install log"), damaged("строка 1")},
+        {"a version of the future", Replaced(good, "version 1", "version 2"),
+         Utf8ToAnsi("Ошибка: журнал установки ") + path +
+             Utf8ToAnsi(" записан другой версией программы (2), вернуть мод по нему нельзя. Ничего не изменено.")},
+        {"an unknown state", Replaced(good, "state installing", "state done"), damaged("строка 3")},
+        {"no mod folder", Replaced(good, "mod-folder " + scene.mod.Text(), "mod-folder"), damaged("строка 5")},
+        {"a folder outside the mod", Replaced(good, firstFolder, "data\\..\\..\\elsewhere"), damaged("строка 8")},
+        {"an absolute place", Replaced(good, "- data\\export_descr_unit.txt", "- C:\\Windows\\win.ini"),
+         damaged("строка 13")},
+        {"a place with a forward slash", Replaced(good, "- data\\text\\", "- data/../"), damaged("строка 14")},
+        {"a size that is not a number", Replaced(good, "file 1", "file 1x"), damaged("строка 13")},
+        {"a size past 64 bits", Replaced(good, "file ", "file 99999999999999999999"), damaged("строка 13")},
+        {"what the install left, in an unfinished journal", Replaced(good, " - data", " absent data"),
+         damaged("строка 13")},
+        {"a file listed twice", Replaced(good, "end\r\n", "file absent - DATA\\Export_Descr_Unit.TXT\r\nend\r\n"),
+         damaged("строка 23")},
+        {"something after its end", good + "file absent - data\\x\r\n", damaged("строка 24")},
+        {"a NUL in a place", Replaced(good, "data\\text", std::string("data\\te\0xt", 10)), damaged("строка 14")},
+        {"larger than any journal", good + std::string(kMaxJournalBytes, 'x'), damaged("он больше 4 МБ")},
+    };
+    const test::FileTree before = test::ReadFileTree(dir.Path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(file, c.bytes);
+        const test::FileTree damagedTree = test::ReadFileTree(dir.Path());
+        const auto failure = [](const auto& action) {
+            try {
+                action();
+            } catch (const EJournalDamaged& damaged) {
+                return damaged.Message();
+            }
+            return std::string("no failure");
+        };
+        EXPECT_EQ(failure([&] { ReadLastInstall(scene.program.Text()); }), c.message);
+        EXPECT_EQ(failure([&] { PutBackUnfinishedInstall(scene.program.Text()); }), c.message);
+        EXPECT_EQ(failure([&] { RestoreLastInstall(scene.program.Text(), RestoreMode::Force); }), c.message);
+        test::RecordingInstallSink sink;
+        InstallRequest another = scene.Request();
+        another.unitEntryLines = {"type another"};
+        EXPECT_EQ(InsertUnit(another, sink), InstallOutcome::Refused);
+        EXPECT_EQ(sink.events, std::vector<std::string>{"error box: " + c.message});
+        EXPECT_EQ(test::ReadFileTree(dir.Path()), damagedTree);
+    }
+    WriteBytes(file, good);
+    EXPECT_EQ(test::ReadFileTree(dir.Path()), before);
+    EXPECT_TRUE(PutBackUnfinishedInstall(scene.program.Text())) << "the journal as it was still puts the mod back";
+}
+
+}  // namespace
+}  // namespace morvex

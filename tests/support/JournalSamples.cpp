@@ -1,0 +1,49 @@
+#include "support/JournalSamples.h"
+
+#include <stdexcept>
+
+#include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "support/FileBytes.h"
+#include "support/InstallFixture.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex::test {
+
+void MarkJournalUnfinished(const std::string& exeFolder) {
+    std::optional<InstallJournal> journal = ReadJournal(exeFolder);
+    if (!journal) throw std::runtime_error("no journal to mark unfinished");
+    journal->state = JournalState::Installing;
+    for (JournalFile& file : journal->files) file.after.reset();
+    WriteJournal(exeFolder, *journal);
+}
+
+std::vector<std::pair<std::string, std::string>> SampleJournals() {
+    TempDir dir;
+    ModFolder mod(dir.Path() / "mod");
+    ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
+    RecordingInstallSink sink;
+    InstallRequest request = UnitRequest(mod.Text(), program.Text());
+    request.modName = "East Wind";
+    if (InsertUnit(request, sink) != InstallOutcome::Installed) throw std::runtime_error("the sample install failed");
+    InstallJournal journal = *ReadJournal(program.Text());
+
+    std::vector<std::pair<std::string, std::string>> samples{{"complete", FormatJournal(journal)}};
+    journal.state = JournalState::Restoring;
+    samples.emplace_back("restoring", FormatJournal(journal));
+    journal.state = JournalState::Installing;
+    for (JournalFile& file : journal.files) file.after.reset();
+    samples.emplace_back("unfinished", FormatJournal(journal));
+
+    InstallJournal small;
+    small.modFolder = "C:\\Games\\Rome\\Mod";
+    small.unitType = "t";
+    small.createdFolders = {"data\\a"};
+    small.files = {{"data\\a\\b.txt", {}, std::nullopt}, {"data\\x y.txt", {true, 3, 0x0123456789abcdefull}, {}}};
+    samples.emplace_back("small", FormatJournal(small));
+    return samples;
+}
+
+}  // namespace morvex::test
