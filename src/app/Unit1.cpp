@@ -9,6 +9,7 @@
 #include "app/PackageDetailsView.h"
 #include "app/PackageListView.h"
 #include "app/ProgramTexts.h"
+#include "app/UnfinishedInstall.h"
 #include "app/Unit4.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
@@ -151,6 +152,8 @@ void TForm1::FormPaint() {
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
+    // Before anything else: the mod of an install cut short may not start in the game until it is put back.
+    OfferToPutBackUnfinishedInstall(ExeFolder);
     NavigateFolderViews(Form2->LibraryFolder());
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());

@@ -153,7 +153,9 @@ void TForm3::BitBtn3Click() {
 
 InstallRequest TForm3::GatherRequest() const {
     InstallRequest request;
-    request.modFolder = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex())).folder;
+    const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
+    request.modFolder = mod.folder;
+    request.modName = mod.name;
     request.exeFolder = ExeFolder;
     request.modelEntryLines = blocks_.modelEntry->Lines();
     request.unitEntryLines = blocks_.unitEntry->Lines();

@@ -17,7 +17,16 @@ namespace {
 MessageBoxRecorder* activeRecorder = nullptr;
 
 QMessageBox::Icon IconOf(MessageBoxKind kind) {
-    return kind == MessageBoxKind::Information ? QMessageBox::Information : QMessageBox::Critical;
+    switch (kind) {
+        case MessageBoxKind::Information:
+            return QMessageBox::Information;
+        case MessageBoxKind::Question:
+            return QMessageBox::Question;
+        case MessageBoxKind::Error:
+        case MessageBoxKind::Failure:
+            break;
+    }
+    return QMessageBox::Critical;
 }
 
 QString ObjectNameOf(MessageBoxKind kind) {
@@ -26,6 +35,8 @@ QString ObjectNameOf(MessageBoxKind kind) {
             return QStringLiteral("ErrorBox");
         case MessageBoxKind::Information:
             return QStringLiteral("InformationBox");
+        case MessageBoxKind::Question:
+            return QStringLiteral("QuestionBox");
         case MessageBoxKind::Failure:
             break;
     }
@@ -39,10 +50,14 @@ QString DisplayText(const std::string& text) {
 
 }  // namespace
 
+void MessageBoxRecorder::Record(MessageBoxKind kind, const std::string& caption, const std::string& text) {
+    boxes_.push_back({kind, caption, text});
+    if (onBox_) onBox_(boxes_.back());
+}
+
 void ShowMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text) {
     if (MessageBoxRecorder* recorder = activeRecorder) {
-        recorder->boxes_.push_back({kind, caption, text});
-        if (recorder->onBox_) recorder->onBox_(recorder->boxes_.back());
+        recorder->Record(kind, caption, text);
         return;
     }
     QMessageBox box(IconOf(kind), ToQString(caption), DisplayText(text), QMessageBox::NoButton);
@@ -53,6 +68,28 @@ void ShowMessageBox(MessageBoxKind kind, const std::string& caption, const std::
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     ShowModal(box);
+}
+
+bool AskYesNo(const std::string& ansiMessage) {
+    const MessageBoxKind kind = MessageBoxKind::Question;
+    const std::string caption = "Confirm";
+    if (MessageBoxRecorder* recorder = activeRecorder) {
+        const bool answer = recorder->nextAnswer_;
+        recorder->nextAnswer_ = false;
+        recorder->Record(kind, caption, ansiMessage);
+        return answer;
+    }
+    QMessageBox box(IconOf(kind), ToQString(caption), DisplayText(ansiMessage), QMessageBox::NoButton);
+    box.setObjectName(ObjectNameOf(kind));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QMessageBox::Yes);
+    yes->setText(QStringLiteral("Yes"));
+    QPushButton* no = box.addButton(QMessageBox::No);
+    no->setText(QStringLiteral("No"));
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    ShowModal(box);
+    return box.clickedButton() == yes;
 }
 
 void ShowErrorBox(const std::string& ansiMessage) {

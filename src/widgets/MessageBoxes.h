@@ -15,6 +15,10 @@ void ShowErrorBox(const std::string& ansiMessage);
 // Caption "Information", information icon.
 void ShowInformationBox(const std::string& ansiMessage);
 
+// A question the user answers with "Yes" or "No": caption "Confirm", question icon; Enter presses "Yes", Esc "No".
+// True for "Yes".
+bool AskYesNo(const std::string& ansiMessage);
+
 // A failure that ended a handler: captioned with the application title, error icon, the message ended by a full stop.
 void ShowFailureBox(const std::exception& failure);
 void ShowFailureBox(const std::string& ansiMessage);
@@ -25,7 +29,7 @@ std::string ApplicationTitle(const std::string& executablePath);
 // The message with "." appended when its last byte sorts after "." ("File not found" gives "File not found.").
 std::string FailureBoxText(const std::string& message);
 
-enum class MessageBoxKind { Error, Information, Failure };
+enum class MessageBoxKind { Error, Information, Failure, Question };
 
 struct MessageBoxRecord {
     MessageBoxKind kind;
@@ -46,11 +50,18 @@ public:
 
     const std::vector<MessageBoxRecord>& Boxes() const { return boxes_; }
     void Clear() { boxes_.clear(); }
+    // The answer to the next question (AskYesNo) recorded here; once given, it is used up. A question with no answer
+    // set is answered "No", which leaves things as they are.
+    void SetNextAnswer(bool yes) { nextAnswer_ = yes; }
 
 private:
     friend void ShowMessageBox(MessageBoxKind kind, const std::string& caption, const std::string& text);
+    friend bool AskYesNo(const std::string& ansiMessage);
+
+    void Record(MessageBoxKind kind, const std::string& caption, const std::string& text);
 
     std::function<void(const MessageBoxRecord&)> onBox_;
+    bool nextAnswer_ = false;
     std::vector<MessageBoxRecord> boxes_;
     MessageBoxRecorder* previous_;
 };

@@ -19,6 +19,7 @@
 #include "ProgramWindows.h"
 #include "app/Unit1.h"
 #include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -187,7 +188,18 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
 
         EXPECT_EQ(ReadFileTree(mod->Path()), ReadFileTree(twin.mod));
         FileTree backups = ReadFileTree(Program() / "Backup");
-        EXPECT_EQ(backups, ReadFileTree(twin.program / "Backup"));
+        FileTree twinBackups = ReadFileTree(twin.program / "Backup");
+        // The journals differ only in the mod they name: the dialog names it as the options do.
+        const InstallJournal journal = ParseJournal(backups["install.journal"]);
+        EXPECT_EQ(journal.modName, "East Wind");
+        EXPECT_EQ(journal.modFolder, mod->Text());
+        InstallJournal twinJournal = ParseJournal(twinBackups["install.journal"]);
+        twinJournal.modName = journal.modName;
+        twinJournal.modFolder = journal.modFolder;
+        EXPECT_EQ(FormatJournal(twinJournal), backups["install.journal"]);
+        backups.erase("install.journal");
+        twinBackups.erase("install.journal");
+        EXPECT_EQ(backups, twinBackups);
         EXPECT_EQ(backups.count("gauls/#roman_hastati.TGA"), 0u) << "no card was there before to back up";
         const std::string modelFile = ReadBytes(mod->File(kModModelFile));
         EXPECT_EQ(modelFile.find("EastWind\\data\\models_unit\\Morvex_importer\\") != std::string::npos, !relative);
@@ -293,23 +305,42 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
     }
 }
 
-// A disk that fills while the unit list is replaced: the old list stays whole and the box says why.
-TEST_F(InstallDialogTest, AFullDiskWhileTheUnitListIsReplacedKeepsItWhole) {
-    StartWith();
-    Select(0);
-    const std::string before = ReadBytes(mod->File(kModUnitList));
-    {
-        ScopedFault fault(FileOperation::Replace, 1, syserr::kDiskFull);
-        Install();
-        EXPECT_TRUE(fault.Fired());
+// A failure after the install began to change the mod: the mod is put back, the failure box shows the failure's
+// message and the put-back line, and the dialog stays open on its form panel for another try.
+TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
+    const struct {
+        const char* what;
+        int nth;  // of the renames: the journal's, then the unit list's, the name file's and the model file's
+        int error;
+        std::string box;
+    } cases[] = {
+        {"a full disk as the unit list is replaced", 2, syserr::kDiskFull, "I/O error 112"},
+        {"the model file held by the game, after every other change", 4, syserr::kSharingViolation, "I/O error 32"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWith();
+        Select(0);
+        const FileTree before = ReadFileTree(mod->Path());
+        const std::vector<std::string> foldersBefore = FoldersUnder(mod->Path());
+        {
+            ScopedFault fault(FileOperation::Replace, c.nth, c.error);
+            Install();
+            EXPECT_TRUE(fault.Fired());
+        }
+        EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Failure});
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{c.box + "\r\nМод возвращён в то состояние, в котором он был до установки."});
+        EXPECT_TRUE(stillOpen);
+        EXPECT_TRUE(formPanelInFront);
+        EXPECT_EQ(ReadFileTree(mod->Path()), before);
+        EXPECT_EQ(FoldersUnder(mod->Path()), foldersBefore);
+        EXPECT_FALSE(fs::exists(Program() / "Backup" / "install.journal"));
+
+        DestroyWindows();
+        fs::remove_all(mod->Path());
+        boxes->Clear();
     }
-    ASSERT_FALSE(BoxTexts().empty());
-    EXPECT_EQ(BoxTexts().front().substr(0, 14), "I/O error 112.");
-    EXPECT_EQ(ReadBytes(mod->File(kModUnitList)), before);
-    EXPECT_TRUE(stillOpen);
-    EXPECT_TRUE(formPanelInFront);
-    EXPECT_EQ(FilesUnder(mod->Path() / "data"),
-              (std::vector<std::string>{"descr_model_battle.txt", "export_descr_unit.txt", "text/export_units.txt"}));
 }
 
 TEST_F(InstallDialogTest, APackageNotReadWholeCannotBeInstalled) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <stdexcept>
+#include <utility>
 
 #include "GuiTest.h"
 #include "platform/Errors.h"
@@ -108,6 +109,34 @@ TEST(MessageBoxesTest, ErrorBoxHasOneOkButtonThatEscapeAndEnterPress) {
         EXPECT_TRUE(answered) << "key " << key;
         EXPECT_EQ(hook.Shown(), std::vector<QString>{QStringLiteral("ErrorBox")});
     }
+}
+
+TEST(MessageBoxesTest, QuestionBoxAnswersYesOnEnterAndNoOnEscape) {
+    for (const auto& [key, yes] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+        ModalHook hook([&](QDialog& dialog) {
+            QMessageBox* box = ShownBox(dialog);
+            if (box == nullptr) return;
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->text(), QStringLiteral("first\n\nsecond?"));
+            ASSERT_EQ(box->buttons().size(), 2);
+            EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("Yes"));
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("No"));
+            test::PressKey(box, key);
+        });
+        EXPECT_EQ(AskYesNo("first\r\rsecond?"), yes) << "key " << key;
+        EXPECT_EQ(hook.Shown(), std::vector<QString>{QStringLiteral("QuestionBox")});
+    }
+}
+
+// A test gives the answer to the next question; without one the recorder answers "No".
+TEST(MessageBoxesTest, RecorderAnswersAQuestionAsTheTestSaid) {
+    MessageBoxRecorder recorder;
+    recorder.SetNextAnswer(true);
+    EXPECT_TRUE(AskYesNo("one?"));
+    EXPECT_FALSE(AskYesNo("two?"));
+    EXPECT_EQ(recorder.Boxes(), (std::vector<MessageBoxRecord>{{MessageBoxKind::Question, "Confirm", "one?"},
+                                                               {MessageBoxKind::Question, "Confirm", "two?"}}));
 }
 
 TEST(MessageBoxesTest, InformationAndFailureBoxesShowTheirCaptionsIconsAndLines) {

@@ -1,0 +1,28 @@
+#include "app/UnfinishedInstall.h"
+
+#include <exception>
+#include <optional>
+
+#include "install/InstallTexts.h"
+#include "install/ModRestore.h"
+#include "widgets/MessageBoxes.h"
+
+namespace morvex {
+
+void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
+    try {
+        const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
+        if (!last || !last->NeedsPutBack()) return;
+        const std::string question =
+            InstallText(installtext::kAskPutBackUnfinished, {last->unitType, last->ModTitle(), last->date});
+        if (!AskYesNo(question)) return;
+        PutBackUnfinishedInstall(exeFolder);
+        ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));
+    } catch (const EJournalDamaged& damaged) {
+        ShowErrorBox(damaged.Message());
+    } catch (const std::exception& failure) {
+        ShowFailureBox(failure);
+    }
+}
+
+}  // namespace morvex
