@@ -46,17 +46,23 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
 
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
-    if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
-    for (std::size_t i = 0; i < journal_.files.size(); ++i) {
-        JournalFile& file = journal_.files[i];
-        const std::string target = run.ModFile(file.path);
-        if (!FileExists(target)) continue;
-        const std::string copy = JournalCopyPath(exeFolder, i);
-        if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
-        // What the copy holds is what a put-back will give back.
-        file.before = FingerprintOfFile(copy);
+    try {
+        if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
+        for (std::size_t i = 0; i < journal_.files.size(); ++i) {
+            JournalFile& file = journal_.files[i];
+            const std::string target = run.ModFile(file.path);
+            if (!FileExists(target)) continue;
+            const std::string copy = JournalCopyPath(exeFolder, i);
+            if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
+            // What the copy holds is what a put-back will give back.
+            file.before = FingerprintOfFile(copy);
+        }
+        WriteJournal(exeFolder, journal_);
+    } catch (...) {
+        // Nothing of the mod has changed: the copies made so far serve nothing.
+        RemoveJournal(exeFolder);
+        throw;
     }
-    WriteJournal(exeFolder, journal_);
 }
 
 bool JournalKeeper::Lists(const std::string& relative) const {

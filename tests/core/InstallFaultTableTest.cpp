@@ -87,7 +87,8 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
                 }
                 if (journalled) expected += "\r\n" + kPutBackLine;
                 EXPECT_EQ(message, expected);
-                EXPECT_FALSE(FileExists(JournalPath(scene.program.Text()))) << "the journal of a put-back install";
+                EXPECT_FALSE(FileExists(JournalPath(scene.program.Text()))) << "the journal of a failed install";
+                EXPECT_FALSE(std::filesystem::exists(scene.program.BackupFolder() / kJournalCopiesFolder));
                 if (scene.Mod() != before) {
                     ADD_FAILURE() << "the mod is not as it was";
                     scene.RebuildMod();
