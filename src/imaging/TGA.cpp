@@ -170,7 +170,9 @@ void TTGAImage::LoadTGA(ReadStream& stream, std::uint64_t size) {
     }
     if (type != kTrueColour && type != kTrueColourRLE)
         throw ETGAException("Unsupported TGA ImageType " + std::to_string(type));
-    const std::string dimensions = "(" + std::to_string(width) + " x " + std::to_string(height) + ")";
+    // Appended piece by piece: g++ 12 for 32-bit Windows warns falsely about "(" + a temporary string.
+    std::string dimensions = "(";
+    dimensions += std::to_string(width) + " x " + std::to_string(height) + ")";
     if (!ImageSizeAllowed(width, height, BytesPerPixel(format)))
         throw ETGAException("TGA image too large " + dimensions);
     // A header of a few bytes can ask for hundreds of megabytes; a file that cannot hold its image is refused before
