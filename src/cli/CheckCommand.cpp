@@ -1,0 +1,150 @@
+// morvex check PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative] [--json]: the install as
+// a dry run. The package is read as the details read it and the dialog's card decoded, without writing anything;
+// then every check the install makes, the checks across the mod's files, and what each file of the mod would hold.
+// Changes nothing. Exit 0 only when the install would go through with nothing found.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/InstallTarget.h"
+#include "cli/JsonWriter.h"
+#include "cli/PackageView.h"
+#include "cli/Terminal.h"
+#include "cli/TextTable.h"
+#include "imaging/Picture.h"
+#include "install/InstallPreflight.h"
+#include "package/PackageDetails.h"
+#include "package/PackageInventory.h"
+#include "package/ProgramState.h"
+#include "platform/Errors.h"
+
+namespace morvex::cli {
+
+namespace {
+
+struct CheckOptions {
+    std::string package;
+    InstallTargetOptions target;
+    bool json = false;
+};
+
+const char* KindName(PreflightKind kind) {
+    switch (kind) {
+        case PreflightKind::InstallCheck:
+            return "install-check";
+        case PreflightKind::ModelTypeInMod:
+            return "model-type-in-mod";
+        case PreflightKind::DictionaryKeyInNames:
+            return "dictionary-key-in-names";
+        case PreflightKind::FactionWithoutCards:
+            return "faction-without-cards";
+        case PreflightKind::SoldierWithoutComma:
+            return "soldier-without-comma";
+        case PreflightKind::Unreadable:
+            return "unreadable";
+    }
+    return "";
+}
+
+// The package as the install would find it: read as the details read it (their card decoded after the card sets),
+// then the dialog's card, which is the package's own first small card or, for a package without cards, what the temp
+// folder holds under its name.
+PackageInventory ReadForInstall(const std::string& package) {
+    PackageInventory inventory;
+    InventoryReach reach;
+    reach.keepInfoCard0 = true;
+    reach.keepUnitCard0 = true;
+    reach.afterCardSets = [](const PackageInventory& read) {
+        if (!read.cardSets.empty()) DecodeCard(read.infoCard0);
+    };
+    ReadPackageInventory(package, reach, inventory);
+    if (!inventory.cardSets.empty()) {
+        DecodeCard(inventory.unitCard0);
+    } else {
+        LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
+    }
+    return inventory;
+}
+
+std::string SizeText(const std::optional<std::uint64_t>& size) {
+    return size ? std::to_string(*size) : "absent";
+}
+
+void PrintJson(const std::string& package, const InstallTarget& target, const PreflightReport& report) {
+    JsonWriter json;
+    json.BeginObject().Key("package").String(package).Key("mod").String(target.modFolder);
+    json.Key("installWouldRun").Bool(report.installWouldRun).Key("clear").Bool(report.Clear());
+    json.Key("findings").BeginArray();
+    for (const PreflightFinding& finding : report.findings) {
+        json.BeginObject().Key("kind").String(KindName(finding.kind)).Key("text").String(finding.text).EndObject();
+    }
+    json.EndArray().Key("files").BeginArray();
+    for (const PreflightFile& file : report.files) {
+        json.BeginObject().Key("path").String(file.path);
+        json.Key("before").Number(file.before).Key("after").Number(file.after).EndObject();
+    }
+    json.EndArray().Key("newFolders").Strings(report.newFolders).EndObject();
+    PrintUtf8(json.Text());
+}
+
+void PrintText(const InstallTarget& target, const PreflightReport& report) {
+    PrintLine("Mod: " + target.modFolder);
+    if (report.findings.empty()) {
+        PrintLine("Nothing found.");
+    } else {
+        PrintLine("Found:");
+        for (const PreflightFinding& finding : report.findings) {
+            // A box's second line stays under its first.
+            std::string text = ForTerminal(finding.text);
+            for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+                text.insert(at + 1, "    ");
+            PrintUtf8("  - " + text + "\n");
+        }
+    }
+    if (!report.installWouldRun) {
+        PrintLine("The install would not run; it would change nothing.");
+        return;
+    }
+    PrintLine("");
+    PrintLine("Files the install would change or create (bytes before -> after):");
+    TextTable files({"", "", "", ""});
+    for (const PreflightFile& file : report.files) {
+        files.AddRow({"  " + file.path, SizeText(file.before), "->", SizeText(file.after)});
+    }
+    const std::string table = files.Text();
+    PrintUtf8(table.substr(table.find('\n') + 1));
+    if (!report.newFolders.empty()) {
+        PrintLine("Folders it would make:");
+        for (const std::string& folder : report.newFolders) PrintLine("  " + folder);
+    }
+    PrintLine(report.Clear() ? "The install would go through." : "The install would go through, but see above.");
+}
+
+int RunCheck(const CheckOptions& options) {
+    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const InstallTarget target = ResolveInstallTarget(options.target);
+    const PackageInventory inventory = ReadForInstall(package);
+
+    PreflightPackage files;
+    files.cardSets = inventory.cardSets.size();
+    files.extracted = ExtractedFiles(inventory);
+    const PreflightReport report = PreflightInstall(RequestFor(ViewOf(inventory), target), files);
+    options.json ? PrintJson(package, target, report) : PrintText(target, report);
+    return report.Clear() ? kSucceeded : kFailed;
+}
+
+}  // namespace
+
+void AddCheckCommand(CLI::App& app, Action& chosen) {
+    auto options = std::make_shared<CheckOptions>();
+    CLI::App* command = app.add_subcommand(
+        "check", "Check an install without making it: the install's checks, the mod's files, what would change");
+    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
+    AddInstallTargetOptions(*command, options->target);
+    command->add_flag("--json", options->json, "Print the findings and the files as JSON");
+    command->callback([options, &chosen] { chosen = [options] { return RunCheck(*options); }; });
+}
+
+}  // namespace morvex::cli

@@ -1,0 +1,62 @@
+// morvex install PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative]: the install dialog's
+// install through the same core: the package is viewed (its files extracted into the temp folder beside the
+// program), the dialog's card is loaded, and InsertUnit runs with the dialog's choices. Its status texts become
+// progress lines; the same files, backups and log are written.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/InstallTarget.h"
+#include "cli/PackageView.h"
+#include "cli/Terminal.h"
+#include "imaging/Picture.h"
+#include "install/InsertUnit.h"
+#include "package/PackageDetails.h"
+#include "package/ProgramState.h"
+
+namespace morvex::cli {
+
+namespace {
+
+struct InstallOptions {
+    std::string package;
+    InstallTargetOptions target;
+};
+
+// The dialog's effects on the terminal: status texts and the information box on standard output, error boxes on
+// standard error. The panels and the dialog have nothing to show here.
+class TerminalInstallSink : public InstallSink {
+public:
+    void ShowStatus(const std::string& text) override { PrintLine(text); }
+    void BringProgressPanelForward() override {}
+    void RewriteUnitEntryLine(std::size_t, const std::string&) override {}
+    void ShowErrorBox(const std::string& text) override { PrintErrorLine(text); }
+    void ShowInformationBox(const std::string& text) override { PrintLine(text); }
+    void BringFormPanelForward() override {}
+    void CloseDialog() override {}
+};
+
+int RunInstall(const InstallOptions& options) {
+    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const InstallTarget target = ResolveInstallTarget(options.target);
+    const PackageView view = ExtractPackage(package, TempFolder());
+    // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
+    LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
+    TerminalInstallSink sink;
+    return InsertUnit(RequestFor(view, target), sink) == InstallOutcome::Installed ? kSucceeded : kFailed;
+}
+
+}  // namespace
+
+void AddInstallCommand(CLI::App& app, Action& chosen) {
+    auto options = std::make_shared<InstallOptions>();
+    CLI::App* command = app.add_subcommand(
+        "install", "Install a package's unit into a mod, as the install dialog does, with the same backups and log");
+    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
+    AddInstallTargetOptions(*command, options->target);
+    command->callback([options, &chosen] { chosen = [options] { return RunInstall(*options); }; });
+}
+
+}  // namespace morvex::cli

@@ -1,0 +1,124 @@
+#include "cli/InstallTarget.h"
+
+#include <CLI/CLI.hpp>
+
+#include "cli/CommandLine.h"
+#include "cli/PackageView.h"
+#include "cli/Terminal.h"
+#include "package/ProgramState.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/FileNameCase.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "settings/OptionsFile.h"
+
+namespace morvex::cli {
+
+void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
+    CLI::Option* mod = command.add_option("--mod", options.mod, "The mod's folder")->type_name("FOLDER");
+    CLI::Option* name =
+        command.add_option("--mod-name", options.modName, "A mod of options.ini, by its name")->type_name("NAME");
+    mod->excludes(name);
+    name->excludes(mod);
+    CLI::Option* folder =
+        command
+            .add_option("--switch-folder", options.switchFolder,
+                        "Paths in the model entry begin with this switch-mod folder (default: the mod folder's name)")
+            ->type_name("NAME");
+    CLI::Option* relative =
+        command.add_flag("--relative", options.relative, "Paths in the model entry begin at the mod's own folder");
+    folder->excludes(relative);
+    relative->excludes(folder);
+}
+
+std::string AbsoluteFolder(const std::string& folder) {
+    const std::string absolute = SplitPath(folder).root.empty() ? JoinPath(GetCurrentDir(), folder) : folder;
+    const PathParts parts = SplitPath(absolute);
+    std::vector<std::string> kept;
+    for (const std::string& component : parts.components) {
+        if (component == ".") continue;
+        if (component == "..") {
+            if (!kept.empty()) kept.pop_back();
+            continue;
+        }
+        kept.push_back(component);
+    }
+    std::string result = parts.root;
+    for (const std::string& component : kept) result = result.empty() ? component : JoinPath(result, component);
+    return result;
+}
+
+namespace {
+
+std::string OptionsPath() {
+    return ExeFolder + "\\options.ini";
+}
+
+ModEntry ModNamed(const std::string& name) {
+    OptionsFileContent options;
+    try {
+        ReadOptionsFile(OptionsPath(), options);
+    } catch (const Exception& failure) {
+        throw Exception(OptionsPath() + ": " + failure.Message());
+    }
+    for (const ModEntry& mod : options.mods) {
+        if (mod.name == name) return mod;
+    }
+    throw Exception("No mod named \"" + name + "\" in " + OptionsPath());
+}
+
+// The name the windows know the mod by, so that the journal names it as after an install from the dialog.
+std::string NameOfModIn(const std::string& folder) {
+    if (!FileExists(OptionsPath())) return {};
+    OptionsFileContent options;
+    try {
+        ReadOptionsFile(OptionsPath(), options);
+    } catch (const Exception&) {
+        // An options file the windows could not read names no mod either.
+    }
+    for (const ModEntry& mod : options.mods) {
+        if (SameFileName(AbsoluteFolder(mod.folder), folder)) return mod.name;
+    }
+    return {};
+}
+
+}  // namespace
+
+InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
+    if (options.mod.empty() == options.modName.empty())
+        throw UsageError("give the mod as --mod FOLDER or --mod-name NAME");
+    InstallTarget target;
+    if (!options.modName.empty()) {
+        const ModEntry mod = ModNamed(ArgumentToAnsi(options.modName, "The mod name"));
+        target.modFolder = mod.folder;
+        target.modName = mod.name;
+    } else {
+        target.modFolder = AbsoluteFolder(ArgumentToAnsi(options.mod, "The mod folder"));
+        target.modName = NameOfModIn(target.modFolder);
+    }
+    // The dialog's folder box holds the mod folder's name in either mode; only the switch-mod mode writes it.
+    target.switchModFolder = options.switchFolder.empty()
+                                 ? LastComponent(target.modFolder)
+                                 : ArgumentToAnsi(options.switchFolder, "The switch-mod folder");
+    if (options.relative) target.pathMode = PathMode::Relative;
+    return target;
+}
+
+InstallRequest RequestFor(const PackageView& package, const InstallTarget& target) {
+    InstallRequest request;
+    request.modFolder = target.modFolder;
+    request.modName = target.modName;
+    request.exeFolder = ExeFolder;
+    request.modelEntryLines = package.modelEntryLines;
+    request.unitEntryLines = package.unitEntryLines;
+    request.unitNameLines = package.unitNameLines;
+    request.modelName = package.modelName;
+    request.skeletonName = package.skeletonName;
+    request.factions = package.factions;
+    request.pathMode = target.pathMode;
+    request.switchModFolder = target.switchModFolder;
+    return request;
+}
+
+}  // namespace morvex::cli

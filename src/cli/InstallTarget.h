@@ -1,0 +1,46 @@
+#pragma once
+// Where an install goes, as the install dialog's choices say it: the mod (by its folder, or by its name in the
+// options file the windows share) and how the model entry writes its paths.
+
+#include <string>
+
+#include "install/InstallRequest.h"
+
+namespace CLI {
+class App;
+}
+
+namespace morvex::cli {
+
+struct PackageView;
+
+struct InstallTargetOptions {
+    std::string mod;      // a folder, as the user wrote it (UTF-8)
+    std::string modName;  // a name in options.ini (UTF-8)
+    std::string switchFolder;
+    bool relative = false;
+};
+
+// --mod FOLDER | --mod-name NAME, exactly one; --switch-folder NAME | --relative, at most one.
+void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options);
+
+struct InstallTarget {
+    std::string modFolder;
+    std::string modName;  // as options.ini names the mod; empty for a folder it does not list
+    PathMode pathMode = PathMode::SwitchModFolder;
+    std::string switchModFolder;
+};
+
+// The dialog's default path mode is the switch-mod folder named after the mod folder's last component. A folder given
+// on the command line is made absolute, without "." and ".." and without a delimiter at its end, so that its last
+// component is the mod's own name; options.ini, when it lists that folder, gives its name. A name not in options.ini
+// fails.
+InstallTarget ResolveInstallTarget(const InstallTargetOptions& options);
+
+// The request the install dialog would hand the install, for the package viewed and this target.
+InstallRequest RequestFor(const PackageView& package, const InstallTarget& target);
+
+// A folder the user named: absolute, its "." and ".." taken out, no delimiter at its end (a root excepted).
+std::string AbsoluteFolder(const std::string& folder);
+
+}  // namespace morvex::cli

@@ -1,0 +1,116 @@
+// morvex list FOLDER [--json]: the packages of a folder as the main window lists them, in the same order, with each
+// unit's title and factions. A package the window would stop at gets its row with the message, and the list goes on.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+
+#include "cli/Command.h"
+#include "cli/CommandLine.h"
+#include "cli/JsonWriter.h"
+#include "cli/Terminal.h"
+#include "cli/TextTable.h"
+#include "package/LibraryScan.h"
+#include "package/PackageInventory.h"
+#include "platform/Errors.h"
+#include "platform/FileList.h"
+#include "platform/FileSystem.h"
+
+namespace morvex::cli {
+
+namespace {
+
+struct ListOptions {
+    std::string folder;
+    bool json = false;
+};
+
+struct ListRow {
+    std::string fileName;
+    std::string versionText;
+    std::optional<std::string> unitTitle;
+    std::vector<std::string> factions;
+    std::optional<std::string> error;
+};
+
+ListRow ReadRow(const std::string& fileName) {
+    ListRow row;
+    row.fileName = fileName;
+    PackageInventory package;
+    InventoryReach reach;
+    reach.toTheEnd = false;
+    reach.keepUnitCard0 = true;
+    // The window decodes the first small card for the row's icon: a card it refuses ends the row there too.
+    reach.afterCardSets = [](const PackageInventory& read) {
+        if (!read.cardSets.empty()) DecodeCard(read.unitCard0);
+    };
+    try {
+        ReadPackageInventory(fileName, reach, package);
+    } catch (const Exception& failure) {
+        row.error = failure.Message();
+    }
+    if (package.formatTag == kFormatTag01) row.versionText = PackerVersionText01();
+    if (!package.captions.empty()) row.unitTitle = package.captions.front();
+    for (const TextureSize& texture : package.textures) row.factions.push_back(texture.faction);
+    return row;
+}
+
+void PrintJson(const std::string& folder, const std::vector<ListRow>& rows) {
+    JsonWriter json;
+    json.BeginObject().Key("folder").String(folder).Key("packages").BeginArray();
+    for (const ListRow& row : rows) {
+        json.BeginObject().Key("file").String(row.fileName).Key("packerVersion").String(row.versionText);
+        json.Key("unitTitle");
+        row.unitTitle ? json.String(*row.unitTitle) : json.Null();
+        json.Key("factions").Strings(row.factions).Key("error");
+        row.error ? json.String(*row.error) : json.Null();
+        json.EndObject();
+    }
+    json.EndArray().EndObject();
+    PrintUtf8(json.Text());
+}
+
+void PrintTable(const std::vector<ListRow>& rows) {
+    TextTable table({"File", "Packer version", "Unit", "Factions"});
+    for (const ListRow& row : rows) {
+        std::string factions = CommaJoined(row.factions);
+        if (row.error) factions += std::string(factions.empty() ? "" : "  ") + "[" + *row.error + "]";
+        table.AddRow({row.fileName, row.versionText, row.unitTitle.value_or(""), factions});
+    }
+    PrintUtf8(table.Text());
+}
+
+int RunList(const ListOptions& options) {
+    const std::string folder = ArgumentToAnsi(options.folder, "The folder");
+    if (!DirectoryExists(folder)) throw Exception("No such folder: " + folder);
+    const std::vector<std::string> names = ListFiles(folder, "*.morvex");
+    // Packages are opened by their bare names in the listed folder, as the window opens them.
+    if (!SetCurrentDir(folder)) throw Exception("Cannot enter the folder " + folder);
+    std::vector<ListRow> rows;
+    for (const std::string& name : names) rows.push_back(ReadRow(name));
+
+    if (options.json) {
+        PrintJson(folder, rows);
+    } else if (rows.empty()) {
+        PrintLine("No packages in " + folder);
+    } else {
+        PrintTable(rows);
+    }
+    for (const ListRow& row : rows) {
+        if (row.error) return kFailed;
+    }
+    return kSucceeded;
+}
+
+}  // namespace
+
+void AddListCommand(CLI::App& app, Action& chosen) {
+    auto options = std::make_shared<ListOptions>();
+    CLI::App* command = app.add_subcommand(
+        "list", "List the packages of a folder as the main window does: file, packer version, unit, factions");
+    command->add_option("FOLDER", options->folder, "The folder of .morvex packages")->required();
+    command->add_flag("--json", options->json, "Print the list as JSON");
+    command->callback([options, &chosen] { chosen = [options] { return RunList(*options); }; });
+}
+
+}  // namespace morvex::cli

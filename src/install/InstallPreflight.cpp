@@ -1,0 +1,219 @@
+#include "install/InstallPreflight.h"
+
+#include <map>
+
+#include "install/InstallChecks.h"
+#include "install/InstallJournal.h"
+#include "install/InstallPlan.h"
+#include "install/InstallRun.h"
+#include "install/InstallTexts.h"
+#include "install/MemoUnicode.h"
+#include "install/ModelEntry.h"
+#include "install/UnitEntry.h"
+#include "install/UnitFileCopies.h"
+#include "install/UnitListStages.h"
+#include "package/PackageDetails.h"
+#include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/FileNameCase.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/SysUtils.h"
+#include "platform/TextFile.h"
+
+namespace morvex {
+
+namespace {
+
+// Keeps the install's error boxes as findings; the install's other effects have nothing to show in a dry run.
+class CheckSink : public InstallSink {
+public:
+    void ShowStatus(const std::string&) override {}
+    void BringProgressPanelForward() override {}
+    void RewriteUnitEntryLine(std::size_t, const std::string&) override {}
+    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+    void ShowInformationBox(const std::string&) override {}
+    void BringFormPanelForward() override {}
+    void CloseDialog() override {}
+
+    std::vector<std::string> boxes;
+};
+
+std::optional<std::uint64_t> SizeOf(const std::string& path) {
+    if (!FileExists(path)) return std::nullopt;
+    return FileReadStream(path).Size();
+}
+
+// The bytes lines take in an 8-bit text file: each one and its CR LF.
+std::uint64_t LinesSize(const std::vector<std::string>& lines) {
+    std::uint64_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
+    return size;
+}
+
+// The game reads a data file's keyword with any blanks before it, and the name after it up to a ";" comment.
+std::optional<std::string> KeywordName(const std::string& line, std::string_view keyword) {
+    std::size_t start = 0;
+    while (start < line.size() && static_cast<unsigned char>(line[start]) <= ' ') ++start;
+    const std::string_view rest = std::string_view(line).substr(start);
+    if (!BeginsWithKeyword(rest, keyword)) return std::nullopt;
+    if (rest.size() > keyword.size() && static_cast<unsigned char>(rest[keyword.size()]) > ' ') return std::nullopt;
+    return ExtractDictName(rest, keyword.size() + 1);
+}
+
+// The game's names compare without regard to the case of ASCII letters.
+bool SameGameName(const std::string& a, const std::string& b) {
+    return LowerCase(a) == LowerCase(b);
+}
+
+void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report) {
+    bool refused = false;
+    const std::optional<InstallOutcome> names = CheckUnitAndNames(run);
+    refused = names.has_value();
+    const auto check = [&](auto&& next) {
+        try {
+            if (next()) refused = true;
+        } catch (const Exception& failure) {
+            // What the install would stop with in its failure box.
+            refused = true;
+            sink.boxes.push_back(failure.Message());
+        }
+    };
+    // Without a type there is nothing to look for in the unit list.
+    if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
+    check([&] { return CheckModFiles(run); });
+    check([&] { return CheckNoUnfinishedInstall(run); });
+    for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
+    report.installWouldRun = !refused;
+}
+
+void CheckModelFile(const InstallRun& run, std::vector<PreflightFinding>& findings) {
+    const std::string path = run.ModFile(kModelFile);
+    if (!FileExists(path) || run.request.modelName.empty()) return;
+    TextFileReader file(path);
+    while (!file.Eof()) {
+        const std::optional<std::string> type = KeywordName(file.ReadLine(), "type");
+        if (type && SameGameName(*type, run.request.modelName)) {
+            findings.push_back({PreflightKind::ModelTypeInMod,
+                                InstallText(installtext::kPreflightModelTypeInMod, run.request.modelName)});
+            return;
+        }
+    }
+}
+
+void CheckNameFile(const InstallRun& run, const std::string& dictName, std::vector<PreflightFinding>& findings) {
+    const std::string path = run.ModFile(kNameFile);
+    if (!FileExists(path) || dictName.empty()) return;
+    TMemoWithUnicod names;
+    names.LoadUnicodeFile(path);
+    for (const std::u16string& line : names.Lines()) {
+        const std::size_t close = line.find(u'}');
+        if (line.empty() || line.front() != u'{' || close == std::u16string::npos) continue;
+        if (SameGameName(Utf16ToAnsi(line.substr(1, close - 1)), dictName)) {
+            findings.push_back({PreflightKind::DictionaryKeyInNames,
+                                InstallText(installtext::kPreflightDictionaryKeyInNames, dictName)});
+            return;
+        }
+    }
+}
+
+void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, PreflightReport& report) {
+    const InstallRequest& request = run.request;
+    // A file the checks cannot read is a finding of its own; the other checks go on.
+    const auto guarded = [&](auto&& check) {
+        try {
+            check();
+        } catch (const Exception& failure) {
+            report.findings.push_back({PreflightKind::Unreadable, failure.Message()});
+        }
+    };
+    guarded([&] { CheckModelFile(run, report.findings); });
+    guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    for (std::size_t i = package.cardSets; i < request.factions.size(); ++i) {
+        report.findings.push_back({PreflightKind::FactionWithoutCards,
+                                   InstallText(installtext::kPreflightFactionWithoutCards, request.factions[i])});
+    }
+    for (const std::string& line : request.unitEntryLines) {
+        if (BeginsWithKeyword(line, "soldier") && line.find(',') == std::string::npos) {
+            report.findings.push_back(
+                {PreflightKind::SoldierWithoutComma, InstallText(installtext::kPreflightSoldierWithoutComma, line)});
+        }
+    }
+}
+
+// The size of a file of the temp folder when the install copies it: as the package writes it, or as it is now.
+std::optional<std::uint64_t> TempFileSize(const InstallRun& run, const PreflightPackage& package,
+                                          const std::string& name) {
+    std::optional<std::uint64_t> size;
+    for (const auto& [extracted, bytes] : package.extracted) {
+        if (SameFileName(extracted, name)) size = bytes;
+    }
+    return size ? size : SizeOf(run.TempFile(name));
+}
+
+// The copy stage's sources, in the order of its targets (UnitFileTargets).
+std::vector<std::string> CopySources(const InstallRequest& request) {
+    std::vector<std::string> sources{kModelFileName};
+    for (std::size_t i = 0; i < request.factions.size(); ++i) {
+        const int cardSet = static_cast<int>(i);
+        sources.push_back(TextureFileName(request.factions[i]));
+        sources.push_back(UnitCardFileName(cardSet));
+        sources.push_back(InfoCardFileName(cardSet));
+    }
+    return sources;
+}
+
+void PlanFiles(InstallRun& run, const PreflightPackage& package, PreflightReport& report) {
+    PrepareUnitEntry(run);
+    const InstallRequest& request = run.request;
+    std::map<std::u16string, std::optional<std::uint64_t>> after;
+
+    const auto beforeOf = [&](const std::string& relative) { return SizeOf(run.ModFile(relative)); };
+    std::vector<std::string> appended{"", "", "", InstallText(installtext::kUnitListComment)};
+    appended.insert(appended.end(), request.unitEntryLines.begin(), request.unitEntryLines.end());
+    after[JournalPathKey(kUnitListFile)] = beforeOf(kUnitListFile).value_or(0) + LinesSize(appended);
+
+    TMemoWithUnicod names;
+    names.LoadUnicodeFile(run.ModFile(kNameFile));
+    for (const std::string& line : request.unitNameLines) names.Add(line);
+    after[JournalPathKey(kNameFile)] = 2 + 2 * std::uint64_t{names.Text().size()};
+
+    after[JournalPathKey(kModelFile)] = beforeOf(kModelFile).value_or(0) + LinesSize(ModelEntryLines(request));
+
+    const std::vector<std::string> targets = UnitFileTargets(request, run.dictName);
+    const std::vector<std::string> sources = CopySources(request);
+    for (std::size_t i = 0; i < targets.size() && i < sources.size(); ++i) {
+        // A source the temp folder lacks is skipped: the target keeps what it had.
+        if (const std::optional<std::uint64_t> size = TempFileSize(run, package, sources[i]))
+            after[JournalPathKey(targets[i])] = size;
+    }
+
+    const InstallPlan plan = PlanInstall(request, run.dictName);
+    for (const std::string& file : plan.files) {
+        PreflightFile planned{file, beforeOf(file), std::nullopt};
+        const auto found = after.find(JournalPathKey(file));
+        planned.after = found != after.end() ? found->second : planned.before;
+        report.files.push_back(planned);
+    }
+    report.newFolders = plan.newFolders;
+}
+
+}  // namespace
+
+PreflightReport PreflightInstall(const InstallRequest& request, const PreflightPackage& package) {
+    PreflightReport report;
+    CheckSink sink;
+    InstallRun run(request, sink);
+    RunInstallChecks(run, sink, report);
+    RunCrossFileChecks(run, package, report);
+    if (report.installWouldRun) {
+        try {
+            PlanFiles(run, package, report);
+        } catch (const Exception& failure) {
+            report.findings.push_back({PreflightKind::Unreadable, failure.Message()});
+        }
+    }
+    return report;
+}
+
+}  // namespace morvex

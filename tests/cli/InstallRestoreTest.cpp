@@ -1,0 +1,187 @@
+// `morvex install` writes byte for byte what the core's install writes for the dialog with the same choices (the
+// dialog's window tests show that it hands the core what the windows hold), and `morvex restore` gives the mod back.
+
+#include <gtest/gtest.h>
+
+#include "CliProgram.h"
+#include "imaging/Picture.h"
+#include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "package/PackageDetails.h"
+#include "platform/CodePage.h"
+#include "support/FileBytes.h"
+#include "support/FileTree.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex::test {
+namespace {
+
+class NoView : public PackageDetailsSink {
+public:
+    void SetCaption(DetailsCaption, const std::string&) override {}
+    void ShowInfoCard(const Bitmap&) override {}
+    void ClearFactions() override {}
+    void AddFaction(const std::string&) override {}
+    void ClearTextBlocks() override {}
+    void AddLine(TextBlockKind, const std::string&) override {}
+    void SetFactionList(const std::string&) override {}
+};
+
+class CliInstall : public testing::Test {
+protected:
+    CliInstall() {
+        Package(content_).Save(PackagePath());
+        ModFolder mod(Mod());
+        // A card of the unit's name is already there for one faction, so the install backs it up.
+        std::filesystem::create_directories(Mod() / "data/UI/units/gauls");
+        WriteBytes((Mod() / "data/UI/units/gauls/#test_unit.TGA").string(), "an earlier card");
+        pristine_ = ReadFileTree(Mod());
+    }
+
+    std::string PackagePath() const { return (dir_.Path() / "unit.morvex").string(); }
+    std::filesystem::path Mod() const { return dir_.Path() / "mods" / "EastWind"; }
+
+    // What the dialog makes of the same choices: the details into the program's temp folder, then the install.
+    void CoreInstall(const std::filesystem::path& program, PathMode mode, const std::string& switchFolder,
+                     const std::string& modName) const {
+        std::filesystem::create_directories(program / "temp");
+        std::filesystem::create_directories(program / "Backup");
+        const PictureRegistration tga = RegisterTGAPicture();
+        TMorvexPackageInfo info;
+        NoView view;
+        ShowPackageDetails(PackagePath(), (program / "temp").string() + "/", info, view);
+        InstallRequest request;
+        request.modFolder = Mod().string();
+        request.modName = modName;
+        request.exeFolder = program.string();
+        request.modelEntryLines = content_.modelEntryLines;
+        request.unitEntryLines = content_.unitEntryLines;
+        request.unitNameLines = content_.unitNameLines;
+        request.modelName = info.ModelName;
+        request.skeletonName = info.SkeletonName;
+        for (const TextureEntry& texture : content_.textures) request.factions.push_back(texture.faction);
+        request.pathMode = mode;
+        request.switchModFolder = switchFolder;
+        RecordingInstallSink sink;
+        ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+    }
+
+    TempDir dir_;
+    PackageContent content_ = UnitPackage();
+    FileTree pristine_;
+};
+
+TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        PathMode mode;
+        const char* switchFolder;
+        bool byName;  // --mod-name; otherwise --mod, which options.ini names all the same
+    };
+    const Case cases[] = {
+        {"the dialog's default", {}, PathMode::SwitchModFolder, "EastWind", false},
+        {"a switch-mod folder of one's own", {"--switch-folder", "ME"}, PathMode::SwitchModFolder, "ME", false},
+        {"relative paths", {"--relative"}, PathMode::Relative, "EastWind", false},
+        {"the mod by its name in options.ini",
+         {"--mod-name", "Восточный ветер"},
+         PathMode::SwitchModFolder,
+         "EastWind",
+         true},
+    };
+    int run = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++run;
+        RestoreTree(Mod(), pristine_);
+        const CliProgram cli(dir_.Path() / ("cli" + std::to_string(run)));
+        cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), Mod().string()}});
+        std::vector<std::string> arguments{"install", PackagePath()};
+        if (!c.byName) arguments.insert(arguments.end(), {"--mod", Mod().string()});
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const CliResult result = cli.Run(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("Внедрение завершено.\nЮнит внедрен успешно\n"), std::string::npos) << result.out;
+        const FileTree cliMod = ReadFileTree(Mod());
+        ASSERT_NE(cliMod, pristine_);
+
+        RestoreTree(Mod(), pristine_);
+        const std::filesystem::path core = dir_.Path() / ("core" + std::to_string(run));
+        CoreInstall(core, c.mode, c.switchFolder, Utf8ToAnsi("Восточный ветер"));
+        EXPECT_EQ(cliMod, ReadFileTree(Mod()));
+        // The backups, the backup log and the journal; the files extracted from the package.
+        EXPECT_EQ(ReadFileTree(cli.BackupFolder()), ReadFileTree(core / "Backup"));
+        EXPECT_EQ(ReadFileTree(cli.Path() / "temp"), ReadFileTree(core / "temp"));
+    }
+}
+
+TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
+    const CliProgram cli(dir_.Path() / "cli");
+    ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
+    const FileTree installed = ReadFileTree(Mod());
+    const FileTree backups = ReadFileTree(cli.BackupFolder());
+    // The same unit again: the duplicate's box, on standard error.
+    const CliResult again = cli.Run({"install", PackagePath(), "--mod", Mod().string()});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("Ошибка: юнит \"Test Unit\" уже существует"), std::string::npos) << again.err;
+    EXPECT_EQ(ReadFileTree(Mod()), installed);
+    EXPECT_EQ(ReadFileTree(cli.BackupFolder()), backups);
+    // A mod the options file does not name.
+    EXPECT_EQ(cli.Run({"install", PackagePath(), "--mod-name", "Nobody"}).status, 1);
+}
+
+TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
+    const CliProgram cli(dir_.Path() / "cli");
+    const CliResult nothing = cli.Run({"restore"});
+    EXPECT_EQ(nothing.status, 1);
+    EXPECT_NE(nothing.err.find("Nothing to restore"), std::string::npos) << nothing.err;
+
+    ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
+    const CliResult restored = cli.Run({"restore"});
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(ReadFileTree(Mod()), pristine_);
+    EXPECT_FALSE(std::filesystem::exists(cli.BackupFolder() / kJournalName));
+    // Once back, there is nothing left to restore.
+    EXPECT_EQ(cli.Run({"restore"}).status, 1);
+    EXPECT_EQ(ReadFileTree(Mod()), pristine_);
+}
+
+TEST_F(CliInstall, RestoreStopsAtAFileChangedSinceUnlessForced) {
+    const CliProgram cli(dir_.Path() / "cli");
+    ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
+    const std::string modelFile = (Mod() / kModModelFile).string();
+    WriteBytes(modelFile, ReadBytes(modelFile) + "type\t\t\t\tsomeone_elses\r\n");
+    const FileTree changed = ReadFileTree(Mod());
+
+    const CliResult stopped = cli.Run({"restore"});
+    EXPECT_EQ(stopped.status, 1);
+    EXPECT_NE(stopped.err.find("data\\descr_model_battle.txt"), std::string::npos) << stopped.err;
+    EXPECT_EQ(stopped.err.find("export_descr_unit.txt"), std::string::npos) << "only the changed file is named";
+    EXPECT_EQ(ReadFileTree(Mod()), changed);
+
+    const CliResult forced = cli.Run({"restore", "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_NE(forced.out.find("data\\descr_model_battle.txt"), std::string::npos) << forced.out;
+    EXPECT_EQ(ReadFileTree(Mod()), pristine_);
+}
+
+TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
+    const CliProgram cli(dir_.Path() / "cli");
+    ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
+    // The journal as an install cut short after its last change leaves it.
+    std::optional<InstallJournal> journal = ReadJournal(cli.Text());
+    ASSERT_TRUE(journal.has_value());
+    journal->state = JournalState::Installing;
+    for (JournalFile& file : journal->files) file.after.reset();
+    WriteJournal(cli.Text(), *journal);
+
+    const CliResult restored = cli.Run({"restore"});
+    EXPECT_EQ(restored.status, 0) << restored.err;
+    EXPECT_NE(restored.out.find("unfinished"), std::string::npos) << restored.out;
+    EXPECT_EQ(ReadFileTree(Mod()), pristine_);
+}
+
+}  // namespace
+}  // namespace morvex::test

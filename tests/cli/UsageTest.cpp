@@ -1,0 +1,61 @@
+// Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "CliProgram.h"
+#include "support/TempDir.h"
+
+namespace morvex::test {
+namespace {
+
+TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
+    TempDir dir;
+    const CliProgram program(dir.Path() / "program");
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* says;  // a piece of the line
+    };
+    const Case cases[] = {
+        {{}, "subcommand is required"},
+        {{"frobnicate"}, "no command \"frobnicate\""},
+        {{"list"}, "FOLDER is required"},
+        {{"list", "a", "b"}, "b"},
+        {{"show", "unit.morvex", "--frob"}, "--frob"},
+        {{"install", "unit.morvex"}, "--mod FOLDER or --mod-name NAME"},
+        {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "excludes"},
+        {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "excludes"},
+        {{"restore", "extra"}, "extra"},
+        // A name the ANSI code page cannot hold would name another file.
+        {{"list", "\xE6\x97\xA5\xE6\x9C\xAC"}, "code page"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& argument : c.arguments) line += argument + " ";
+        SCOPED_TRACE(line);
+        const CliResult result = program.Run(c.arguments);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        ASSERT_FALSE(result.err.empty());
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.err.back(), '\n');
+        EXPECT_EQ(result.err.rfind("morvex: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
+    }
+}
+
+TEST(CliUsage, EveryCommandHasHelp) {
+    TempDir dir;
+    const CliProgram program(dir.Path() / "program");
+    for (const char* command : {"list", "show", "check", "install", "restore"}) {
+        SCOPED_TRACE(command);
+        const CliResult result = program.Run({command, "--help"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_NE(result.out.find(std::string("morvex ") + command), std::string::npos) << result.out;
+    }
+    EXPECT_EQ(program.Run({"--help"}).status, 0);
+}
+
+}  // namespace
+}  // namespace morvex::test
