@@ -6,8 +6,9 @@
 #include "platform/CodePage.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <shellapi.h>
 #endif
 
 namespace morvex::cli {
