@@ -14,12 +14,9 @@
 #include "imaging/TGA.h"
 #include "platform/Errors.h"
 #include "support/FailureMessage.h"
+#include "support/JpegWriter.h"
 #include "support/TempDir.h"
 #include "support/TgaWriter.h"
-
-#if MORVEX_HAVE_JPEG
-#include <jpeglib.h>
-#endif
 
 namespace morvex {
 namespace {
@@ -135,38 +132,7 @@ TEST(PictureSave, WritesTgaWhateverTheExtension) {
 
 #if MORVEX_HAVE_JPEG
 
-// A JPEG made here with the library's own compressor: left half pure blue, right half pure red.
-ByteVector MakeJpeg(int width, int height) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = width;
-    info.image_height = height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 95, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<unsigned char> row(width * 3);
-    for (int x = 0; x < width; ++x) {
-        const bool red = x >= width / 2;
-        row[x * 3] = red ? 255 : 0;
-        row[x * 3 + 2] = red ? 0 : 255;
-    }
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    ByteVector bytes(buffer, buffer + size);
-    jpeg_destroy_compress(&info);
-    std::free(buffer);
-    return bytes;
-}
+using test::MakeJpeg;
 
 const ByteVector kStartOfScan{0xFF, 0xDA};
 

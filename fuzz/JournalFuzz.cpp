@@ -1,0 +1,18 @@
+// Any bytes given as an install journal must either read as a journal, which then writes back and reads again the
+// same, or fail with the journal's own message: never a crash, a read outside a buffer or an unbounded allocation.
+
+#include "FuzzTargets.h"
+#include "install/InstallJournal.h"
+
+namespace morvex::fuzz {
+
+void FuzzJournal(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    try {
+        const std::string written = FormatJournal(ParseJournal(bytes));
+        if (FormatJournal(ParseJournal(written)) != written) FuzzFailure("a journal written back reads differently");
+    } catch (const EJournalDamaged&) {
+    }
+}
+
+}  // namespace morvex::fuzz

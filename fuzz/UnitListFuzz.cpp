@@ -1,0 +1,126 @@
+// Any unit entry and any unit list of the mod must take the install's preparation: the checks of the unit's type and
+// names, the soldier lines made to name the model, the dictionary name, and the search of the mod's unit list for the
+// same type. Never a crash or an unbounded allocation, and what the preparation promises holds.
+//
+// The input: the model name, LF, the entry's lines split at LF (a CR stays in its line, as a package may hold it);
+// then, after the first zero byte, the bytes of the mod's unit list. No zero byte: the mod's unit list is empty.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+#include "FuzzTargets.h"
+#include "install/InstallChecks.h"
+#include "install/UnitEntry.h"
+#include "install/UnitListStages.h"
+#include "platform/Errors.h"
+
+namespace morvex::fuzz {
+
+namespace {
+
+class PreparationSink : public InstallSink {
+public:
+    void ShowStatus(const std::string&) override {}
+    void BringProgressPanelForward() override {}
+    void RewriteUnitEntryLine(std::size_t index, const std::string& line) override { rewrites[index] = line; }
+    void ShowErrorBox(const std::string& text) override { errorBoxes.push_back(text); }
+    void ShowInformationBox(const std::string&) override {}
+    void BringFormPanelForward() override {}
+    void CloseDialog() override { closed = true; }
+
+    std::map<std::size_t, std::string> rewrites;
+    std::vector<std::string> errorBoxes;
+    bool closed = false;
+};
+
+std::vector<std::string> SplitAtLineFeeds(std::string_view text) {
+    std::vector<std::string> lines;
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return lines;
+        text.remove_prefix(end + 1);
+    }
+}
+
+// A name taken from a line: no ";" in it, and no byte 0 to 32 at either end.
+void CheckTakenName(std::string_view name) {
+    if (name.find(';') != std::string_view::npos) FuzzFailure("a name taken from a line holds a \";\"");
+    if (!name.empty() &&
+        (static_cast<unsigned char>(name.front()) <= 32 || static_cast<unsigned char>(name.back()) <= 32)) {
+        FuzzFailure("a name taken from a line is not trimmed");
+    }
+}
+
+const std::string& ModFolder() {
+    static const std::string folder = [] {
+        const std::string mod = WorkFile("mod");
+        std::filesystem::create_directories(std::filesystem::path(mod) / "data");
+        return mod;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t zero = bytes.find('\0');
+    const std::string_view entry = bytes.substr(0, zero);
+    const std::string_view unitList = zero == std::string_view::npos ? std::string_view() : bytes.substr(zero + 1);
+    WriteWorkFile((std::filesystem::path(ModFolder()) / "data" / "export_descr_unit.txt").string(),
+                  reinterpret_cast<const std::uint8_t*>(unitList.data()), unitList.size());
+
+    std::vector<std::string> lines = SplitAtLineFeeds(entry);
+    InstallRequest request;
+    request.modFolder = ModFolder();
+    request.modelName = lines.front();
+    lines.erase(lines.begin());
+    request.unitEntryLines = lines;
+    for (const std::string& line : lines) {
+        for (const std::size_t position :
+             {std::size_t{0}, kTypeNamePosition, kDictionaryNamePosition, line.size(), line.size() + 1}) {
+            CheckTakenName(ExtractDictName(line, position));
+        }
+    }
+
+    PreparationSink sink;
+    InstallRun run(request, sink);
+    const std::optional<InstallOutcome> refused = CheckUnitAndNames(run);
+    if (run.unitType.empty() != (refused == InstallOutcome::NoUnitType) || sink.closed != run.unitType.empty()) {
+        FuzzFailure("an entry without a type was not refused with the dialog closed, or one with a type was");
+    }
+    if (refused.has_value() != (sink.errorBoxes.size() == 1)) FuzzFailure("a refusal without its one error box");
+    if (refused) return;
+
+    PrepareUnitEntry(run);
+    const std::vector<std::string>& prepared = run.request.unitEntryLines;
+    if (prepared.size() != lines.size()) FuzzFailure("the preparation changed the number of entry lines");
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool soldier = BeginsWithKeyword(lines[i], "soldier");
+        const auto rewrite = sink.rewrites.find(i);
+        if (soldier != (rewrite != sink.rewrites.end())) FuzzFailure("a soldier line was not shown rewritten");
+        if (soldier &&
+            (rewrite->second != prepared[i] || prepared[i] != RewrittenSoldierLine(lines[i], request.modelName) ||
+             !prepared[i].starts_with("soldier    " + request.modelName))) {
+            FuzzFailure("a soldier line does not name the model");
+        }
+        if (!soldier && prepared[i] != lines[i]) FuzzFailure("a line other than a soldier line changed");
+    }
+    // The checks took the type and the dictionary name before the soldier lines were rewritten.
+    if (UnitTypeOf(prepared) != run.unitType) FuzzFailure("the prepared entry has another type");
+    if (run.dictName != DictNameOf(lines)) FuzzFailure("the prepared entry has another dictionary name");
+
+    try {
+        if (CheckNotInMod(run)) {
+            if (sink.errorBoxes.size() != 1 || sink.errorBoxes.front().find(run.unitType) == std::string::npos) {
+                FuzzFailure("a unit found in the mod without the box that names its type");
+            }
+        }
+    } catch (const Exception&) {
+        FuzzFailure("the mod's unit list could not be read");
+    }
+}
+
+}  // namespace morvex::fuzz
