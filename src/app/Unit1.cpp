@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "app/LastInstallRestore.h"
 #include "app/PackageDetailsView.h"
 #include "app/PackageListView.h"
 #include "app/ProgramTexts.h"
@@ -192,7 +193,9 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    ShowInformationBox(Utf8ToAnsi(kBackupSavedIn) + ExeFolder + "\\Backup" + "\r\r" + Utf8ToAnsi(kNoAutomaticRestore));
+    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + ExeFolder + "\\Backup";
+    if (OfferToRestoreLastInstall(ExeFolder, backups)) return;
+    ShowInformationBox(backups + "\r\r" + Utf8ToAnsi(kNoAutomaticRestore));
 }
 
 void TForm1::SpeedButton5Click() {

@@ -62,6 +62,14 @@ inline constexpr char kAskPutBackUnfinished[] =
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
     "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
 inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в то состояние, в котором он был до установки.";
+// The main window's restore button, once an install is complete: its box's first line (where the backups are), then
+// the mod, the unit and the day of the install.
+inline constexpr char kAskRestoreLastInstall[] =
+    "%s\r\rВернуть мод %s в то состояние, в котором он был до установки юнита \"%s\" от %s?";
+// The unit, then the mod's files changed since, one a line.
+inline constexpr char kAskRestoreChangedSince[] =
+    "Эти файлы мода изменены после установки юнита \"%s\":\r%s\rЕсли вернуть мод, эти изменения будут потеряны. "
+    "Вернуть всё равно?";
 // The journal's file and what is wrong with it.
 inline constexpr char kJournalDamaged[] =
     "Ошибка: журнал установки %s повреждён (%s), вернуть мод по нему нельзя. Ничего не изменено.";

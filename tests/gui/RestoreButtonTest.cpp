@@ -1,0 +1,126 @@
+// The main window's restore button: after a complete install its box asks, naming the mod, the unit and the day,
+// whether to put the mod back; Yes puts it back byte for byte, and files changed since are named and put back only on
+// a second Yes. Without the journal of a complete install it shows where the backups are, as it always did.
+
+#include <QToolButton>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramWindows.h"
+#include "app/Unit1.h"
+#include "install/InsertUnit.h"
+#include "install/ModRestore.h"
+#include "platform/CodePage.h"
+#include "platform/SysUtils.h"
+#include "support/FileBytes.h"
+#include "support/InstallFixture.h"
+#include "support/InstallScene.h"
+#include "support/JournalSamples.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "ui_Unit1.h"
+
+namespace morvex::test {
+namespace {
+
+class RestoreButtonTest : public ProgramWindows {
+protected:
+    RestoreButtonTest() : mod(dir.Path() / "mods" / "EastWind"), program(Program(), {"gauls"}) {
+        WriteOptions(Library(), {{"East Wind", mod.Text()}});
+        before = ReadWholeMod(mod.Path());
+    }
+
+    void Install() {
+        InstallRequest request = UnitRequest(mod.Text(), program.Text(), {"gauls"});
+        request.modName = "East Wind";
+        RecordingInstallSink sink;
+        ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+        installed = ReadWholeMod(mod.Path());
+    }
+
+    // Clicks the button with answers for its questions, in order; the boxes it showed, as UTF-8.
+    std::vector<MessageBoxRecord> Click(std::vector<bool> answers) {
+        std::size_t next = 0;
+        MessageBoxRecorder recorder([&](const MessageBoxRecord& box) {
+            if (box.kind == MessageBoxKind::Question && next < answers.size()) recorder.SetNextAnswer(answers[next++]);
+        });
+        if (!answers.empty()) recorder.SetNextAnswer(answers[next++]);
+        // The window enables the button as it paints, when the backup log is there.
+        Form1->repaint();
+        EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+        Form1->ui->SpeedButton4->click();
+        std::vector<MessageBoxRecord> shown = recorder.Boxes();
+        for (MessageBoxRecord& box : shown) box.text = AnsiToUtf8(box.text);
+        return shown;
+    }
+
+    std::string BackupsLine() const { return "Сохраненные файлы находятся в папке " + program.Text() + "\\Backup"; }
+    std::string Question() const {
+        return BackupsLine() + "\r\rВернуть мод \"East Wind\" (" + mod.Text() +
+               ") в то состояние, в котором он был до установки юнита \"test_unit\" от " + AnsiToUtf8(DateToStr()) +
+               "?";
+    }
+    std::string Restored() const {
+        return "Мод \"East Wind\" (" + mod.Text() + ") возвращён в то состояние, в котором он был до установки.";
+    }
+
+    ModFolder mod;
+    ProgramFolder program;
+    WholeMod before;
+    WholeMod installed;
+};
+
+TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhereTheBackupsAre) {
+    const std::vector<MessageBoxRecord> today{
+        {MessageBoxKind::Information, "Information",
+         BackupsLine() + "\r\rАвтоматическое восстановление не поддерживается в этой версии Morvex Unit Browser"}};
+    // The backup log of an install that kept no journal.
+    WriteBytes(program.Backup("backup.info"), "Backup info File. Morvex Unit Browser\r\n");
+    Start();
+    EXPECT_EQ(Click({}), today);
+
+    // An install cut short is offered at the start, not by the button.
+    Install();
+    MarkJournalUnfinished(program.Text());
+    EXPECT_EQ(Click({true}), today);
+    EXPECT_EQ(ReadWholeMod(mod.Path()), installed);
+}
+
+TEST_F(RestoreButtonTest, YesPutsTheModBackAndNoLeavesIt) {
+    Install();
+    Start();
+    EXPECT_EQ(Click({false}), (std::vector<MessageBoxRecord>{{MessageBoxKind::Question, "Confirm", Question()}}));
+    EXPECT_EQ(ReadWholeMod(mod.Path()), installed);
+    ASSERT_TRUE(ReadLastInstall(program.Text()));
+
+    EXPECT_EQ(Click({true}), (std::vector<MessageBoxRecord>{{MessageBoxKind::Question, "Confirm", Question()},
+                                                            {MessageBoxKind::Information, "Information", Restored()}}));
+    EXPECT_EQ(ReadWholeMod(mod.Path()), before);
+    EXPECT_FALSE(ReadLastInstall(program.Text()));
+}
+
+TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {
+    Install();
+    const std::string modelFile = mod.File(kModModelFile);
+    WriteBytes(modelFile, ReadBytes(modelFile) + "type\t\t\t\tsomeone_elses\r\n");
+    const WholeMod changed = ReadWholeMod(mod.Path());
+    const std::string changedSince =
+        "Эти файлы мода изменены после установки юнита \"test_unit\":\r"
+        "data\\descr_model_battle.txt\r\rЕсли вернуть мод, эти изменения будут потеряны. "
+        "Вернуть всё равно?";
+    Start();
+    EXPECT_EQ(Click({true, false}),
+              (std::vector<MessageBoxRecord>{{MessageBoxKind::Question, "Confirm", Question()},
+                                             {MessageBoxKind::Question, "Confirm", changedSince}}));
+    EXPECT_EQ(ReadWholeMod(mod.Path()), changed);
+
+    EXPECT_EQ(Click({true, true}),
+              (std::vector<MessageBoxRecord>{{MessageBoxKind::Question, "Confirm", Question()},
+                                             {MessageBoxKind::Question, "Confirm", changedSince},
+                                             {MessageBoxKind::Information, "Information", Restored()}}));
+    EXPECT_EQ(ReadWholeMod(mod.Path()), before);
+}
+
+}  // namespace
+}  // namespace morvex::test
