@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <string_view>
@@ -75,7 +76,10 @@ int ReplacingFile::CopyNative(const std::string& source) {
         return syserr::kAccessDenied;
     }
     int error = 0;
-    std::vector<char> block(1 << 20);
+    // Blocks of up to 1 MiB, no larger than the file: most copies are of small files, and a megabyte set to zero for
+    // each of them is most of their cost.
+    const off_t blockSize = std::clamp<off_t>(info.st_size, 1, off_t{1} << 20);
+    std::vector<char> block(static_cast<std::size_t>(blockSize));
     for (;;) {
         const ssize_t got = ::read(from, block.data(), block.size());
         if (got < 0 && errno == EINTR) continue;
