@@ -21,6 +21,8 @@ public:
     // 0 for a benchmark that did not run.
     double Seconds(const std::string& name) const { return Find(seconds_, name); }
     double CpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
+    // A benchmark whose work runs in a program of its own: the CPU time per iteration that its own clock cannot see.
+    void SetCpuSeconds(const std::string& name, double seconds) { cpuSeconds_[name] = seconds; }
 
     // "ratio: <label> = <wall>x, in CPU time <cpu>x (<note>)": numerator's time over denominator's. When either did
     // not run (filtered out, or it failed), the line says so in place of the figures; the CPU part is left out when
