@@ -169,9 +169,8 @@ void PlanFiles(InstallRun& run, const PreflightPackage& package, PreflightReport
     std::map<std::u16string, std::optional<std::uint64_t>> after;
 
     const auto beforeOf = [&](const std::string& relative) { return SizeOf(run.ModFile(relative)); };
-    std::vector<std::string> appended{"", "", "", InstallText(installtext::kUnitListComment)};
-    appended.insert(appended.end(), request.unitEntryLines.begin(), request.unitEntryLines.end());
-    after[JournalPathKey(kUnitListFile)] = beforeOf(kUnitListFile).value_or(0) + LinesSize(appended);
+    after[JournalPathKey(kUnitListFile)] =
+        beforeOf(kUnitListFile).value_or(0) + LinesSize(UnitListLines(request.unitEntryLines));
 
     TMemoWithUnicod names;
     names.LoadUnicodeFile(run.ModFile(kNameFile));

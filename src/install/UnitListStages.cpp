@@ -32,12 +32,16 @@ void BackUpUnitList(const InstallRun& run, BackupLog& log) {
     if (!copied) throw EInOutError(error);
 }
 
+std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {
+    std::vector<std::string> lines{"", "", "", InstallText(installtext::kUnitListComment)};
+    lines.insert(lines.end(), preparedEntry.begin(), preparedEntry.end());
+    return lines;
+}
+
 void AppendUnitEntry(const InstallRun& run) {
     run.Changing(kUnitListFile);
     TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
-    for (int i = 0; i < 3; ++i) unitList.WriteLine("");
-    unitList.WriteLine(InstallText(installtext::kUnitListComment));
-    for (const std::string& line : run.request.unitEntryLines) unitList.WriteLine(line);
+    for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
     unitList.Close();
 }
 
