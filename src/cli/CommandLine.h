@@ -1,6 +1,5 @@
 #pragma once
-// What every command shares: its exit statuses, the failure that means the command was called wrongly, and the
-// program's folder that the windows share.
+// What every command shares: its exit statuses, and the failure that means the command was called wrongly.
 
 #include <stdexcept>
 #include <string>
