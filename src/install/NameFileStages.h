@@ -8,8 +8,8 @@
 namespace morvex {
 
 // A backup copy that fails stops the install with the system's message. "Cannot open file %s" when the name file
-// cannot be read; "Cannot create file %s" or "Stream write error" when it
-// cannot be replaced, and then it stays as it was.
+// cannot be read; "Cannot create file %s" or "Stream write error" when it cannot be replaced, and then it stays as
+// it was.
 void AddUnitNames(const InstallRun& run, BackupLog& log);
 
 }  // namespace morvex
