@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,45 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
     for (const FileOperation kind : kAllFileOperations) {
         EXPECT_GT(test::PointsOf(points, kind), 0) << "the fixture makes every kind of write point";
     }
+}
+
+// The put-back can fail too (the game took hold of a file meanwhile): the box says so, the journal stays unfinished,
+// and the next start's put-back gives the mod back.
+TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
+    test::TempDir dir;
+    test::InstallScene scene(dir.Path());
+    const WholeMod before = scene.Mod();
+    std::unique_ptr<ScopedFault> duringPutBack;
+    std::string message;
+    bool putBack = true;
+    {
+        // The model file's rename, the last of the four, fails after the other files have changed; from then on the
+        // first copy, the put-back's, fails too.
+        ScopedFault fault(FileOperation::Replace, 4, syserr::kAccessDenied, [&] {
+            duringPutBack = std::make_unique<ScopedFault>(FileOperation::Copy, 1, syserr::kSharingViolation);
+        });
+        test::RecordingInstallSink sink;
+        try {
+            InsertUnit(scene.Request(), sink);
+        } catch (const EInstallPutBack& failure) {
+            message = failure.Message();
+            putBack = failure.PutBack();
+        }
+        ASSERT_TRUE(duringPutBack);
+        EXPECT_TRUE(duringPutBack->Fired());
+        duringPutBack.reset();
+    }
+    EXPECT_EQ(message, "File access denied\r\n" +
+                           Utf8ToAnsi("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
+                                      "сделать это при следующем запуске."));
+    EXPECT_FALSE(putBack);
+    const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->NeedsPutBack());
+    EXPECT_NE(scene.Mod(), before);
+
+    EXPECT_TRUE(PutBackUnfinishedInstall(scene.program.Text()));
+    EXPECT_EQ(scene.Mod(), before);
 }
 
 }  // namespace
