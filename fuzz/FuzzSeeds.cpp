@@ -126,7 +126,8 @@ Seeds OptionsSeeds() {
         {"header-only.ini", header},
         {"count-not-a-number.ini", header + "C:\\Units\r\nx\r\n"},
         {"count-negative.ini", header + "C:\\Units\r\n-1\r\nName\r\nFolder\r\n"},
-        {"count-past-lines.ini", header + "C:\\Units\n99999\nName\n"},
+        // Past the lines; a count of thousands of rows is left to the unit tests, as it slows every run of it.
+        {"count-past-lines.ini", header + "C:\\Units\n12\nName\n"},
     };
 }
 
@@ -141,14 +142,11 @@ Seeds NameFileSeeds() {
     };
 }
 
-// A text whose line break falls across the reader's 64 KiB blocks: a CR LF split by the block end, then a lone CR
-// at the next one.
+// A text just longer than the reader's 64 KiB block, whose CR LF the block end splits; it stays small enough that
+// its mutations keep the fuzzer quick.
 std::string LongText() {
     std::string text(65535, 'a');
-    text += "\r\nb";
-    text += std::string(131072 - text.size() - 1, 'c');
-    text += "\rd\r\n";
-    return text;
+    return text + "\r\nb\rc\r\n";
 }
 
 Seeds TextFileSeeds() {

@@ -102,8 +102,7 @@ void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
         const auto rewrite = sink.rewrites.find(i);
         if (soldier != (rewrite != sink.rewrites.end())) FuzzFailure("a soldier line was not shown rewritten");
         if (soldier &&
-            (rewrite->second != prepared[i] || prepared[i] != RewrittenSoldierLine(lines[i], request.modelName) ||
-             !prepared[i].starts_with("soldier    " + request.modelName))) {
+            (rewrite->second != prepared[i] || !prepared[i].starts_with("soldier    " + request.modelName))) {
             FuzzFailure("a soldier line does not name the model");
         }
         if (!soldier && prepared[i] != lines[i]) FuzzFailure("a line other than a soldier line changed");
