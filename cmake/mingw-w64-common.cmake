@@ -8,9 +8,11 @@ set(CMAKE_C_COMPILER ${MORVEX_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MORVEX_MINGW_PREFIX}-g++-posix)
 set(CMAKE_RC_COMPILER ${MORVEX_MINGW_PREFIX}-windres)
 
-# Libraries, headers and packages come from the Windows side only (and from prefixes the build names itself), never
-# from the Linux system; programs from the Linux system.
-set(CMAKE_FIND_ROOT_PATH /usr/${MORVEX_MINGW_PREFIX})
+# Libraries, headers and packages come from the Windows side only, never from the Linux system; programs from the
+# Linux system. The Windows side is the toolchain's own folder and the prefixes in MORVEX_WINDOWS_PREFIXES: the Windows
+# builds of Qt and libjpeg that scripts/build-qt-windows and scripts/build-jpeg-windows make.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MORVEX_WINDOWS_PREFIXES)
+set(CMAKE_FIND_ROOT_PATH /usr/${MORVEX_MINGW_PREFIX} ${MORVEX_WINDOWS_PREFIXES})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -17,6 +17,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "settings/OptionsFile.h"
 #include "settings/Unit2.h"
 #include "ui_Unit1.h"
 #include "widgets/Anchors.h"
@@ -155,7 +156,7 @@ void TForm1::Timer1Timer() {
     Timer1.stop();
     // Before anything else: the mod of an install cut short may not start in the game until it is put back.
     OfferToPutBackUnfinishedInstall(ExeFolder);
-    NavigateFolderViews(Form2->LibraryFolder());
+    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
     ShowModal(*Form4);
@@ -175,6 +176,7 @@ void TForm1::SpeedButton2Click() {
         return;
     }
     std::vector<ModEntry> mods = Form2->ModList();
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
     if (mods.empty()) {
         ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
         return;
@@ -189,7 +191,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    NavigateFolderViews(Form2->LibraryFolder());
+    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
 }
 
 void TForm1::SpeedButton4Click() {

@@ -33,20 +33,7 @@ void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
 }
 
 std::string AbsoluteFolder(const std::string& folder) {
-    const std::string absolute = SplitPath(folder).root.empty() ? JoinPath(GetCurrentDir(), folder) : folder;
-    const PathParts parts = SplitPath(absolute);
-    std::vector<std::string> kept;
-    for (const std::string& component : parts.components) {
-        if (component == ".") continue;
-        if (component == "..") {
-            if (!kept.empty()) kept.pop_back();
-            continue;
-        }
-        kept.push_back(component);
-    }
-    std::string result = parts.root;
-    for (const std::string& component : kept) result = result.empty() ? component : JoinPath(result, component);
-    return result;
+    return AbsolutePath(GetCurrentDir(), folder);
 }
 
 namespace {
@@ -78,7 +65,7 @@ std::string NameOfModIn(const std::string& folder) {
         // An options file the windows could not read names no mod either.
     }
     for (const ModEntry& mod : options.mods) {
-        if (SameFileName(AbsoluteFolder(mod.folder), folder)) return mod.name;
+        if (SameFileName(OptionsFolder(ExeFolder, mod.folder), folder)) return mod.name;
     }
     return {};
 }
@@ -91,7 +78,7 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
     InstallTarget target;
     if (!options.modName.empty()) {
         const ModEntry mod = ModNamed(ArgumentToAnsi(options.modName, "The mod name"));
-        target.modFolder = mod.folder;
+        target.modFolder = OptionsFolder(ExeFolder, mod.folder);
         target.modName = mod.name;
     } else {
         target.modFolder = AbsoluteFolder(ArgumentToAnsi(options.mod, "The mod folder"));

@@ -40,7 +40,7 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options);
 // The request the install dialog would hand the install, for the package viewed and this target.
 InstallRequest RequestFor(const PackageView& package, const InstallTarget& target);
 
-// A folder the user named: absolute, its "." and ".." taken out, no delimiter at its end (a root excepted).
+// A folder the user named on the command line: taken from the current folder when relative, as AbsolutePath gives it.
 std::string AbsoluteFolder(const std::string& folder);
 
 }  // namespace morvex::cli

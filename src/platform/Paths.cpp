@@ -80,4 +80,20 @@ PathParts SplitPath(const std::string& path) {
     return parts;
 }
 
+std::string AbsolutePath(const std::string& base, const std::string& path) {
+    const PathParts parts = SplitPath(SplitPath(path).root.empty() ? JoinPath(base, path) : path);
+    std::vector<std::string> kept;
+    for (const std::string& component : parts.components) {
+        if (component == ".") continue;
+        if (component == "..") {
+            if (!kept.empty()) kept.pop_back();
+            continue;
+        }
+        kept.push_back(component);
+    }
+    std::string result = parts.root;
+    for (const std::string& component : kept) result = result.empty() ? component : JoinPath(result, component);
+    return result;
+}
+
 }  // namespace morvex

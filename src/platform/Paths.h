@@ -33,6 +33,10 @@ struct PathParts {
 };
 PathParts SplitPath(const std::string& path);
 
+// The path made absolute: a relative one is taken from base (itself absolute); "." and ".." are taken out, and there
+// is no delimiter at its end (a root excepted).
+std::string AbsolutePath(const std::string& base, const std::string& path);
+
 // The native form of a path text for the disk. On POSIX: both delimiters separate, the text becomes UTF-8, and each
 // component that does not exist in its exact case is matched without regard to case against its folder (the exact
 // name wins, then the first in sorted order); components that match nothing keep the case they were given.

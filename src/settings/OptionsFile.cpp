@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
+
+std::string OptionsFolder(const std::string& programFolder, const std::string& folder) {
+    // An empty line names no folder; it stays empty rather than becoming the program's own.
+    return folder.empty() ? folder : AbsolutePath(programFolder, folder);
+}
 
 void ReadOptionsFile(const std::string& path, OptionsFileContent& into) {
     TextFileReader reader(path);

@@ -32,6 +32,10 @@ inline constexpr const char* kOptionsFileHeader = "Morvex Unit Browser. Configur
 // A mangled count line could ask for billions of (empty) rows; no real mod list comes near this many.
 inline constexpr std::int32_t kMaxMods = 10000;
 
+// A folder as the file holds it, made ready for use: a relative one is taken from the program's folder, so that a
+// portable copy of the program finds the folders unpacked beside it wherever it is; see AbsolutePath.
+std::string OptionsFolder(const std::string& programFolder, const std::string& folder);
+
 // Reads the file into `into` value by value. A failure (EInOutError when the file cannot be opened or read,
 // EConvertError when line 3 is no number) leaves in `into` what was read before it, as the settings dialog shows it.
 void ReadOptionsFile(const std::string& path, OptionsFileContent& into);

@@ -1,8 +1,12 @@
 #include "CliProgram.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <map>
 
@@ -15,18 +19,88 @@ CliProgram::CliProgram(std::filesystem::path folder) : folder_(std::move(folder)
     std::filesystem::create_directories(folder_ / "temp");
     std::filesystem::create_directories(folder_ / "Backup");
     // The program finds its folder from its own path: a link of its own in this folder, or else a copy.
-    const std::filesystem::path program = folder_ / "morvex";
+    const std::filesystem::path program = ProgramPath();
     std::error_code linked;
     std::filesystem::create_hard_link(MORVEX_CLI_PROGRAM, program, linked);
     if (linked) std::filesystem::copy_file(MORVEX_CLI_PROGRAM, program);
 }
 
+std::filesystem::path CliProgram::ProgramPath() const {
+#ifdef _WIN32
+    return folder_ / "morvex.exe";
+#else
+    return folder_ / "morvex";
+#endif
+}
+
+#ifdef _WIN32
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+// One argument quoted so that the program's CommandLineToArgvW gives it back as it was: backslashes are doubled only
+// where a quote follows them.
+std::wstring Quoted(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+}
+
+HANDLE InheritableFile(const std::filesystem::path& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+#endif
+
 CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) const {
-    const std::string program = (folder_ / "morvex").string();
-    const std::string outPath = folder_.string() + ".out";
-    const std::string errPath = folder_.string() + ".err";
-    const std::string folder = (workingFolder.empty() ? folder_ : workingFolder).string();
-    std::vector<std::string> words{program};
+    const std::filesystem::path outPath = folder_.string() + ".out";
+    const std::filesystem::path errPath = folder_.string() + ".err";
+    const std::filesystem::path folder = workingFolder.empty() ? folder_ : workingFolder;
+    CliResult result;
+#ifdef _WIN32
+    std::wstring commandLine = Quoted(ProgramPath().wstring());
+    for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
+    const HANDLE out = InheritableFile(outPath);
+    const HANDLE err = InheritableFile(errPath);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = INVALID_HANDLE_VALUE;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
+        CreateProcessW(ProgramPath().wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                       folder.wstring().c_str(), &startup, &process)) {
+        WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD code = 0;
+        if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+    if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+    if (err != INVALID_HANDLE_VALUE) CloseHandle(err);
+#else
+    std::vector<std::string> words{ProgramPath().string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -39,14 +113,14 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
         if (out < 0 || err < 0 || chdir(folder.c_str()) != 0) _exit(127);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        execv(program.c_str(), argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
-    CliResult result;
     int status = 0;
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    result.out = ReadBytes(outPath);
-    result.err = ReadBytes(errPath);
+#endif
+    result.out = ReadBytes(outPath.string());
+    result.err = ReadBytes(errPath.string());
     return result;
 }
 

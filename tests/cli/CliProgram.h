@@ -40,6 +40,8 @@ public:
     void WriteOptions(const std::vector<ModEntry>& mods) const;
 
 private:
+    std::filesystem::path ProgramPath() const;  // the program's own link in the folder
+
     std::filesystem::path folder_;
 };
 

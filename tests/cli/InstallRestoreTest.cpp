@@ -80,6 +80,9 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         PathMode mode;
         const char* switchFolder;
         bool byName;  // --mod-name; otherwise --mod, which options.ini names all the same
+        // The mod's folder as options.ini names it: relative ones are taken from the program's folder, whatever the
+        // current folder; empty for the absolute folder.
+        const char* optionsFolder = "";
     };
     const Case cases[] = {
         {"the dialog's default", {}, PathMode::SwitchModFolder, "EastWind", false},
@@ -90,6 +93,12 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
          PathMode::SwitchModFolder,
          "EastWind",
          true},
+        {"the mod by its name, its folder relative to the program's",
+         {"--mod-name", "Восточный ветер"},
+         PathMode::SwitchModFolder,
+         "EastWind",
+         true,
+         "../mods/EastWind/"},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -97,11 +106,12 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         ++run;
         RestoreTree(Mod(), pristine_);
         const CliProgram cli(dir_.Path() / ("cli" + std::to_string(run)));
-        cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), Mod().string()}});
+        const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : Mod().string();
+        cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), optionsFolder}});
         std::vector<std::string> arguments{"install", PackagePath()};
         if (!c.byName) arguments.insert(arguments.end(), {"--mod", Mod().string()});
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliResult result = cli.Run(arguments);
+        const CliResult result = cli.Run(arguments, dir_.Path());
         ASSERT_EQ(result.status, 0) << result.err;
         EXPECT_NE(result.out.find("Внедрение завершено.\nЮнит внедрен успешно\n"), std::string::npos) << result.out;
         const FileTree cliMod = ReadFileTree(Mod());

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "platform/Errors.h"
+#include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
-#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
 #include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"

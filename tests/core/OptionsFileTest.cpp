@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FaultInjection.h"
+#include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "settings/OptionsFile.h"
 #include "support/FailureMessage.h"
@@ -25,6 +26,15 @@ std::pair<OptionsFileContent, std::string> Read(const std::string& path) {
     OptionsFileContent content;
     const std::string message = test::FailureMessage([&] { ReadOptionsFile(path, content); });
     return {content, message};
+}
+
+// A portable copy of the program keeps its library and mods beside it, named relative to its own folder.
+TEST(OptionsFile, ARelativeFolderIsTakenFromTheProgramFolder) {
+    const std::string d = JoinPath("", "");
+    EXPECT_EQ(OptionsFolder("/opt/morvex", "../sample/mod"), "/opt" + d + "sample" + d + "mod");
+    EXPECT_EQ(OptionsFolder("C:\\Morvex", "library"), "C:\\Morvex" + d + "library");
+    EXPECT_EQ(OptionsFolder("/opt/morvex", "D:\\Games\\Rome\\"), "D:\\Games" + d + "Rome");
+    EXPECT_EQ(OptionsFolder("/opt/morvex", ""), "");
 }
 
 TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {

@@ -65,6 +65,23 @@ TEST(Paths, ExeFolderKeepsTheDelimiterOnlyAtARoot) {
     EXPECT_EQ(ExeFolderOf("/MorvexUnitBrowser"), "/");
 }
 
+TEST(Paths, AbsolutePathTakesARelativePathFromTheBase) {
+    struct Case {
+        std::string base, path, absolute;
+    };
+    const std::string d = JoinPath("", "");  // the system's own delimiter joins the names kept
+    const std::vector<Case> cases = {
+        {"C:\\Games", "..\\sample\\mod", "C:\\sample" + d + "mod"},
+        {"/opt/morvex", "../sample/library", "/opt" + d + "sample" + d + "library"},
+        {"/opt/morvex", "./mods/./Rome/", "/opt" + d + "morvex" + d + "mods" + d + "Rome"},
+        {"/opt/morvex", "/srv/mods/Rome/", "/srv" + d + "mods" + d + "Rome"},
+        {"/opt/morvex", "C:\\Games\\Rome\\\\", "C:\\Games" + d + "Rome"},
+        {"/opt", "../../..", "/"},
+        {"C:\\Games", "D:\\", "D:\\"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AbsolutePath(c.base, c.path), c.absolute) << c.base << " + " << c.path;
+}
+
 // Windows takes the path text as it is; the lookup below is the POSIX stand-in for its file system.
 #ifndef _WIN32
 class NativePathTest : public ::testing::Test {
