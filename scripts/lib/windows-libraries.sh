@@ -55,7 +55,9 @@ windows_cmake_options() {
   windows_options=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
                    -DMORVEX_WINDOWS_PREFIXES="$joined"
                    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake")
-  windows_build_complete "$qt_prefix" || windows_options+=(-DMORVEX_GUI=OFF)
-  windows_build_complete "$jpeg_prefix" || windows_options+=(-DCMAKE_DISABLE_FIND_PACKAGE_JPEG=ON)
-  return 0
+  # Said either way, so that a build folder follows a library built after it was first configured.
+  local gui=OFF no_jpeg=ON
+  windows_build_complete "$qt_prefix" && gui=ON
+  windows_build_complete "$jpeg_prefix" && no_jpeg=OFF
+  windows_options+=(-DMORVEX_GUI=$gui -DCMAKE_DISABLE_FIND_PACKAGE_JPEG=$no_jpeg)
 }

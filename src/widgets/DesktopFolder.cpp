@@ -24,6 +24,7 @@ std::string Unquote(std::string_view value) {
     return result;
 }
 
+#ifndef _WIN32
 std::string ReadSmallFile(const QString& path) {
     constexpr qint64 kMaxSize = 64 * 1024;
     QFile file(path);
@@ -31,6 +32,7 @@ std::string ReadSmallFile(const QString& path) {
     const QByteArray bytes = file.read(kMaxSize);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+#endif
 
 }  // namespace
 

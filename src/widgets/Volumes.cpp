@@ -76,6 +76,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
+#ifndef _WIN32
 std::string ReadMountTable() {
     // The table is a few kilobytes; the cap only guards against a file that never ends.
     constexpr qint64 kMaxTableSize = 4 << 20;
@@ -84,6 +85,7 @@ std::string ReadMountTable() {
     const QByteArray bytes = table.read(kMaxTableSize);
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
+#endif
 
 }  // namespace
 

@@ -121,6 +121,16 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
 #endif
     result.out = ReadBytes(outPath.string());
     result.err = ReadBytes(errPath.string());
+#ifdef _WIN32
+    // The C runtime writes the program's line ends as CR LF, as Windows programs do; the tests read lines.
+    for (std::string* text : {&result.out, &result.err}) {
+        std::string lines;
+        for (std::size_t i = 0; i < text->size(); ++i) {
+            if (!((*text)[i] == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n')) lines += (*text)[i];
+        }
+        *text = std::move(lines);
+    }
+#endif
     return result;
 }
 

@@ -6,7 +6,9 @@
 
 #include "GuiTest.h"
 #include "platform/CodePage.h"
+#include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "support/TempDir.h"
 #include "widgets/DirectoryListBox.h"
 #include "widgets/DriveComboBox.h"
@@ -20,6 +22,11 @@ using Names = std::vector<std::string>;
 
 void Touch(const fs::path& path) {
     std::ofstream(path) << "x";
+}
+
+// A file named by a program text, as the views name it: its name in the ANSI code page.
+void TouchAnsi(const std::string& path) {
+    FileWriteStream(path).WriteBuffer("x", 1);
 }
 
 // The folder views of the main window on a temp folder: the drive selector, the directory list and the hidden
@@ -45,8 +52,8 @@ protected:
     }
     // Where the views stand, as each of them and the process see it.
     void ExpectAt(const std::string& folder) {
-        EXPECT_EQ(dlb->Directory(), folder);
-        EXPECT_EQ(GetCurrentDir(), folder);
+        EXPECT_TRUE(test::SameFolder(dlb->Directory(), folder));
+        EXPECT_TRUE(test::SameFolder(GetCurrentDir(), folder));
     }
 
     const std::string workingFolder = GetCurrentDir();
@@ -130,7 +137,7 @@ TEST_F(FolderViewsTest, FileListHoldsThePlainVisibleFilesThatMatchTheMaskSortedW
     const std::string folder = Folder("Mixed");
     for (const char* name : {"c.morvex", "A.MORVEX", "b.Morvex", ".hidden.morvex", "notes.txt", "x.morvex.bak",
                              "morvex", "\xDE\xED\xE8\xF2.morvex"}) {
-        Touch(fs::path(folder) / AnsiToUtf8(name));
+        TouchAnsi(JoinPath(folder, name));
     }
     fs::create_directories(fs::path(folder) / "folder.morvex");
     ASSERT_TRUE(dlb->SetDirectory(folder));
@@ -154,10 +161,10 @@ TEST_F(FolderViewsTest, DirectoryListShowsOpenFoldersThenVisibleSubfoldersSorted
     const int open = dlb->OpenFolderCount();
     ASSERT_GE(open, 2);
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(open) + 3);
-    EXPECT_EQ(entries.front(), "/");
+    EXPECT_EQ(entries.front(), SplitPath(current).root);
     EXPECT_EQ(entries[open - 1], current);
     EXPECT_EQ(entries[open - 2], root.Text());
-    EXPECT_EQ(Names(entries.begin() + open, entries.end()), (Names{current + "/A", current + "/b", current + "/c"}));
+    EXPECT_EQ(Names(entries.begin() + open, entries.end()), (Names{JoinPath(current, "A"), JoinPath(current, "b"), JoinPath(current, "c")}));
     EXPECT_EQ(dlb->item(open - 1)->text(), QStringLiteral("Lib"));
     EXPECT_EQ(dlb->currentRow(), open - 1);
     EXPECT_EQ(dlb->sizeHintForRow(0), DirectoryListBox::kItemHeight);
@@ -170,7 +177,7 @@ TEST_F(FolderViewsTest, EnterAndDoubleClickEnterAnEntry) {
 
     dlb->setCurrentRow(dlb->OpenFolderCount());  // the subfolder
     test::PressKey(dlb.get(), Qt::Key_Return);
-    ExpectAt(current + "/Sub");
+    ExpectAt(JoinPath(current, "Sub"));
     EXPECT_EQ(fileLChanges, 2);
 
     dlb->resize(249, 400);
@@ -185,7 +192,7 @@ TEST_F(FolderViewsTest, EnterAndDoubleClickEnterAnEntry) {
 TEST_F(FolderViewsTest, ChoosingADriveGoesToTheFolderLastShownOnIt) {
     const std::string driveC = Folder("C");
     const std::string driveD = Folder("D");
-    const std::string deep = Folder("D/deep");
+    const std::string deep = Folder(JoinPath("D", "deep"));
     drives->SetDrives({"/", driveC, driveD});
     EXPECT_EQ(drives->Drive(), "/");
 

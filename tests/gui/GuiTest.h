@@ -1,6 +1,8 @@
 #pragma once
 // Input for window tests, sent through the application like a person's so that the failure guard sees it.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,8 +10,29 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
 
 namespace morvex::test {
+
+// The folder a view or the process stands in is the expected one. Windows keeps the letter case a path was given in;
+// the POSIX stand-in takes the case that the disk has.
+inline testing::AssertionResult SameFolder(const std::string& actual, const std::string& expected) {
+#ifdef _WIN32
+    if (SameFileName(actual, expected)) return testing::AssertionSuccess();
+#else
+    if (actual == expected) return testing::AssertionSuccess();
+#endif
+    return testing::AssertionFailure() << "\"" << actual << "\" is not \"" << expected << "\"";
+}
+
+// Tests that point the user's desktop at a folder of their own through HOME: on Windows the desktop is the shell's
+// known folder, which a test cannot point elsewhere.
+#ifdef _WIN32
+#define SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED() \
+    GTEST_SKIP() << "on Windows the desktop is the shell's own folder, which a test cannot point elsewhere"
+#else
+#define SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED() static_cast<void>(0)
+#endif
 
 inline void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);

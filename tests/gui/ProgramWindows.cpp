@@ -32,7 +32,7 @@ ProgramWindows::ProgramWindows() : savedCurrentFolder_(fs::current_path()) {
     fs::create_directories(Program() / "temp");
     fs::create_directories(Desktop());
     if (const char* home = std::getenv("HOME")) savedHome_ = home;
-    setenv("HOME", (dir.Path() / "home").c_str(), 1);
+    qputenv("HOME", QByteArray::fromStdString((dir.Path() / "home").string()));
     boxes = std::make_unique<MessageBoxRecorder>();
     modals = std::make_unique<ModalHook>();
 }
@@ -41,7 +41,7 @@ ProgramWindows::~ProgramWindows() {
     if (started_) DestroyWindows();
     modals.reset();
     boxes.reset();
-    setenv("HOME", savedHome_.c_str(), 1);
+    qputenv("HOME", QByteArray::fromStdString(savedHome_));
     fs::current_path(savedCurrentFolder_);
 }
 

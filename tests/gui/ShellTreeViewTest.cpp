@@ -20,13 +20,13 @@ class ShellTreeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("HOME")) oldHome = old;
-        setenv("HOME", home.Text().c_str(), 1);
+        qputenv("HOME", QByteArray::fromStdString(home.Text()));
     }
     void TearDown() override {
         if (oldHome) {
-            setenv("HOME", oldHome->c_str(), 1);
+            qputenv("HOME", QByteArray::fromStdString(*oldHome));
         } else {
-            unsetenv("HOME");
+            qunsetenv("HOME");
         }
     }
     void UserDirs(const std::string& text) {
@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(ShellTreeViewTest, DesktopFolderComesFromUserDirsThenDesktopThenHome) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     EXPECT_EQ(DesktopFolder(), home.Text());
     fs::create_directories(home.Path() / "Desktop");
     EXPECT_EQ(DesktopFolder(), home.File("Desktop"));
@@ -49,6 +50,7 @@ TEST_F(ShellTreeViewTest, DesktopFolderComesFromUserDirsThenDesktopThenHome) {
 }
 
 TEST_F(ShellTreeViewTest, BuildSelectsTheDesktopAndSaysSo) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     const std::string desktop = home.File("Desktop");
     for (const char* name : {"b", "A", ".hidden"}) fs::create_directories(fs::path(desktop) / name);
     std::ofstream(fs::path(desktop) / "file.txt") << "x";
@@ -75,6 +77,7 @@ TEST_F(ShellTreeViewTest, BuildSelectsTheDesktopAndSaysSo) {
 }
 
 TEST_F(ShellTreeViewTest, FoldersAreListedWhenFirstExpandedAndEitherClickSelects) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     fs::create_directories(home.Path() / "Desktop" / "Mods" / "mod_one");
     fs::create_directories(home.Path() / "Desktop" / "Mods" / "mod_two");
     ShellTreeView tree;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "app/Unit1.h"
 #include "app/Unit4.h"
@@ -30,6 +31,7 @@ std::string Utf8(const std::string& ansi) {
 }
 
 TEST_F(ProgramWindows, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     SavePackage(Desktop() / "on-desktop.morvex");
     Start();
     ASSERT_FALSE(boxes->Boxes().empty());
@@ -89,6 +91,7 @@ TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
 }
 
 TEST_F(ProgramWindows, TheCloseBoxKeepsChangesForTheRunButSavesNothing) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     WriteOptions(Library(), {});
     Start();
     const auto before = fs::last_write_time(OptionsPath());
@@ -152,7 +155,7 @@ TEST_F(ProgramWindows, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
     Form1->ui->SpeedButton3->click();
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"new.morvex"}));
-    EXPECT_EQ(Form1->ui->DLB->Directory(), Library());
+    EXPECT_TRUE(test::SameFolder(Form1->ui->DLB->Directory(), Library()));
 }
 
 TEST_F(ProgramWindows, RestoreButtonFollowsTheBackupLogAtEachRepaint) {

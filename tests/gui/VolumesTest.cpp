@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Paths.h"
 #include "widgets/DesktopFolder.h"
 #include "widgets/Volumes.h"
 
@@ -35,7 +36,11 @@ TEST(VolumesTest, MountTableKeepsTheVolumesWhereUsersKeepFiles) {
 TEST(VolumesTest, MountedVolumesStartWithTheRoot) {
     const Paths volumes = MountedVolumes();
     ASSERT_FALSE(volumes.empty());
+#ifdef _WIN32
+    EXPECT_EQ(SplitPath(volumes.front()).root, volumes.front()) << "a drive's root";
+#else
     EXPECT_EQ(volumes.front(), "/");
+#endif
 }
 
 TEST(VolumesTest, VolumeHoldingAFolderIsTheLongestThatIsAFolderAboveIt) {
