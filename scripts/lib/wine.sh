@@ -14,3 +14,18 @@ start_wine() {
 }
 
 stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
+
+# A virtual display for Windows programs that show real windows; sets DISPLAY. Large enough for the main window
+# maximised at 1280 x 846.
+start_virtual_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  virtual_display_pid=$!
+  local tries=0
+  while [ ! -s "$number_file" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  export DISPLAY=":$(cat "$number_file")"
+  rm -f "$number_file"
+}
+
+stop_virtual_display() { [ -n "${virtual_display_pid:-}" ] && kill "$virtual_display_pid" 2>/dev/null || true; }

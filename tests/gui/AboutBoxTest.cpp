@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "app/FontSubstitutes.h"
 #include "app/ProgramTexts.h"
 #include "app/Unit4.h"
 #include "imaging/QtImage.h"
@@ -26,9 +25,6 @@ namespace {
 
 class AboutBoxTest : public testing::Test {
 protected:
-    // The program installs the substitutes before it builds its first window; so does this test.
-    static void SetUpTestSuite() { InstallFontSubstitutes(); }
-
     TForm4 form;
 
     template <typename Widget = QWidget>

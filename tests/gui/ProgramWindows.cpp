@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "app/Unit1.h"
@@ -20,10 +21,10 @@ void RegisterPictureLoadersOnce() {
 
 }  // namespace
 
-bool WaitFor(const std::function<bool()>& condition) {
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     QElapsedTimer timer;
     timer.start();
-    while (!condition() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!condition() && timer.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
     return condition();
 }
 
@@ -49,6 +50,9 @@ void ProgramWindows::Start() {
     CreateWindows((Program() / "MorvexUnitBrowser").string());
     started_ = true;
     Form1->show();
+    // On a real screen the window is painted only once the system has put it there (about 2 s under Wine).
+    EXPECT_TRUE(WaitFor([] { return Form1->windowHandle() != nullptr && Form1->windowHandle()->isExposed(); }, 10000))
+        << "the main window was never shown";
     EXPECT_TRUE(WaitFor([] { return !Form1->Timer1.isActive(); })) << "the start-up step did not run";
 }
 

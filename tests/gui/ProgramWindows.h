@@ -59,7 +59,7 @@ private:
     bool started_ = false;
 };
 
-// Runs the event loop until the condition holds or two seconds have passed; returns the condition.
-bool WaitFor(const std::function<bool()>& condition);
+// Runs the event loop until the condition holds or the time has passed; returns the condition.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 2000);
 
 }  // namespace morvex::test
