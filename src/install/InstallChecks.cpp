@@ -1,12 +1,15 @@
 #include "install/InstallChecks.h"
 
+#include "install/InstallNames.h"
+#include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModRestore.h"
 #include "install/UnitEntry.h"
-#include "package/PlainName.h"
+#include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -42,16 +45,10 @@ std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
         run.sink.CloseDialog();
         return InstallOutcome::NoUnitType;
     }
-    if (!IsPlainName(request.modelName)) {
-        return Refuse(run, InstallText(installtext::kModelNameNotPlain, request.modelName));
-    }
     // The preparation rewrites soldier lines only, so the dictionary name it will find is the one found here.
-    const std::string dictName = DictNameOf(request.unitEntryLines);
-    if (!IsPlainName(dictName)) return Refuse(run, InstallText(installtext::kDictNameNotPlain, dictName));
-    // The package details let only plain faction names through; a request made elsewhere is held to the same rule.
-    for (const std::string& faction : request.factions) {
-        if (!IsPlainName(faction)) return Refuse(run, InstallText(installtext::kFactionNotPlain, faction));
-    }
+    if (const std::optional<std::string> refused =
+            RefusedName(request, run.unitType, DictNameOf(request.unitEntryLines)))
+        return Refuse(run, *refused);
     return std::nullopt;
 }
 
@@ -75,6 +72,17 @@ std::optional<InstallOutcome> CheckModFiles(const InstallRun& run) {
         return Refuse(run, InstallText(installtext::kNameFileNotUnicode));
     }
     if (!FileExists(run.ModFile(kModelFile))) return Refuse(run, InstallText(installtext::kNoModelFile));
+    return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run) {
+    for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {
+        const std::string path = run.ModFile(file);
+        if (FileExists(path) && !FileIsWritable(path)) {
+            const std::string why = EInOutError(syserr::LastError()).Message();
+            return Refuse(run, InstallText(installtext::kModFileNotWritable, {file, why}));
+        }
+    }
     return std::nullopt;
 }
 

@@ -217,17 +217,28 @@ std::string JournalCopyPath(const std::string& exeFolder, std::size_t index) {
 
 std::string FormatJournal(const InstallJournal& journal) {
     // Every value reaches the journal through here, so that what it writes is always what it can read back.
-    const auto line = [](std::string_view key, std::string_view value) {
-        if (!FitsOnALine(value)) throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
+    // The reader's rules are checked here too: a journal the reader would call damaged is never written.
+    const auto refuse = [](std::string_view value) {
+        throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
+    };
+    const auto line = [&refuse](std::string_view key, std::string_view value) {
+        if (!FitsOnALine(value)) refuse(value);
         return std::string(key) + (key.empty() || value.empty() ? "" : " ") + std::string(value) + "\r\n";
     };
+    const auto place = [&refuse](const std::string& path, std::set<std::u16string>& seen) {
+        if (!IsPlaceInMod(path) || !seen.insert(JournalPathKey(path)).second) refuse(path);
+        return path;
+    };
+    if (journal.modFolder.empty()) refuse(journal.modFolder);
     std::string text = line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
                        line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) +
                        line("unit", journal.unitType) + line("date", journal.date);
-    for (const std::string& folder : journal.createdFolders) text += line("folder", folder);
+    std::set<std::u16string> seen;
+    for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
+    seen.clear();
     for (const JournalFile& file : journal.files) {
         const std::string after = file.after ? FingerprintText(*file.after) : "-";
-        text += line("file " + FingerprintText(file.before) + " " + after, file.path);
+        text += line("file " + FingerprintText(file.before) + " " + after, place(file.path, seen));
     }
     return text + line("end", "");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "CliProgram.h"
@@ -85,6 +86,10 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
          [](PackageContent& p, ModFiles&) { p.modelName = "a\\b"; },
          {"install-check"},
          false},
+        {"a faction of 255 letters, too long for its texture's name",
+         [](PackageContent& p, ModFiles&) { p.cardSets[0].name = p.textures[0].faction = std::string(255, 'f'); },
+         {"install-check"},
+         false},
         {"no type line",
          [](PackageContent& p, ModFiles&) { p.unitEntryLines.erase(p.unitEntryLines.begin()); },
          {"install-check"},
@@ -108,6 +113,33 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
         EXPECT_EQ(report.at("clear"), false);
         EXPECT_EQ(report.at("files").empty(), !c.installWouldRun);
     }
+}
+
+// A file the system keeps from writing would stop the install half-way: the dry run finds it as the install does.
+TEST_F(CliCheck, AnImmutableModFileIsFoundAndTheInstallRefusesItFirst) {
+    ModFolder mod(Mod());
+    const std::filesystem::path unitList = Mod() / "data" / "export_descr_unit.txt";
+    const std::string chattr = "chattr +i '" + unitList.string() + "' 2>/dev/null";
+    if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "this file system cannot make a file immutable";
+    struct Mutable {
+        std::string command;
+        ~Mutable() { (void)std::system(command.c_str()); }
+    } undo{"chattr -i '" + unitList.string() + "'"};
+    const FileTree before = ReadFileTree(Mod());
+    const std::string package = Save(UnitPackage());
+
+    const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
+    EXPECT_EQ(check.status, 1) << check.out;
+    const json report = json::parse(check.out);
+    EXPECT_EQ(report.at("installWouldRun"), false);
+    EXPECT_EQ(Kinds(report), std::vector<std::string>{"install-check"});
+    const std::string finding = report.at("findings").at(0).at("text");
+    EXPECT_NE(finding.find("data\\export_descr_unit.txt"), std::string::npos) << finding;
+
+    const CliResult install = program_.Run({"install", package, "--mod", Mod().string()});
+    EXPECT_EQ(install.status, 1);
+    EXPECT_NE(install.err.find("data\\export_descr_unit.txt"), std::string::npos) << install.err;
+    EXPECT_EQ(ReadFileTree(Mod()), before);
 }
 
 TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {
