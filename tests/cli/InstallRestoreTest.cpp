@@ -83,6 +83,8 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         // The mod's folder as options.ini names it: relative ones are taken from the program's folder, whatever the
         // current folder; empty for the absolute folder.
         const char* optionsFolder = "";
+        // The folder, whether given with --mod or in options.ini, written with a delimiter at its end.
+        bool trailingDelimiter = false;
     };
     const Case cases[] = {
         {"the dialog's default", {}, PathMode::SwitchModFolder, "EastWind", false},
@@ -99,6 +101,14 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
          "EastWind",
          true,
          "../mods/EastWind/"},
+        {"--mod with a delimiter at its end", {}, PathMode::SwitchModFolder, "EastWind", false, "", true},
+        {"the mod by its name, its folder with a delimiter at its end",
+         {"--mod-name", "Восточный ветер"},
+         PathMode::SwitchModFolder,
+         "EastWind",
+         true,
+         "",
+         true},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -106,10 +116,11 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         ++run;
         RestoreTree(Mod(), pristine_);
         const CliProgram cli(dir_.Path() / ("cli" + std::to_string(run)));
-        const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : Mod().string();
+        const std::string modFolder = Mod().string() + (c.trailingDelimiter ? "/" : "");
+        const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : modFolder;
         cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), optionsFolder}});
         std::vector<std::string> arguments{"install", PackagePath()};
-        if (!c.byName) arguments.insert(arguments.end(), {"--mod", Mod().string()});
+        if (!c.byName) arguments.insert(arguments.end(), {"--mod", modFolder});
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const CliResult result = cli.Run(arguments, dir_.Path());
         ASSERT_EQ(result.status, 0) << result.err;

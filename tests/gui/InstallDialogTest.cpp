@@ -428,6 +428,19 @@ TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
 }
 
+// options.ini may name a folder with a delimiter at its end, of either kind: the folder's name is still offered.
+TEST_F(InstallDialogTest, AModFolderWrittenWithATrailingDelimiterGivesItsName) {
+    Package(Unit()).Save(fs::path(Library()) / "a.morvex");
+    WriteOptions(Library(), {{"East Wind", "D:\\Games\\EastWind\\"}, {"ME", "/mods/ME/"}});
+    Start();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        PressKey(form.ui->CBE, Qt::Key_Down);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+    });
+}
+
 // After an install that failed on the progress panel, the next opening is on the form panel again.
 TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
     StartWith();
