@@ -149,8 +149,14 @@ TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     EXPECT_NE(again.err.find("Ошибка: юнит \"Test Unit\" уже существует"), std::string::npos) << again.err;
     EXPECT_EQ(ReadFileTree(Mod()), installed);
     EXPECT_EQ(ReadFileTree(cli.BackupFolder()), backups);
-    // A mod the options file does not name.
+    // A mod the options file does not name, and a mod folder that is not there.
     EXPECT_EQ(cli.Run({"install", PackagePath(), "--mod-name", "Nobody"}).status, 1);
+    const std::string missing = (dir_.Path() / "mods" / "Missing").string();
+    for (const char* command : {"install", "check"}) {
+        const CliResult result = cli.Run({command, PackagePath(), "--mod", missing});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("No such mod folder: " + missing), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
@@ -198,9 +204,15 @@ TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
     for (JournalFile& file : journal->files) file.after.reset();
     WriteJournal(cli.Text(), *journal);
 
+    // Until it is put back, a new install is refused, and the command line says which command puts it back.
+    const CliResult refused = cli.Run({"install", PackagePath(), "--mod", Mod().string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("\"morvex restore\" puts it back"), std::string::npos) << refused.err;
+
     const CliResult restored = cli.Run({"restore"});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_NE(restored.out.find("unfinished"), std::string::npos) << restored.out;
+    EXPECT_EQ(restored.out.rfind("Put back after the unfinished install of \"Test Unit\" into ", 0), 0u)
+        << restored.out;
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 
