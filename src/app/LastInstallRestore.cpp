@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/UnfinishedInstall.h"
 #include "install/InstallTexts.h"
 #include "install/ModRestore.h"
 #include "widgets/MessageBoxes.h"
@@ -16,8 +17,12 @@ bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& 
         ShowErrorBox(damaged.Message());
         return true;
     }
-    // An install that never ended is offered at the next start, not here.
-    if (!last || last->state != JournalState::Complete) return false;
+    if (!last) return false;
+    // An install that never ended, whose put-back was declined at the start: offered here again.
+    if (last->NeedsPutBack()) {
+        OfferToPutBackUnfinishedInstall(exeFolder);
+        return true;
+    }
     if (!AskYesNo(InstallText(installtext::kAskRestoreLastInstall,
                               {backupsLine, last->ModTitle(), last->unitType, last->date}))) {
         return true;

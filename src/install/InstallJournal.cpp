@@ -8,6 +8,7 @@
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 
@@ -197,22 +198,23 @@ private:
     int lineNumber_ = 0;
 };
 
+// Joined with the system's own delimiter: the journal's places appear in messages.
 std::string BackupFolderOf(const std::string& exeFolder) {
-    return exeFolder + "\\Backup\\";
+    return JoinPath(exeFolder, "Backup");
 }
 
 }  // namespace
 
 std::string JournalPath(const std::string& exeFolder) {
-    return BackupFolderOf(exeFolder) + kJournalName;
+    return JoinPath(BackupFolderOf(exeFolder), kJournalName);
 }
 
 std::string JournalCopiesPath(const std::string& exeFolder) {
-    return BackupFolderOf(exeFolder) + kJournalCopiesFolder;
+    return JoinPath(BackupFolderOf(exeFolder), kJournalCopiesFolder);
 }
 
 std::string JournalCopyPath(const std::string& exeFolder, std::size_t index) {
-    return JournalCopiesPath(exeFolder) + "\\" + std::to_string(index + 1) + ".bak";
+    return JoinPath(JournalCopiesPath(exeFolder), std::to_string(index + 1) + ".bak");
 }
 
 std::string FormatJournal(const InstallJournal& journal) {

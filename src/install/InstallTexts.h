@@ -78,6 +78,11 @@ inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в т
 // the mod, the unit and the day of the install.
 inline constexpr char kAskRestoreLastInstall[] =
     "%s\r\rВернуть мод %s в то состояние, в котором он был до установки юнита \"%s\" от %s?";
+// The restore button's box when there is no journal: the last install was put back already, or an older version of
+// the program made it.
+inline constexpr char kNothingToRestore[] =
+    "Вернуть мод автоматически нечего: последняя установка уже отменена, или её сделала прежняя версия программы, "
+    "не писавшая журнал.";
 // The unit, then the mod's files changed since, one a line.
 inline constexpr char kAskRestoreChangedSince[] =
     "Эти файлы мода изменены после установки юнита \"%s\":\r%s\rЕсли вернуть мод, эти изменения будут потеряны. "

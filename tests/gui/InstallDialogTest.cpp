@@ -428,6 +428,17 @@ TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
 }
 
+// The restore button is enabled once the dialog closes on an install, without waiting for the window to be painted.
+TEST_F(InstallDialogTest, TheRestoreButtonIsEnabledAsSoonAsAnInstallEnds) {
+    StartWith();
+    Select(0);
+    Form1->repaint();
+    ASSERT_FALSE(Form1->ui->SpeedButton4->isEnabled()) << "no install yet";
+    Install();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+}
+
 // options.ini may name a folder with a delimiter at its end, of either kind: the folder's name is still offered.
 TEST_F(InstallDialogTest, AModFolderWrittenWithATrailingDelimiterGivesItsName) {
     Package(Unit()).Save(fs::path(Library()) / "a.morvex");
