@@ -4,10 +4,13 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -426,6 +429,29 @@ TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
     Select(0);
     OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->ComboBox1->currentText(), QString()); });
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
+}
+
+// The path-mode group's caption sits on its frame's top line, as a group box's caption does, and that line runs above
+// the first radio button instead of through its circle.
+TEST_F(InstallDialogTest, ThePathModeGroupsCaptionSitsOnItsFrameAboveTheButtons) {
+    StartWith();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        QGroupBox* group = form.ui->RadioGroup1;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        EXPECT_LT(label.top(), frame.top()) << "the caption reaches above the frame's line";
+        EXPECT_GT(label.bottom(), frame.top()) << "and below it";
+        EXPECT_LT(group->y() + frame.top(), form.ui->RadioButton1->y()) << "the line runs above the first button";
+    });
 }
 
 // The restore button is enabled once the dialog closes on an install, without waiting for the window to be painted.
