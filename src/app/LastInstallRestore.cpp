@@ -24,14 +24,14 @@ bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& 
         return true;
     }
     if (!AskYesNo(InstallText(installtext::kAskRestoreLastInstall,
-                              {backupsLine, last->ModTitle(), last->unitType, last->date}))) {
+                              {backupsLine, last->ModTitle(), last->UnitName(), last->date}))) {
         return true;
     }
     RestoreOutcome outcome = RestoreLastInstall(exeFolder, RestoreMode::UnlessChanged);
     if (outcome.result == RestoreResult::ChangedSince) {
         std::string files;
         for (const std::string& file : outcome.changedSinceInstall) files += file + "\r";
-        if (!AskYesNo(InstallText(installtext::kAskRestoreChangedSince, {last->unitType, files}))) return true;
+        if (!AskYesNo(InstallText(installtext::kAskRestoreChangedSince, {last->UnitName(), files}))) return true;
         outcome = RestoreLastInstall(exeFolder, RestoreMode::Force);
     }
     if (outcome.result == RestoreResult::Restored) {

@@ -99,6 +99,7 @@ InstallRequest RequestFor(const PackageView& package, const InstallTarget& targe
     request.modFolder = target.modFolder;
     request.modName = target.modName;
     request.exeFolder = ExeFolder;
+    if (!package.captions.empty()) request.unitTitle = package.captions.front();
     request.modelEntryLines = package.modelEntryLines;
     request.unitEntryLines = package.unitEntryLines;
     request.unitNameLines = package.unitNameLines;

@@ -21,7 +21,7 @@ struct RestoreOptions {
 };
 
 std::string InstallNamed(const LastInstall& last) {
-    return "install of \"" + last.unitType + "\" into " + last.ModTitle() + " on " + last.date;
+    return "install of \"" + last.UnitName() + "\" into " + last.ModTitle() + " on " + last.date;
 }
 
 int RunRestore(const RestoreOptions& options) {

@@ -94,8 +94,8 @@ std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
         return Refuse(run, damaged.Message());
     }
     if (!last || !last->NeedsPutBack()) return std::nullopt;
-    return Refuse(run,
-                  InstallText(installtext::kEarlierInstallUnfinished, {last->unitType, last->ModTitle(), last->date}));
+    return Refuse(
+        run, InstallText(installtext::kEarlierInstallUnfinished, {last->UnitName(), last->ModTitle(), last->date}));
 }
 
 }  // namespace morvex

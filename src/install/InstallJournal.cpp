@@ -78,10 +78,15 @@ public:
         journal.modFolder = std::string(Value(NextLine(), "mod-folder"));
         if (journal.modFolder.empty()) Damaged();
         journal.unitType = std::string(Value(NextLine(), "unit"));
-        journal.date = std::string(Value(NextLine(), "date"));
+        std::string_view line = NextLine();
+        if (line == "title" || line.substr(0, 6) == "title ") {
+            journal.unitTitle = std::string(Value(line, "title"));
+            line = NextLine();
+        }
+        journal.date = std::string(Value(line, "date"));
 
         std::set<std::u16string> seen;
-        std::string_view line = NextLine();
+        line = NextLine();
         while (line.substr(0, 7) == "folder ") {
             const std::string_view folder = line.substr(7);
             if (!IsPlaceInMod(folder) || !seen.insert(JournalPathKey(std::string(folder))).second) Damaged();
@@ -234,7 +239,8 @@ std::string FormatJournal(const InstallJournal& journal) {
     if (journal.modFolder.empty()) refuse(journal.modFolder);
     std::string text = line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
                        line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) +
-                       line("unit", journal.unitType) + line("date", journal.date);
+                       line("unit", journal.unitType) +
+                       (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date);
     std::set<std::u16string> seen;
     for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
     seen.clear();

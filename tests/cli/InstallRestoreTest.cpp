@@ -56,6 +56,7 @@ protected:
         request.modFolder = Mod().string();
         request.modName = modName;
         request.exeFolder = program.string();
+        request.unitTitle = content_.unitTitle;
         request.modelEntryLines = content_.modelEntryLines;
         request.unitEntryLines = content_.unitEntryLines;
         request.unitNameLines = content_.unitNameLines;

@@ -59,6 +59,14 @@ TEST(InstallJournalTest, TheWriterRefusesWhatTheReaderWouldNotTake) {
         folder.createdFolders.push_back(place);
         EXPECT_THROW(FormatJournal(folder), Exception);
     }
+    // The unit's title is kept when known; a title line is not written otherwise, so older journals read the same.
+    InstallJournal titled = good;
+    titled.unitTitle = "\xC3\xE0\xF1\xF2\xE0\xF2\xFB  (new)";
+    EXPECT_EQ(ParseJournal(FormatJournal(titled)).unitTitle, titled.unitTitle);
+    EXPECT_EQ(FormatJournal(good).find("title"), std::string::npos);
+    titled.unitTitle = "two\r\nlines";
+    EXPECT_THROW(FormatJournal(titled), Exception);
+
     InstallJournal twice = good;
     twice.files.push_back({"DATA\\Export_Descr_Unit.txt", {}, std::nullopt});
     EXPECT_THROW(FormatJournal(twice), Exception);

@@ -58,6 +58,7 @@ const std::vector<OddName>& OddNames() {
          },
          nullptr},
         {"faction of 200 letters", [](InstallRequest& r) { Faction(r, std::string(200, 'f')); }, nullptr},
+        {"a title with line breaks and ESC", [](InstallRequest& r) { r.unitTitle = "two\r\nlines \x1b[31m"; }, nullptr},
         {"model named end", [](InstallRequest& r) { r.modelName = "end"; }, nullptr},
         {"empty dictionary name", [](InstallRequest& r) { Dictionary(r, "dictionary   ; none"); }, nullptr},
         {"dictionary name with a dot at its end", [](InstallRequest& r) { Dictionary(r, "dictionary d."); }, nullptr},

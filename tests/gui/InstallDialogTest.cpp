@@ -195,10 +195,12 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         // The journals differ only in the mod they name: the dialog names it as the options do.
         const InstallJournal journal = ParseJournal(backups["install.journal"]);
         EXPECT_EQ(journal.modName, "East Wind");
+        EXPECT_EQ(journal.unitTitle, Utf8ToAnsi("Гастаты")) << "the unit as the dialog shows it";
         EXPECT_EQ(journal.modFolder, mod->Text());
         InstallJournal twinJournal = ParseJournal(twinBackups["install.journal"]);
         twinJournal.modName = journal.modName;
         twinJournal.modFolder = journal.modFolder;
+        twinJournal.unitTitle = journal.unitTitle;
         EXPECT_EQ(FormatJournal(twinJournal), backups["install.journal"]);
         backups.erase("install.journal");
         twinBackups.erase("install.journal");

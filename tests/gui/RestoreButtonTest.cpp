@@ -34,6 +34,7 @@ protected:
     void Install() {
         InstallRequest request = UnitRequest(mod.Text(), program.Text(), {"gauls"});
         request.modName = "East Wind";
+        request.unitTitle = Utf8ToAnsi("Гастаты");
         RecordingInstallSink sink;
         ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
         installed = ReadWholeMod(mod.Path());
@@ -60,8 +61,7 @@ protected:
     }
     std::string Question() const {
         return BackupsLine() + "\r\rВернуть мод \"East Wind\" (" + mod.Text() +
-               ") в то состояние, в котором он был до установки юнита \"test_unit\" от " + AnsiToUtf8(DateToStr()) +
-               "?";
+               ") в то состояние, в котором он был до установки юнита \"Гастаты\" от " + AnsiToUtf8(DateToStr()) + "?";
     }
     std::string Restored() const {
         return "Мод \"East Wind\" (" + mod.Text() + ") возвращён в то состояние, в котором он был до установки.";
@@ -89,7 +89,7 @@ TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhatThereIsToPutBack) {
     MarkJournalUnfinished(program.Text());
     const std::vector<MessageBoxRecord> putBack{
         {MessageBoxKind::Question, "Confirm",
-         "Установка юнита \"test_unit\" в мод \"East Wind\" (" + mod.Text() + ") от " + AnsiToUtf8(DateToStr()) +
+         "Установка юнита \"Гастаты\" в мод \"East Wind\" (" + mod.Text() + ") от " + AnsiToUtf8(DateToStr()) +
              " не была завершена: в моде может быть лишь часть её изменений, и игра может не запуститься.\r\rВернуть "
              "мод в то состояние, в котором он был до этой установки?"},
         {MessageBoxKind::Information, "Information", Restored()}};
@@ -118,7 +118,7 @@ TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {
     WriteBytes(modelFile, ReadBytes(modelFile) + "type\t\t\t\tsomeone_elses\r\n");
     const WholeMod changed = ReadWholeMod(mod.Path());
     const std::string changedSince =
-        "Эти файлы мода изменены после установки юнита \"test_unit\":\r"
+        "Эти файлы мода изменены после установки юнита \"Гастаты\":\r"
         "data\\descr_model_battle.txt\r\rЕсли вернуть мод, эти изменения будут потеряны. "
         "Вернуть всё равно?";
     Start();
