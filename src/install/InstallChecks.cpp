@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
@@ -76,12 +77,19 @@ std::optional<InstallOutcome> CheckModFiles(const InstallRun& run) {
 }
 
 std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run) {
+    const auto why = [] { return EInOutError(syserr::LastError()).Message(); };
+    // The backups, the log and the journal go into the Backup folder; every file is replaced through a temporary
+    // beside it, so its folder must take new files too.
+    const std::string backup = JoinPath(run.request.exeFolder, "Backup");
+    if (DirectoryExists(backup) && !FolderIsWritable(backup))
+        return Refuse(run, InstallText(installtext::kFolderNotWritable, {backup, why()}));
     for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {
         const std::string path = run.ModFile(file);
-        if (FileExists(path) && !FileIsWritable(path)) {
-            const std::string why = EInOutError(syserr::LastError()).Message();
-            return Refuse(run, InstallText(installtext::kModFileNotWritable, {file, why}));
-        }
+        if (FileExists(path) && !FileIsWritable(path))
+            return Refuse(run, InstallText(installtext::kModFileNotWritable, {file, why()}));
+        const std::string folder = FolderOf(file);
+        if (DirectoryExists(run.ModFile(folder)) && !FolderIsWritable(run.ModFile(folder)))
+            return Refuse(run, InstallText(installtext::kModFolderNotWritable, {folder, why()}));
     }
     return std::nullopt;
 }

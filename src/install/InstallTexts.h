@@ -61,6 +61,11 @@ inline constexpr char kNoModelFile[] =
 // The mod's file, relative to its folder, then the system's message.
 inline constexpr char kModFileNotWritable[] =
     "Ошибка: файл мода %s нельзя изменить (%s): он защищён от записи. Юнит не внедрён, мод не изменён.";
+// The mod's folder, relative to the mod's, or the program's Backup folder, then the system's message.
+inline constexpr char kModFolderNotWritable[] =
+    "Ошибка: в папке мода %s нельзя создавать и заменять файлы (%s). Юнит не внедрён, мод не изменён.";
+inline constexpr char kFolderNotWritable[] =
+    "Ошибка: в папку %s нельзя записать копии и журнал установки (%s). Юнит не внедрён, мод не изменён.";
 
 // The install journal. A failure after the first change: the failure's message, CR LF, then one of these.
 inline constexpr char kModPutBack[] = "Мод возвращён в то состояние, в котором он был до установки.";

@@ -115,31 +115,46 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
     }
 }
 
-// A file the system keeps from writing would stop the install half-way: the dry run finds it as the install does.
-TEST_F(CliCheck, AnImmutableModFileIsFoundAndTheInstallRefusesItFirst) {
-    ModFolder mod(Mod());
-    const std::filesystem::path unitList = Mod() / "data" / "export_descr_unit.txt";
-    const std::string chattr = "chattr +i '" + unitList.string() + "' 2>/dev/null";
-    if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "this file system cannot make a file immutable";
-    struct Mutable {
-        std::string command;
-        ~Mutable() { (void)std::system(command.c_str()); }
-    } undo{"chattr -i '" + unitList.string() + "'"};
-    const FileTree before = ReadFileTree(Mod());
+// A file or folder the system keeps from writing would stop the install half-way: the dry run finds it as the install
+// does, and the install refuses it before any change, naming it.
+TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst) {
     const std::string package = Save(UnitPackage());
+    const struct {
+        std::filesystem::path path;
+        std::string named;  // as the message names it
+    } cases[] = {
+        {Mod() / "data" / "export_descr_unit.txt", "data\\export_descr_unit.txt"},
+        {Mod() / "data" / "text", "data\\text"},
+        {program_.BackupFolder(), program_.BackupFolder().string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::filesystem::remove_all(Mod());
+        ModFolder mod(Mod());
+        std::filesystem::create_directories(program_.BackupFolder());
+        const std::string chattr = "chattr +i '" + c.path.string() + "' 2>/dev/null";
+        if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "this file system cannot make a file immutable";
+        struct Mutable {
+            std::string command;
+            ~Mutable() { (void)std::system(command.c_str()); }
+        } undo{"chattr -i '" + c.path.string() + "'"};
+        const FileTree before = ReadFileTree(Mod());
+        const FileTree backups = ReadFileTree(program_.BackupFolder());
 
-    const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
-    EXPECT_EQ(check.status, 1) << check.out;
-    const json report = json::parse(check.out);
-    EXPECT_EQ(report.at("installWouldRun"), false);
-    EXPECT_EQ(Kinds(report), std::vector<std::string>{"install-check"});
-    const std::string finding = report.at("findings").at(0).at("text");
-    EXPECT_NE(finding.find("data\\export_descr_unit.txt"), std::string::npos) << finding;
+        const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
+        EXPECT_EQ(check.status, 1) << check.out;
+        const json report = json::parse(check.out);
+        EXPECT_EQ(report.at("installWouldRun"), false);
+        EXPECT_EQ(Kinds(report), std::vector<std::string>{"install-check"});
+        const std::string finding = report.at("findings").at(0).at("text");
+        EXPECT_NE(finding.find(c.named), std::string::npos) << finding;
 
-    const CliResult install = program_.Run({"install", package, "--mod", Mod().string()});
-    EXPECT_EQ(install.status, 1);
-    EXPECT_NE(install.err.find("data\\export_descr_unit.txt"), std::string::npos) << install.err;
-    EXPECT_EQ(ReadFileTree(Mod()), before);
+        const CliResult install = program_.Run({"install", package, "--mod", Mod().string()});
+        EXPECT_EQ(install.status, 1);
+        EXPECT_NE(install.err.find(c.named), std::string::npos) << install.err;
+        EXPECT_EQ(ReadFileTree(Mod()), before);
+        EXPECT_EQ(ReadFileTree(program_.BackupFolder()), backups);
+    }
 }
 
 TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {

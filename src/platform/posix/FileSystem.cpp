@@ -37,6 +37,10 @@ bool FileIsWritable(const std::string& path) {
     return access(ToNativePath(path).c_str(), W_OK) == 0;
 }
 
+bool FolderIsWritable(const std::string& path) {
+    return access(ToNativePath(path).c_str(), W_OK | X_OK) == 0;
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     if (DirectoryExists(path)) return true;

@@ -36,6 +36,11 @@ bool FileIsWritable(const std::string& path) {
     return false;
 }
 
+bool FolderIsWritable(const std::string&) {
+    // A folder's read-only attribute only marks it for the shell; it keeps nothing from being written in it.
+    return true;
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     if (DirectoryExists(path)) return true;
