@@ -27,6 +27,7 @@ std::optional<LastInstall> ReadLastInstall(const std::string& exeFolder) {
     last.modName = journal->modName;
     last.modFolder = journal->modFolder;
     last.unitType = journal->unitType;
+    last.unitTitle = journal->unitTitle;
     last.date = journal->date;
     for (const JournalFile& file : journal->files) last.files.push_back(file.path);
     return last;
