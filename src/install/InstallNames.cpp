@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
 #include "install/UnitFileCopies.h"
 #include "package/PlainName.h"
 #include "platform/FileNameRules.h"
+#include "platform/Paths.h"
 
 namespace morvex {
 
@@ -73,6 +75,12 @@ std::optional<std::string> RefusedName(const InstallRequest& request, const std:
     for (const CheckedName& checked : names) {
         if (const std::optional<std::string> why = Why(checked))
             return InstallText(installtext::kNameRefused, {InstallText(checked.field), checked.name, *why});
+    }
+    // Every name fits, but a file's whole path in the mod may still be longer than the system takes.
+    for (const std::string& file : PlanInstall(request, dictName).files) {
+        const std::string path = JoinPath(request.modFolder, file);
+        if (NativeNameLength(path) > MaxNativePathLength())
+            return InstallText(installtext::kPathTooLong, {path, std::to_string(MaxNativePathLength())});
     }
     return std::nullopt;
 }

@@ -11,8 +11,8 @@
 
 namespace morvex {
 
-// The error box's text for the first name the install cannot use, naming which name it is and why; nothing when every
-// name will do. unitType is the type the install found (not empty); dictName the dictionary name the preparation will
+// The error box's text for the first name the install cannot use, naming which name it is and why, or for the first
+// file whose whole path would be longer than the system takes; nothing when every name will do. unitType is the type the install found (not empty); dictName the dictionary name the preparation will
 // find, which may be empty (the cards are then named "#.TGA" and "_INFO.TGA").
 std::optional<std::string> RefusedName(const InstallRequest& request, const std::string& unitType,
                                        const std::string& dictName);

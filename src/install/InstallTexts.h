@@ -46,6 +46,8 @@ inline constexpr char kNameReserved[] =
     "имя файла или папки не может кончаться точкой или пробелом и не может быть именем устройства (CON, PRN, AUX, "
     "NUL, COM1–COM9, LPT1–LPT9)";
 // %s is the file or folder name it would make.
+inline constexpr char kPathTooLong[] =
+    "Ошибка: путь \"%s\" длиннее %s знаков, такой файл система не создаст. Юнит не внедрён, мод не изменён.";
 inline constexpr char kNameTooLong[] = "имя \"%s\", которое из него получится, длиннее 255 знаков";
 
 // The checks made before the mod is changed, so that an install never stops half-way for want of a file.

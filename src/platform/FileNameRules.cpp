@@ -13,6 +13,14 @@ std::size_t NativeNameLength(std::string_view name) {
 #endif
 }
 
+std::size_t MaxNativePathLength() {
+#ifdef _WIN32
+    return 259;
+#else
+    return 4095;
+#endif
+}
+
 std::optional<unsigned char> ControlCharacterIn(std::string_view name) {
     for (const char c : name) {
         if (static_cast<unsigned char>(c) < 32) return static_cast<unsigned char>(c);

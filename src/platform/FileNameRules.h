@@ -16,6 +16,10 @@ inline constexpr std::size_t kMaxFileNameLength = 255;
 // form elsewhere, so a Cyrillic name takes twice its letters there.
 std::size_t NativeNameLength(std::string_view name);
 
+// The longest whole path, as NativeNameLength counts it, that the system's file calls take: 259 on Windows (MAX_PATH
+// less its closing NUL), 4095 elsewhere.
+std::size_t MaxNativePathLength();
+
 // The first byte below 32 (the control characters, which no name may hold), or nothing.
 std::optional<unsigned char> ControlCharacterIn(std::string_view name);
 

@@ -174,12 +174,20 @@ TEST_F(CliListShow, PackageTextReachesTheTerminalWithItsControlsEscaped) {
     content.modelEntryLines = {"model_sprite\t" + hostile};
     content.unitEntryLines = {"type " + hostile};
     content.unitNameLines = {"{name}" + hostile};
-    const std::string package = Save("unit" + std::string("\x1b[7m") + ".morvex", Package(content));
+#ifdef _WIN32
+    // Windows lets no file name hold a control character.
+    const std::string fileName = "unit.morvex";
+    const std::string fileNameShownAs = fileName;
+#else
+    const std::string fileName = "unit" + std::string("\x1b[7m") + ".morvex";
+    const std::string fileNameShownAs = "unit\\x1B[7m.morvex";
+#endif
+    const std::string package = Save(fileName, Package(content));
 
     const CliResult list = program_.Run({"list", Library().string()});
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_EQ(RawControlIn(list.out), "");
-    EXPECT_NE(list.out.find("unit\\x1B[7m.morvex"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find(fileNameShownAs), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("title" + shownAs), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("gauls" + shownAs), std::string::npos) << list.out;
 

@@ -44,6 +44,11 @@ const char kSkeleton[] = "имя скелета";
 const char kDictionary[] = "имя юнита в строке dictionary";
 const char kType[] = "тип юнита в строке type";
 const char kSwitchFolder[] = "имя папки свитч-мода";
+#ifdef _WIN32
+const char* const kPathOnWindows = "путь";
+#else
+const char* const kPathOnWindows = nullptr;
+#endif
 
 const std::vector<OddName>& OddNames() {
     static const std::vector<OddName> names{
@@ -57,7 +62,8 @@ const std::vector<OddName>& OddNames() {
              r.factions = {"gauls", "GAULS"};
          },
          nullptr},
-        {"faction of 200 letters", [](InstallRequest& r) { Faction(r, std::string(200, 'f')); }, nullptr},
+        // Windows' file calls take no path longer than 259: there the test's mod folder and 200 letters are too long.
+        {"faction of 200 letters", [](InstallRequest& r) { Faction(r, std::string(200, 'f')); }, kPathOnWindows},
         {"a title with line breaks and ESC", [](InstallRequest& r) { r.unitTitle = "two\r\nlines \x1b[31m"; }, nullptr},
         {"model named end", [](InstallRequest& r) { r.modelName = "end"; }, nullptr},
         {"empty dictionary name", [](InstallRequest& r) { Dictionary(r, "dictionary   ; none"); }, nullptr},
