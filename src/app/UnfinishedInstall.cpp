@@ -16,7 +16,8 @@ void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
         const std::string question =
             InstallText(installtext::kAskPutBackUnfinished, {last->unitType, last->ModTitle(), last->date});
         if (!AskYesNo(question)) return;
-        PutBackUnfinishedInstall(exeFolder);
+        // Another process of this program folder may have put it back while the question was open.
+        if (!PutBackUnfinishedInstall(exeFolder)) return;
         ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));
     } catch (const EJournalDamaged& damaged) {
         ShowErrorBox(damaged.Message());

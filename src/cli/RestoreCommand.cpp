@@ -25,10 +25,10 @@ std::string InstallNamed(const LastInstall& last) {
 }
 
 int RunRestore(const RestoreOptions& options) {
-    const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
+    // What it says is what the journal said under the locks, not before them: another install may end meanwhile.
     const RestoreOutcome outcome =
-        last ? RestoreLastInstall(ExeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged)
-             : RestoreOutcome{};
+        RestoreLastInstall(ExeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged);
+    const std::optional<LastInstall>& last = outcome.install;
     switch (outcome.result) {
         case RestoreResult::NothingToRestore:
             PrintErrorLine("Nothing to restore: there is no install journal in " + BackupFolder());
@@ -39,6 +39,8 @@ int RunRestore(const RestoreOptions& options) {
             PrintErrorLine(
                 "Nothing was restored. With --force the mod is put back all the same, and those changes "
                 "are lost.");
+            return kFailed;
+        case RestoreResult::NotTheOneAsked:  // asked about nothing, so never
             return kFailed;
         case RestoreResult::Restored:
             break;

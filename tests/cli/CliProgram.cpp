@@ -8,6 +8,7 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <map>
 
 #include "support/FileBytes.h"
@@ -72,8 +73,11 @@ HANDLE InheritableFile(const std::filesystem::path& path) {
 #endif
 
 CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) const {
-    const std::filesystem::path outPath = folder_.string() + ".out";
-    const std::filesystem::path errPath = folder_.string() + ".err";
+    // Files of each run's own, so that runs of one program folder may go side by side.
+    static std::atomic<int> runs = 0;
+    const std::string output = folder_.string() + "." + std::to_string(++runs);
+    const std::filesystem::path outPath = output + ".out";
+    const std::filesystem::path errPath = output + ".err";
     const std::filesystem::path folder = workingFolder.empty() ? folder_ : workingFolder;
     CliResult result;
 #ifdef _WIN32

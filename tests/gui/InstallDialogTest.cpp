@@ -2,13 +2,16 @@
 // shown, the user picks a mod and a path mode and starts the install; afterwards the mod's files, the Backup folder,
 // the status texts the dialog showed and the boxes tell what happened.
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -456,6 +459,49 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
     EXPECT_NE(unitList.find(comment), std::string::npos);
+}
+
+// Half-way through the install, neither the caption bar's close button nor closing the main window takes a window
+// away: the install goes on to its end in its dialog, in front of the program's window, and says that the program can
+// be closed once it has ended.
+TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
+    StartWith();
+    Select(0);
+    // Tries both while the copy stage's status is painted: the unit list and the name file are changed by then.
+    class CloseAttempts : public QObject {
+    public:
+        bool tried = false;
+        bool dialogStayed = false;
+        bool mainWindowStayed = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint || tried ||
+                ToAnsi(Form3->ui->Panel3->text()) != Utf8ToAnsi("Копирование файлов модели и текстур...")) {
+                return false;
+            }
+            tried = true;
+            // As the window system hands on a click of the caption bar's close button.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(Form3->windowHandle(), &close);
+            dialogStayed = Form3->isVisible();
+            mainWindowStayed = !Form1->close() && Form1->isVisible();
+            return false;
+        }
+    } attempts;
+    Form3->ui->Panel3->installEventFilter(&attempts);
+    Install();
+
+    EXPECT_TRUE(attempts.tried);
+    EXPECT_TRUE(attempts.dialogStayed);
+    EXPECT_TRUE(attempts.mainWindowStayed);
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.",
+                                        "Юнит внедрен успешно"}));
+    // The install's own end closes its dialog, and then the program closes as ever.
+    EXPECT_FALSE(stillOpen);
+    EXPECT_NE(ReadBytes(mod->File(kModModelFile)), SmallModelFile());
+    EXPECT_TRUE(Form1->close());
 }
 
 }  // namespace
