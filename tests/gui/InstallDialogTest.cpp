@@ -23,6 +23,8 @@
 #include "app/Unit1.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
+#include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -459,6 +461,26 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
     EXPECT_NE(unitList.find(comment), std::string::npos);
+}
+
+// The temp folder is the program folder's: another process of it (a second window program, `morvex install`) may
+// extract its own package there between the selection and the install. The install then refuses those files rather
+// than take them for the unit shown, and the same selection made again installs.
+TEST_F(InstallDialogTest, AnotherExtractionSinceTheSelectionRefusesTheInstall) {
+    StartWith();
+    Select(0);
+    TempExtraction(Program().string(), "other.morvex").Done();
+    const FileTree before = ReadFileTree(mod->Path());
+    Install();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AnsiToUtf8(InstallText(installtext::kTempChangedSince))});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(formPanelInFront);
+    EXPECT_EQ(ReadFileTree(mod->Path()), before);
+
+    boxes->Clear();
+    Form1->LV1Click();
+    Install();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
 }
 
 // Half-way through the install, neither the caption bar's close button nor closing the main window takes a window
