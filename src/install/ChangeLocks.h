@@ -5,7 +5,8 @@
 //      journal, the backup log and the temp folder to one operation, so the window program and the command line
 //      beside it wait for each other. An extraction of a package into the temp folder holds it too
 //      (install/TempExtraction.h);
-//   2. the mod's lock: the mod's folder itself, so that copies of the program from other folders keep out as well.
+//   2. the mod's lock: on the mod's folder (platform/FileLock.h), so that copies of the program from other folders
+//      keep out as well.
 // They are the system's own locks (platform/FileLock.h): a process that dies lets go of them.
 //
 // An operation that finds a lock taken waits kChangeLockWait, then is refused with EChangeBusy, whose message says

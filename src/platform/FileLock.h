@@ -1,8 +1,9 @@
 #pragma once
 // Locks between processes, held with the operating system's own locks: the system lets go of them when the process
 // that holds one ends, however it ends, so a crash never leaves a lock behind. They are taken on a lock file (created
-// when missing and never removed, so that no two processes ever lock two different files of one name) or on a folder
-// itself, which adds nothing to it.
+// when missing and never removed, so that no two processes ever lock two different files of one name) or on a folder,
+// which adds nothing to it: on POSIX the folder itself is locked; on Windows, where a lock on the folder would keep
+// others from listing it, a lock file in the system's temp folder named after the folder's final path.
 //
 // A lock file can also say who holds it: the holder writes a short note into it, and a process that finds the lock
 // taken reads the note to say what it waits for.
