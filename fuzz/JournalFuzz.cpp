@@ -12,6 +12,9 @@ void FuzzJournal(const std::uint8_t* data, std::size_t size) {
         const std::string written = FormatJournal(ParseJournal(bytes));
         if (FormatJournal(ParseJournal(written)) != written) FuzzFailure("a journal written back reads differently");
     } catch (const EJournalDamaged&) {
+    } catch (const Exception&) {
+        // Only the writer throws anything else: it refused a journal the reader took.
+        FuzzFailure("a journal that reads cannot be written back");
     }
 }
 

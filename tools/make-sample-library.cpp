@@ -28,15 +28,22 @@ void WriteFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
+constexpr char kUsage[] = "usage: make-sample-library OUTDIR [--cards]\n";
+
 int Usage() {
-    std::fprintf(stderr, "usage: make-sample-library OUTDIR [--cards]\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || argc > 3) return Usage();
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    // An option where the folder belongs is a mistake, not a folder to make.
+    if (argc < 2 || argc > 3 || argv[1][0] == '-') return Usage();
     const bool cards = argc == 3 && std::string(argv[2]) == "--cards";
     if (argc == 3 && !cards) return Usage();
     try {

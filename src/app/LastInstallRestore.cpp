@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/UnfinishedInstall.h"
 #include "install/InstallTexts.h"
 #include "install/ModRestore.h"
 #include "widgets/MessageBoxes.h"
@@ -16,17 +17,21 @@ bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& 
         ShowErrorBox(damaged.Message());
         return true;
     }
-    // An install that never ended is offered at the next start, not here.
-    if (!last || last->state != JournalState::Complete) return false;
+    if (!last) return false;
+    // An install that never ended, whose put-back was declined at the start: offered here again.
+    if (last->NeedsPutBack()) {
+        OfferToPutBackUnfinishedInstall(exeFolder);
+        return true;
+    }
     if (!AskYesNo(InstallText(installtext::kAskRestoreLastInstall,
-                              {backupsLine, last->ModTitle(), last->unitType, last->date}))) {
+                              {backupsLine, last->ModTitle(), last->UnitName(), last->date}))) {
         return true;
     }
     RestoreOutcome outcome = RestoreLastInstall(exeFolder, RestoreMode::UnlessChanged, &*last);
     if (outcome.result == RestoreResult::ChangedSince) {
         std::string files;
         for (const std::string& file : outcome.changedSinceInstall) files += file + "\r";
-        if (!AskYesNo(InstallText(installtext::kAskRestoreChangedSince, {last->unitType, files}))) return true;
+        if (!AskYesNo(InstallText(installtext::kAskRestoreChangedSince, {last->UnitName(), files}))) return true;
         outcome = RestoreLastInstall(exeFolder, RestoreMode::Force, &*last);
     }
     if (outcome.result == RestoreResult::NotTheOneAsked || outcome.result == RestoreResult::NothingToRestore) {

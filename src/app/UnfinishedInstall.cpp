@@ -14,7 +14,7 @@ void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
         const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
         if (!last || !last->NeedsPutBack()) return;
         const std::string question =
-            InstallText(installtext::kAskPutBackUnfinished, {last->unitType, last->ModTitle(), last->date});
+            InstallText(installtext::kAskPutBackUnfinished, {last->UnitName(), last->ModTitle(), last->date});
         if (!AskYesNo(question)) return;
         // Another process of this program folder may have put it back while the question was open.
         if (!PutBackUnfinishedInstall(exeFolder)) return;

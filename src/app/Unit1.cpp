@@ -13,6 +13,8 @@
 #include "app/ProgramTexts.h"
 #include "app/UnfinishedInstall.h"
 #include "app/Unit4.h"
+#include "install/InstallJournal.h"
+#include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
@@ -42,8 +44,6 @@ const char* const kPackageNotReadWhole =
     "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
 const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
-const char* const kNoAutomaticRestore =
-    "Автоматическое восстановление не поддерживается в этой версии Morvex Unit Browser";
 
 }  // namespace
 
@@ -161,13 +161,19 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormPaint() {
-    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + "Backup.info"));
+    UpdateRestoreButton();
+}
+
+void TForm1::UpdateRestoreButton() {
+    // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
+    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + "Backup.info") || FileExists(JournalPath(ExeFolder)));
 }
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
     // Before anything else: the mod of an install cut short may not start in the game until it is put back.
     OfferToPutBackUnfinishedInstall(ExeFolder);
+    UpdateRestoreButton();
     NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
@@ -200,6 +206,8 @@ void TForm1::SpeedButton2Click() {
     }
     Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
                 {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
+    // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
+    UpdateRestoreButton();
 }
 
 void TForm1::SpeedButton3Click() {
@@ -207,9 +215,10 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + ExeFolder + "\\Backup";
-    if (OfferToRestoreLastInstall(ExeFolder, backups)) return;
-    ShowInformationBox(backups + "\r\r" + Utf8ToAnsi(kNoAutomaticRestore));
+    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, "Backup");
+    if (!OfferToRestoreLastInstall(ExeFolder, backups))
+        ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
+    UpdateRestoreButton();
 }
 
 void TForm1::SpeedButton5Click() {

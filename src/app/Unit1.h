@@ -26,6 +26,8 @@ public:
     // Handlers.
     void FormCreate();
     void FormPaint();
+    // Enabled while there is something of the last install to restore or show: its backup log or its journal.
+    void UpdateRestoreButton();
     void Timer1Timer();
     void SpeedButton1Click();
     void SpeedButton2Click();

@@ -84,6 +84,8 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
         target.modFolder = AbsoluteFolder(ArgumentToAnsi(options.mod, "The mod folder"));
         target.modName = NameOfModIn(target.modFolder);
     }
+    // Without this, the first file the install opens would say only "Invalid filename".
+    if (!DirectoryExists(target.modFolder)) throw Exception("No such mod folder: " + target.modFolder);
     // The dialog's folder box holds the mod folder's name in either mode; only the switch-mod mode writes it.
     target.switchModFolder = options.switchFolder.empty()
                                  ? LastComponent(target.modFolder)
@@ -97,6 +99,7 @@ InstallRequest RequestFor(const PackageView& package, const InstallTarget& targe
     request.modFolder = target.modFolder;
     request.modName = target.modName;
     request.exeFolder = ExeFolder;
+    if (!package.captions.empty()) request.unitTitle = package.captions.front();
     request.modelEntryLines = package.modelEntryLines;
     request.unitEntryLines = package.unitEntryLines;
     request.unitNameLines = package.unitNameLines;

@@ -2,13 +2,15 @@
 
 #include <cstdio>
 
+#include "cli/Terminal.h"
 #include "platform/CodePage.h"
 
 namespace morvex::cli {
 
 std::string JsonQuoted(std::string_view utf8) {
     std::string quoted = "\"";
-    for (const char c : utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char c = utf8[i];
         switch (c) {
             case '"':
                 quoted += "\\\"";
@@ -26,14 +28,18 @@ std::string JsonQuoted(std::string_view utf8) {
                 quoted += "\\t";
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
+                // JSON needs only the C0 controls escaped; DEL and the C1 controls are escaped as well, so that the
+                // document printed on a terminal sends it no command.
+                if (const std::optional<ControlCharacter> control = ControlCharacterAt(utf8, i)) {
                     char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+                    std::snprintf(escape, sizeof escape, "\\u%04x", control->code);
                     quoted += escape;
-                } else {
-                    quoted += c;
+                    i += control->length;
+                    continue;
                 }
+                quoted += c;
         }
+        ++i;
     }
     return quoted + "\"";
 }

@@ -81,15 +81,18 @@ int Run(int argc, char** argv) {
         return kBadUsage;
     }
 
+    int status = kFailed;
     try {
-        return chosen();
+        status = chosen();
     } catch (const UsageError& error) {
         PrintUsageError(error.what(), ChosenCommand(app));
         return kBadUsage;
     } catch (const Exception& failure) {
         PrintErrorLine(failure.Message());
-        return kFailed;
     }
+    const std::string command = ChosenCommand(app);
+    if (status == kFailed && (command == "install" || command == "check")) AdviseRestoreOfUnfinishedInstall();
+    return status;
 }
 
 }  // namespace

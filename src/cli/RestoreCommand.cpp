@@ -21,7 +21,7 @@ struct RestoreOptions {
 };
 
 std::string InstallNamed(const LastInstall& last) {
-    return "the install of \"" + last.unitType + "\" into " + last.ModTitle() + " on " + last.date;
+    return "install of \"" + last.UnitName() + "\" into " + last.ModTitle() + " on " + last.date;
 }
 
 int RunRestore(const RestoreOptions& options) {
@@ -34,7 +34,7 @@ int RunRestore(const RestoreOptions& options) {
             PrintErrorLine("Nothing to restore: there is no install journal in " + BackupFolder());
             return kFailed;
         case RestoreResult::ChangedSince:
-            PrintErrorLine("These files of the mod were changed since " + InstallNamed(*last) + ":");
+            PrintErrorLine("These files of the mod were changed since the " + InstallNamed(*last) + ":");
             for (const std::string& file : outcome.changedSinceInstall) PrintErrorLine("  " + file);
             PrintErrorLine(
                 "Nothing was restored. With --force the mod is put back all the same, and those changes "
@@ -49,12 +49,23 @@ int RunRestore(const RestoreOptions& options) {
         PrintLine("Changed since the install, and put back all the same:");
         for (const std::string& file : outcome.changedSinceInstall) PrintLine("  " + file);
     }
-    PrintLine(std::string(last->NeedsPutBack() ? "Put back after the unfinished " : "Put back as it was before ") +
+    PrintLine(std::string(last->NeedsPutBack() ? "Put back after the unfinished " : "Put back as it was before the ") +
               InstallNamed(*last) + ": " + std::to_string(last->files.size()) + " files.");
     return kSucceeded;
 }
 
 }  // namespace
+
+void AdviseRestoreOfUnfinishedInstall() {
+    try {
+        const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
+        if (!last || !last->NeedsPutBack()) return;
+        PrintErrorLine("The unfinished " + InstallNamed(*last) +
+                       " left the mod half-changed: \"morvex restore\" puts it back as it was before.");
+    } catch (const Exception&) {
+        // A journal that cannot be read has already been named by the failure's own message.
+    }
+}
 
 void AddRestoreCommand(CLI::App& app, Action& chosen) {
     auto options = std::make_shared<RestoreOptions>();

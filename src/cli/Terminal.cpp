@@ -52,6 +52,40 @@ std::string ArgumentToAnsi(const std::string& utf8, std::string_view what) {
     return ansi;
 }
 
+std::optional<ControlCharacter> ControlCharacterAt(std::string_view utf8, std::size_t at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if (byte < 0x20 || byte == 0x7F) return ControlCharacter{byte, 1};
+    if (byte == 0xC2 && at + 1 < utf8.size()) {
+        const auto next = static_cast<unsigned char>(utf8[at + 1]);
+        if (next >= 0x80 && next <= 0x9F) return ControlCharacter{next, 2};
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// A package's text may hold characters a terminal takes as commands (ESC starts colours and window titles, BEL
+// rings, U+009B starts a command as ESC [ does): each is shown as a visible escape instead. Tabs and line ends are
+// the layout's own and pass.
+std::string WithVisibleControls(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::optional<ControlCharacter> control = ControlCharacterAt(utf8, i);
+        if (!control || utf8[i] == '\t' || utf8[i] == '\n') {
+            text += utf8[i++];
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, control->length == 1 ? "\\x%02X" : "\\u%04X", control->code);
+        text += escape;
+        i += control->length;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string ForTerminal(std::string_view ansi) {
     std::string text;
     text.reserve(ansi.size());
@@ -62,7 +96,7 @@ std::string ForTerminal(std::string_view ansi) {
             text += '\n';
         }
     }
-    return AnsiToUtf8(text);
+    return WithVisibleControls(AnsiToUtf8(text));
 }
 
 void PrintLine(std::string_view ansi) {

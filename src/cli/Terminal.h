@@ -2,6 +2,7 @@
 // The command line's edges: the terminal speaks UTF-8, the program's texts are in the ANSI code page. Arguments are
 // turned into program texts as they come in, and every text goes out as UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,8 +19,18 @@ void PrepareTerminal();
 // An argument as a program text. A text the ANSI code page cannot hold would name another file, so it is bad usage.
 std::string ArgumentToAnsi(const std::string& utf8, std::string_view what);
 
-// A program text for the terminal: UTF-8, and every CR LF or lone CR (a message box's line break) a plain line end.
+// A program text for the terminal: UTF-8, every CR LF or lone CR (a message box's line break) a plain line end, and
+// every other control character but the tab shown as a visible escape ("\x1B", "\u009B"), so that no text from a
+// package can send the terminal a command.
 std::string ForTerminal(std::string_view ansi);
+
+// A control character of a UTF-8 text that a terminal may take as a command: C0 (below 0x20), DEL, or C1 (U+0080 to
+// U+009F, two bytes). nullopt at any other character.
+struct ControlCharacter {
+    unsigned code;
+    std::size_t length;  // in bytes
+};
+std::optional<ControlCharacter> ControlCharacterAt(std::string_view utf8, std::size_t at);
 
 // A whole line of program text to standard output or to standard error.
 void PrintLine(std::string_view ansi);

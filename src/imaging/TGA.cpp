@@ -127,12 +127,19 @@ void DecodeRLE32(ChunkReader& source, const StoredRows& rows) {
 
 namespace {
 
-// The most pixels that bytes of image data can give: uncompressed, one for each whole pixel; run-length, 128 for each
-// packet of at least 1 + bpp bytes, a packet cut by the end counted whole (its missing bytes read as zero).
-std::uint64_t MostPixels(std::uint8_t type, std::uint64_t bytes, int bpp) {
+// A file cut inside its pixels is common among real unit cards and decodes with the missing pixels black, so a
+// header is refused only when it asks for far more than its file could hold: more pixel bytes than 64 for each byte
+// of the file plus 1 MiB, and, run-length, also more than 128 pixels for each packet the bytes could hold (1 +
+// bytes-per-pixel each, a cut one counted whole), since a well-packed run-length file holds more than 64 times its
+// size.
+constexpr std::uint64_t kPixelBytesPerFileByte = 64;
+constexpr std::uint64_t kPixelBytesAlwaysAllowed = std::uint64_t{1} << 20;
+
+bool FileCouldHoldImage(std::uint8_t type, std::uint64_t fileBytes, std::uint64_t dataBytes, std::uint64_t pixels,
+                        int bpp) {
     const auto size = static_cast<std::uint64_t>(bpp);
-    if (type == kTrueColour) return bytes / size;
-    return (bytes + size) / (size + 1) * 128;
+    if (pixels * size <= fileBytes * kPixelBytesPerFileByte + kPixelBytesAlwaysAllowed) return true;
+    return type == kTrueColourRLE && pixels <= (dataBytes + size) / (size + 1) * 128;
 }
 
 }  // namespace
@@ -175,11 +182,11 @@ void TTGAImage::LoadTGA(ReadStream& stream, std::uint64_t size) {
     dimensions += std::to_string(width) + " x " + std::to_string(height) + ")";
     if (!ImageSizeAllowed(width, height, BytesPerPixel(format)))
         throw ETGAException("TGA image too large " + dimensions);
-    // A header of a few bytes can ask for hundreds of megabytes; a file that cannot hold its image is refused before
-    // they are taken, so that memory stays in proportion to the file.
+    // A header of a few bytes can ask for hundreds of megabytes; a file that cannot come near its image is refused
+    // before they are taken, so that memory stays in proportion to the file.
     const std::uint64_t dataBytes = size > kHeaderSize + header[0] ? size - kHeaderSize - header[0] : 0;
     const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    if (pixels > MostPixels(type, dataBytes, BytesPerPixel(format)))
+    if (!FileCouldHoldImage(type, size, dataBytes, pixels, BytesPerPixel(format)))
         throw ETGAException("TGA file too short for its image " + dimensions);
 
     Bitmap image(format, width, height);

@@ -45,9 +45,10 @@ public:
     explicit TTGAImage(Bitmap image) : Bitmap(std::move(image)) {}
 
     // Replaces the image with the one read from the stream's current position. On failure the image is left as it
-    // was. Reads ahead (see ChunkReader), so the stream's position afterwards is not defined. A header that asks for
-    // more pixels than the rest of the stream can give is refused before anything is allocated ("TGA file too short
-    // for its image (W x H)"); a stream that cannot tell its size is read to its end first.
+    // was. Reads ahead (see ChunkReader), so the stream's position afterwards is not defined. A stream that ends
+    // inside the pixels gives an image whose missing pixels are black. A header that asks for far more pixels than the
+    // rest of the stream could give is refused before anything is allocated ("TGA file too short for its image
+    // (W x H)"); a stream that cannot tell its size is read to its end first.
     void LoadTGA(ReadStream& stream);
     void SaveTGA(WriteStream& stream) const { WriteTGA(*this, stream); }
 

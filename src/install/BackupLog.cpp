@@ -5,7 +5,9 @@
 
 namespace morvex {
 
-BackupLog::BackupLog(const std::string& path) : file_(path, TextFileWriter::Mode::Create) {
+// Written whole through a temporary file when it is closed: a process killed half-way leaves the last install's log as
+// it was, never an empty or a cut one.
+BackupLog::BackupLog(const std::string& path) : file_(path, TextFileWriter::Mode::Replace) {
     file_.WriteLine(installtext::kBackupLogHeader);
     file_.WriteLine(DateToStr());
 }

@@ -1,12 +1,16 @@
 #include "install/InstallChecks.h"
 
+#include "install/InstallNames.h"
+#include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModRestore.h"
 #include "install/UnitEntry.h"
-#include "package/PlainName.h"
+#include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -42,16 +46,10 @@ std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
         run.sink.CloseDialog();
         return InstallOutcome::NoUnitType;
     }
-    if (!IsPlainName(request.modelName)) {
-        return Refuse(run, InstallText(installtext::kModelNameNotPlain, request.modelName));
-    }
     // The preparation rewrites soldier lines only, so the dictionary name it will find is the one found here.
-    const std::string dictName = DictNameOf(request.unitEntryLines);
-    if (!IsPlainName(dictName)) return Refuse(run, InstallText(installtext::kDictNameNotPlain, dictName));
-    // The package details let only plain faction names through; a request made elsewhere is held to the same rule.
-    for (const std::string& faction : request.factions) {
-        if (!IsPlainName(faction)) return Refuse(run, InstallText(installtext::kFactionNotPlain, faction));
-    }
+    if (const std::optional<std::string> refused =
+            RefusedName(request, run.unitType, DictNameOf(request.unitEntryLines)))
+        return Refuse(run, *refused);
     return std::nullopt;
 }
 
@@ -78,6 +76,24 @@ std::optional<InstallOutcome> CheckModFiles(const InstallRun& run) {
     return std::nullopt;
 }
 
+std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run) {
+    const auto why = [] { return EInOutError(syserr::LastError()).Message(); };
+    // The backups, the log and the journal go into the Backup folder; every file is replaced through a temporary
+    // beside it, so its folder must take new files too.
+    const std::string backup = JoinPath(run.request.exeFolder, "Backup");
+    if (DirectoryExists(backup) && !FolderIsWritable(backup))
+        return Refuse(run, InstallText(installtext::kFolderNotWritable, {backup, why()}));
+    for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {
+        const std::string path = run.ModFile(file);
+        if (FileExists(path) && !FileIsWritable(path))
+            return Refuse(run, InstallText(installtext::kModFileNotWritable, {file, why()}));
+        const std::string folder = FolderOf(file);
+        if (DirectoryExists(run.ModFile(folder)) && !FolderIsWritable(run.ModFile(folder)))
+            return Refuse(run, InstallText(installtext::kModFolderNotWritable, {folder, why()}));
+    }
+    return std::nullopt;
+}
+
 std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
     std::optional<LastInstall> last;
     try {
@@ -86,8 +102,8 @@ std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
         return Refuse(run, damaged.Message());
     }
     if (!last || !last->NeedsPutBack()) return std::nullopt;
-    return Refuse(run,
-                  InstallText(installtext::kEarlierInstallUnfinished, {last->unitType, last->ModTitle(), last->date}));
+    return Refuse(
+        run, InstallText(installtext::kEarlierInstallUnfinished, {last->UnitName(), last->ModTitle(), last->date}));
 }
 
 }  // namespace morvex

@@ -11,13 +11,17 @@ namespace morvex {
 
 // Each shows its error box and gives the install's outcome when the install must end there; nothing when it goes on.
 
-// Sets run.unitType. The model name, the dictionary name and the faction names must be plain names.
+// Sets run.unitType. Every name the install writes into the mod and the journal must be one it can keep
+// (InstallNames).
 std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run);
 // No "type" line of the mod's unit list names run.unitType. Text-file failures ("File not found", ...).
 std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
 // The name file exists and is UTF-16 with its mark, or shorter than the mark; the model file exists. Otherwise the
 // install would stop after it has changed the unit list, and leave a mod the game cannot start.
 std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);
+// Every file of the mod the install would change can be written now: one the system keeps from writing (read-only,
+// immutable) would stop the install half-way.
+std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run);
 // The last install's journal, when there is one, is complete: a journal that still waits for its mod to be put back
 // (or cannot be read) is not replaced by a new one, or that mod could never be put back.
 std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run);

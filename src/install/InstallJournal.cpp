@@ -8,6 +8,7 @@
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 
@@ -77,10 +78,15 @@ public:
         journal.modFolder = std::string(Value(NextLine(), "mod-folder"));
         if (journal.modFolder.empty()) Damaged();
         journal.unitType = std::string(Value(NextLine(), "unit"));
-        journal.date = std::string(Value(NextLine(), "date"));
+        std::string_view line = NextLine();
+        if (line == "title" || line.substr(0, 6) == "title ") {
+            journal.unitTitle = std::string(Value(line, "title"));
+            line = NextLine();
+        }
+        journal.date = std::string(Value(line, "date"));
 
         std::set<std::u16string> seen;
-        std::string_view line = NextLine();
+        line = NextLine();
         while (line.substr(0, 7) == "folder ") {
             const std::string_view folder = line.substr(7);
             if (!IsPlaceInMod(folder) || !seen.insert(JournalPathKey(std::string(folder))).second) Damaged();
@@ -197,37 +203,50 @@ private:
     int lineNumber_ = 0;
 };
 
+// Joined with the system's own delimiter: the journal's places appear in messages.
 std::string BackupFolderOf(const std::string& exeFolder) {
-    return exeFolder + "\\Backup\\";
+    return JoinPath(exeFolder, "Backup");
 }
 
 }  // namespace
 
 std::string JournalPath(const std::string& exeFolder) {
-    return BackupFolderOf(exeFolder) + kJournalName;
+    return JoinPath(BackupFolderOf(exeFolder), kJournalName);
 }
 
 std::string JournalCopiesPath(const std::string& exeFolder) {
-    return BackupFolderOf(exeFolder) + kJournalCopiesFolder;
+    return JoinPath(BackupFolderOf(exeFolder), kJournalCopiesFolder);
 }
 
 std::string JournalCopyPath(const std::string& exeFolder, std::size_t index) {
-    return JournalCopiesPath(exeFolder) + "\\" + std::to_string(index + 1) + ".bak";
+    return JoinPath(JournalCopiesPath(exeFolder), std::to_string(index + 1) + ".bak");
 }
 
 std::string FormatJournal(const InstallJournal& journal) {
     // Every value reaches the journal through here, so that what it writes is always what it can read back.
-    const auto line = [](std::string_view key, std::string_view value) {
-        if (!FitsOnALine(value)) throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
+    // The reader's rules are checked here too: a journal the reader would call damaged is never written.
+    const auto refuse = [](std::string_view value) {
+        throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
+    };
+    const auto line = [&refuse](std::string_view key, std::string_view value) {
+        if (!FitsOnALine(value)) refuse(value);
         return std::string(key) + (key.empty() || value.empty() ? "" : " ") + std::string(value) + "\r\n";
     };
+    const auto place = [&refuse](const std::string& path, std::set<std::u16string>& seen) {
+        if (!IsPlaceInMod(path) || !seen.insert(JournalPathKey(path)).second) refuse(path);
+        return path;
+    };
+    if (journal.modFolder.empty()) refuse(journal.modFolder);
     std::string text = line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
                        line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) +
-                       line("unit", journal.unitType) + line("date", journal.date);
-    for (const std::string& folder : journal.createdFolders) text += line("folder", folder);
+                       line("unit", journal.unitType) +
+                       (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date);
+    std::set<std::u16string> seen;
+    for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
+    seen.clear();
     for (const JournalFile& file : journal.files) {
         const std::string after = file.after ? FingerprintText(*file.after) : "-";
-        text += line("file " + FingerprintText(file.before) + " " + after, file.path);
+        text += line("file " + FingerprintText(file.before) + " " + after, place(file.path, seen));
     }
     return text + line("end", "");
 }

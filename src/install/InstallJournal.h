@@ -17,6 +17,7 @@
 //   mod-name East Wind                               as the options name the mod; may be empty
 //   mod-folder C:\Games\Rome\EastWind
 //   unit roman hastati                               the unit's type
+//   title Гастаты                                    the unit's title, as the user knows it; left out when unknown
 //   date 01.02.2025                                  the user's short date format
 //   folder data\models_unit                          one line for each folder the install makes
 //   file 4120:9c1f0e4b27d3a8f5 - data\export_descr_unit.txt
@@ -79,6 +80,7 @@ struct InstallJournal {
     std::string modName;  // may be empty
     std::string modFolder;
     std::string unitType;
+    std::string unitTitle;  // may be empty
     std::string date;
     std::vector<std::string> createdFolders;  // in the mod, relative, outermost first
     std::vector<JournalFile> files;

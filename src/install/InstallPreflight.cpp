@@ -82,6 +82,7 @@ void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report)
     // Without a type there is nothing to look for in the unit list.
     if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
     check([&] { return CheckModFiles(run); });
+    check([&] { return CheckModFilesWritable(run); });
     check([&] { return CheckNoUnfinishedInstall(run); });
     for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
     report.installWouldRun = !refused;

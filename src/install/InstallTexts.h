@@ -28,16 +28,25 @@ inline constexpr char kDuplicateAfterType[] =
     "\" уже существует в этом моде. Повторная установка возможна только\r"
     "с применением суффикса. См. окно \"продвинутые опции\"";
 
-// Names that would reach outside the folders they are put in; %s is the name.
-inline constexpr char kModelNameNotPlain[] =
-    "Ошибка: имя модели \"%s\" не годится для имени файла: в нём не может быть знаков \\, / и :, и оно не может "
-    "быть \".\" или \"..\". Юнит не внедрён.";
-inline constexpr char kDictNameNotPlain[] =
-    "Ошибка: имя юнита в строке dictionary (\"%s\") не годится для имени файла: в нём не может быть знаков \\, / и "
-    ":, и оно не может быть \".\" или \"..\". Юнит не внедрён.";
-inline constexpr char kFactionNotPlain[] =
-    "Ошибка: имя фракции \"%s\" не годится для имени папки: в нём не может быть знаков \\, / и :, и оно не может "
-    "быть \".\" или \"..\". Юнит не внедрён.";
+// A name of the unit that the install cannot use as it is: which name (one of the fields below), the name, and why
+// (one of the reasons below).
+inline constexpr char kNameRefused[] = "Ошибка: %s \"%s\" не годится: %s. Юнит не внедрён, мод не изменён.";
+inline constexpr char kFieldUnitType[] = "тип юнита в строке type";
+inline constexpr char kFieldModelName[] = "имя модели";
+inline constexpr char kFieldSkeletonName[] = "имя скелета";
+inline constexpr char kFieldDictName[] = "имя юнита в строке dictionary";
+inline constexpr char kFieldFaction[] = "имя фракции";
+inline constexpr char kFieldSwitchModFolder[] = "имя папки свитч-мода";
+inline constexpr char kNameEmpty[] = "оно пустое";
+// %s is the character's code.
+inline constexpr char kNameHasControlCharacter[] = "в нём есть управляющий знак с кодом %s";
+inline constexpr char kNameNotPlain[] = "в нём не может быть знаков \\, / и :, и оно не может быть \".\" или \"..\"";
+inline constexpr char kNameHasForbiddenCharacter[] = "в имени файла не может быть знаков * ? \" < > |";
+inline constexpr char kNameReserved[] =
+    "имя файла или папки не может кончаться точкой или пробелом и не может быть именем устройства (CON, PRN, AUX, "
+    "NUL, COM1–COM9, LPT1–LPT9)";
+// %s is the file or folder name it would make.
+inline constexpr char kNameTooLong[] = "имя \"%s\", которое из него получится, длиннее 255 знаков";
 
 // The checks made before the mod is changed, so that an install never stops half-way for want of a file.
 inline constexpr char kNoNameFile[] =
@@ -49,6 +58,14 @@ inline constexpr char kNameFileNotUnicode[] =
 inline constexpr char kNoModelFile[] =
     "Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда записываются модели. "
     "Юнит не внедрён, мод не изменён.";
+// The mod's file, relative to its folder, then the system's message.
+inline constexpr char kModFileNotWritable[] =
+    "Ошибка: файл мода %s нельзя изменить (%s): он защищён от записи. Юнит не внедрён, мод не изменён.";
+// The mod's folder, relative to the mod's, or the program's Backup folder, then the system's message.
+inline constexpr char kModFolderNotWritable[] =
+    "Ошибка: в папке мода %s нельзя создавать и заменять файлы (%s). Юнит не внедрён, мод не изменён.";
+inline constexpr char kFolderNotWritable[] =
+    "Ошибка: в папку %s нельзя записать копии и журнал установки (%s). Юнит не внедрён, мод не изменён.";
 
 // The install journal. A failure after the first change: the failure's message, CR LF, then one of these.
 inline constexpr char kModPutBack[] = "Мод возвращён в то состояние, в котором он был до установки.";
@@ -66,6 +83,11 @@ inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в т
 // the mod, the unit and the day of the install.
 inline constexpr char kAskRestoreLastInstall[] =
     "%s\r\rВернуть мод %s в то состояние, в котором он был до установки юнита \"%s\" от %s?";
+// The restore button's box when there is no journal: the last install was put back already, or an older version of
+// the program made it.
+inline constexpr char kNothingToRestore[] =
+    "Вернуть мод автоматически нечего: последняя установка уже отменена, или её сделала прежняя версия программы, "
+    "не писавшая журнал.";
 // The unit, then the mod's files changed since, one a line.
 inline constexpr char kAskRestoreChangedSince[] =
     "Эти файлы мода изменены после установки юнита \"%s\":\r%s\rЕсли вернуть мод, эти изменения будут потеряны. "
@@ -87,10 +109,10 @@ inline constexpr char kJournalOtherVersion[] =
 inline constexpr char kJournalCopyDamaged[] =
     "Ошибка: копия файла %s, сделанная перед установкой (%s), пропала или изменилась, вернуть мод по ней нельзя. "
     "Ничего не изменено.";
-// A name with a line break in it cannot be a line of the journal.
+// A value the journal cannot keep as it is (a line break in a name, a place outside the mod): the install checks its
+// names first, so this stops only what they let through, before the mod changes.
 inline constexpr char kNotJournalled[] =
-    "Ошибка: \"%s\" содержит перевод строки и не может быть записано в журнал установки. Юнит не внедрён, мод не "
-    "изменён.";
+    "Ошибка: \"%s\" не может быть записано в журнал установки. Юнит не внедрён, мод не изменён.";
 
 // One change at a time (install/ChangeLocks.h): an operation refused because another holds a lock. %s is what holds
 // it, one of the notes below.

@@ -26,6 +26,15 @@ std::string MessageOf(std::exception_ptr failure) {
     return {};
 }
 
+// A title is only shown in messages: line breaks and other control characters, which a package's text may hold and a
+// journal line cannot, become spaces.
+std::string JournalTitle(std::string title) {
+    for (char& c : title) {
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    }
+    return title;
+}
+
 }  // namespace
 
 JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
@@ -35,6 +44,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     journal_.modName = run.request.modName;
     journal_.modFolder = run.request.modFolder;
     journal_.unitType = run.unitType;
+    journal_.unitTitle = JournalTitle(run.request.unitTitle);
     journal_.date = DateToStr();
     journal_.createdFolders = plan.newFolders;
     for (const std::string& path : plan.files) {

@@ -38,6 +38,7 @@ LastInstall LastInstallOf(const InstallJournal& journal) {
     last.modName = journal.modName;
     last.modFolder = journal.modFolder;
     last.unitType = journal.unitType;
+    last.unitTitle = journal.unitTitle;
     last.date = journal.date;
     for (const JournalFile& file : journal.files) last.files.push_back(file.path);
     return last;

@@ -43,11 +43,14 @@ struct LastInstall {
     std::string modName;             // as the options name the mod; empty when the install was not given one
     std::string modFolder;           // the mod's folder, as the install was given it
     std::string unitType;            // the unit's type
+    std::string unitTitle;           // the unit's title as the user knows it; empty when the install did not know it
     std::string date;                // the day of the install, in the user's short date format
     std::vector<std::string> files;  // the mod's files the install changes or creates, relative to modFolder
 
     bool NeedsPutBack() const { return state != JournalState::Complete; }
     bool operator==(const LastInstall&) const = default;
+    // The unit as a message names it: its title, or its type when the title is not known.
+    const std::string& UnitName() const { return unitTitle.empty() ? unitType : unitTitle; }
     // The mod as a message names it: its name and, in brackets, its folder; the folder alone when it has no name.
     std::string ModTitle() const;
 };

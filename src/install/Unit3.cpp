@@ -159,6 +159,7 @@ InstallRequest TForm3::GatherRequest() const {
     request.modFolder = mod.folder;
     request.modName = mod.name;
     request.exeFolder = ExeFolder;
+    request.unitTitle = ToAnsi(ui->StaticText1->text());
     request.modelEntryLines = blocks_.modelEntry->Lines();
     request.unitEntryLines = blocks_.unitEntry->Lines();
     request.unitNameLines = blocks_.unitNames->Lines();

@@ -16,22 +16,13 @@ constexpr char kModelFolder[] = "data\\models_unit\\Morvex_importer";
 constexpr char kTextureFolder[] = "data\\models_unit\\Morvex_importer\\Textures";
 
 std::string ModelTarget(const std::string& model) {
-    return std::string(kModelFolder) + "\\" + model + ".CAS";
-}
-std::string TextureName(const std::string& model, const std::string& faction) {
-    return "TEX_" + model + "_" + faction + ".TGA.DDS";
+    return std::string(kModelFolder) + "\\" + ModelFileName(model);
 }
 std::string CardFolder(const std::string& faction) {
     return "data\\UI\\units\\" + faction;
 }
 std::string InfoFolder(const std::string& faction) {
     return "data\\UI\\unit_info\\" + faction;
-}
-std::string CardName(const std::string& dictName) {
-    return "#" + dictName + ".TGA";
-}
-std::string InfoName(const std::string& dictName) {
-    return dictName + "_INFO.TGA";
 }
 
 // With the journal, a copy or folder that cannot be made is no longer something to leave out quietly: the mod would
@@ -58,6 +49,19 @@ void CopyKeepingBackup(const InstallRun& run, const std::string& source, const s
 }
 
 }  // namespace
+
+std::string ModelFileName(const std::string& model) {
+    return model + ".CAS";
+}
+std::string TextureName(const std::string& model, const std::string& faction) {
+    return "TEX_" + model + "_" + faction + ".TGA.DDS";
+}
+std::string CardName(const std::string& dictName) {
+    return "#" + dictName + ".TGA";
+}
+std::string InfoName(const std::string& dictName) {
+    return dictName + "_INFO.TGA";
+}
 
 std::vector<std::string> UnitFileTargets(const InstallRequest& request, const std::string& dictName) {
     std::vector<std::string> targets{ModelTarget(request.modelName)};

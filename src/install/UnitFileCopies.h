@@ -14,6 +14,13 @@ namespace morvex {
 
 void CopyUnitFiles(const InstallRun& run);
 
+// The names of the files the stage writes, without their folders: the model, a faction's texture, and the card and
+// info image in each faction's folder.
+std::string ModelFileName(const std::string& model);
+std::string TextureName(const std::string& model, const std::string& faction);
+std::string CardName(const std::string& dictName);
+std::string InfoName(const std::string& dictName);
+
 // The places the stage writes in the mod, relative to its folder, in its order: the model, then each faction's
 // texture, card and info image.
 std::vector<std::string> UnitFileTargets(const InstallRequest& request, const std::string& dictName);

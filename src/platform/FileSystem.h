@@ -11,6 +11,13 @@ namespace morvex {
 bool FileExists(const std::string& path);       // an existing file, not a folder
 bool DirectoryExists(const std::string& path);  // an existing folder
 
+// Whether the file may be written now, as far as the system tells without writing: false, with syserr::LastError()
+// giving the reason, for one it keeps from writing (read-only, immutable). Never throws.
+bool FileIsWritable(const std::string& path);
+// Whether files may be made, replaced and removed in the folder now, as far as the system tells without writing (an
+// immutable folder, a read-only mount); true where the system cannot tell (Windows keeps no such mark on folders).
+bool FolderIsWritable(const std::string& path);
+
 // Copies from onto to, replacing it. On failure to stays as it was and syserr::LastError() gives the reason. Never
 // throws.
 bool CopyFileReplacing(const std::string& from, const std::string& to);

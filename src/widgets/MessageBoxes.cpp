@@ -9,6 +9,7 @@
 #include "platform/TextBlock.h"
 #include "widgets/AnsiText.h"
 #include "widgets/ModalDialog.h"
+#include "widgets/ScreenCentre.h"
 
 namespace morvex {
 
@@ -43,6 +44,19 @@ QString ObjectNameOf(MessageBoxKind kind) {
     return QStringLiteral("FailureBox");
 }
 
+// A message box takes its size from its text only as it is shown, after the place Qt chose for it from its earlier
+// size; it is centred again then, frame and all, before it reaches the screen.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
 // The system's boxes break lines at CR, LF and CR LF alike; a label breaks them only at LF.
 QString DisplayText(const std::string& text) {
     return ToQString(NormalizeLineBreaks(text)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -60,7 +74,7 @@ void ShowMessageBox(MessageBoxKind kind, const std::string& caption, const std::
         recorder->Record(kind, caption, text);
         return;
     }
-    QMessageBox box(IconOf(kind), ToQString(caption), DisplayText(text), QMessageBox::NoButton);
+    CentredMessageBox box(IconOf(kind), ToQString(caption), DisplayText(text), QMessageBox::NoButton);
     box.setObjectName(ObjectNameOf(kind));
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
@@ -79,7 +93,7 @@ bool AskYesNo(const std::string& ansiMessage) {
         recorder->Record(kind, caption, ansiMessage);
         return answer;
     }
-    QMessageBox box(IconOf(kind), ToQString(caption), DisplayText(ansiMessage), QMessageBox::NoButton);
+    CentredMessageBox box(IconOf(kind), ToQString(caption), DisplayText(ansiMessage), QMessageBox::NoButton);
     box.setObjectName(ObjectNameOf(kind));
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QMessageBox::Yes);

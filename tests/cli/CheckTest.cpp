@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "CliProgram.h"
@@ -85,6 +86,10 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
          [](PackageContent& p, ModFiles&) { p.modelName = "a\\b"; },
          {"install-check"},
          false},
+        {"a faction of 255 letters, too long for its texture's name",
+         [](PackageContent& p, ModFiles&) { p.cardSets[0].name = p.textures[0].faction = std::string(255, 'f'); },
+         {"install-check"},
+         false},
         {"no type line",
          [](PackageContent& p, ModFiles&) { p.unitEntryLines.erase(p.unitEntryLines.begin()); },
          {"install-check"},
@@ -107,6 +112,48 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
         EXPECT_EQ(report.at("installWouldRun"), c.installWouldRun);
         EXPECT_EQ(report.at("clear"), false);
         EXPECT_EQ(report.at("files").empty(), !c.installWouldRun);
+    }
+}
+
+// A file or folder the system keeps from writing would stop the install half-way: the dry run finds it as the install
+// does, and the install refuses it before any change, naming it.
+TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst) {
+    const std::string package = Save(UnitPackage());
+    const struct {
+        std::filesystem::path path;
+        std::string named;  // as the message names it
+    } cases[] = {
+        {Mod() / "data" / "export_descr_unit.txt", "data\\export_descr_unit.txt"},
+        {Mod() / "data" / "text", "data\\text"},
+        {program_.BackupFolder(), program_.BackupFolder().string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        std::filesystem::remove_all(Mod());
+        ModFolder mod(Mod());
+        std::filesystem::create_directories(program_.BackupFolder());
+        const std::string chattr = "chattr +i '" + c.path.string() + "' 2>/dev/null";
+        if (std::system(chattr.c_str()) != 0) GTEST_SKIP() << "this file system cannot make a file immutable";
+        struct Mutable {
+            std::string command;
+            ~Mutable() { (void)std::system(command.c_str()); }
+        } undo{"chattr -i '" + c.path.string() + "'"};
+        const FileTree before = ReadFileTree(Mod());
+        const FileTree backups = ReadFileTree(program_.BackupFolder());
+
+        const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
+        EXPECT_EQ(check.status, 1) << check.out;
+        const json report = json::parse(check.out);
+        EXPECT_EQ(report.at("installWouldRun"), false);
+        EXPECT_EQ(Kinds(report), std::vector<std::string>{"install-check"});
+        const std::string finding = report.at("findings").at(0).at("text");
+        EXPECT_NE(finding.find(c.named), std::string::npos) << finding;
+
+        const CliResult install = program_.Run({"install", package, "--mod", Mod().string()});
+        EXPECT_EQ(install.status, 1);
+        EXPECT_NE(install.err.find(c.named), std::string::npos) << install.err;
+        EXPECT_EQ(ReadFileTree(Mod()), before);
+        EXPECT_EQ(ReadFileTree(program_.BackupFolder()), backups);
     }
 }
 

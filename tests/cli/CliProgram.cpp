@@ -11,6 +11,7 @@
 #include <atomic>
 #include <map>
 
+#include "install/ChangeLocks.h"
 #include "support/FileBytes.h"
 #include "support/TgaWriter.h"
 
@@ -19,6 +20,8 @@ namespace morvex::test {
 CliProgram::CliProgram(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_ / "temp");
     std::filesystem::create_directories(folder_ / "Backup");
+    // A folder the program has run in: the lock file every change takes stays there, empty, between changes.
+    WriteBytes((folder_ / "Backup" / kProgramLockName).string(), "");
     // The program finds its folder from its own path: a link of its own in this folder, or else a copy.
     const std::filesystem::path program = ProgramPath();
     std::error_code linked;

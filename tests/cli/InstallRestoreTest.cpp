@@ -56,6 +56,7 @@ protected:
         request.modFolder = Mod().string();
         request.modName = modName;
         request.exeFolder = program.string();
+        request.unitTitle = content_.unitTitle;
         request.modelEntryLines = content_.modelEntryLines;
         request.unitEntryLines = content_.unitEntryLines;
         request.unitNameLines = content_.unitNameLines;
@@ -83,6 +84,8 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         // The mod's folder as options.ini names it: relative ones are taken from the program's folder, whatever the
         // current folder; empty for the absolute folder.
         const char* optionsFolder = "";
+        // The folder, whether given with --mod or in options.ini, written with a delimiter at its end.
+        bool trailingDelimiter = false;
     };
     const Case cases[] = {
         {"the dialog's default", {}, PathMode::SwitchModFolder, "EastWind", false},
@@ -99,6 +102,14 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
          "EastWind",
          true,
          "../mods/EastWind/"},
+        {"--mod with a delimiter at its end", {}, PathMode::SwitchModFolder, "EastWind", false, "", true},
+        {"the mod by its name, its folder with a delimiter at its end",
+         {"--mod-name", "Восточный ветер"},
+         PathMode::SwitchModFolder,
+         "EastWind",
+         true,
+         "",
+         true},
     };
     int run = 0;
     for (const Case& c : cases) {
@@ -106,10 +117,11 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         ++run;
         RestoreTree(Mod(), pristine_);
         const CliProgram cli(dir_.Path() / ("cli" + std::to_string(run)));
-        const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : Mod().string();
+        const std::string modFolder = Mod().string() + (c.trailingDelimiter ? "/" : "");
+        const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : modFolder;
         cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), optionsFolder}});
         std::vector<std::string> arguments{"install", PackagePath()};
-        if (!c.byName) arguments.insert(arguments.end(), {"--mod", Mod().string()});
+        if (!c.byName) arguments.insert(arguments.end(), {"--mod", modFolder});
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
         const CliResult result = cli.Run(arguments, dir_.Path());
         ASSERT_EQ(result.status, 0) << result.err;
@@ -141,8 +153,14 @@ TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     EXPECT_NE(again.err.find("Ошибка: юнит \"Test Unit\" уже существует"), std::string::npos) << again.err;
     EXPECT_EQ(ReadFileTree(Mod()), installed);
     EXPECT_EQ(ReadFileTree(cli.BackupFolder()), backups);
-    // A mod the options file does not name.
+    // A mod the options file does not name, and a mod folder that is not there.
     EXPECT_EQ(cli.Run({"install", PackagePath(), "--mod-name", "Nobody"}).status, 1);
+    const std::string missing = (dir_.Path() / "mods" / "Missing").string();
+    for (const char* command : {"install", "check"}) {
+        const CliResult result = cli.Run({command, PackagePath(), "--mod", missing});
+        EXPECT_EQ(result.status, 1);
+        EXPECT_NE(result.err.find("No such mod folder: " + missing), std::string::npos) << result.err;
+    }
 }
 
 TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
@@ -190,9 +208,15 @@ TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
     for (JournalFile& file : journal->files) file.after.reset();
     WriteJournal(cli.Text(), *journal);
 
+    // Until it is put back, a new install is refused, and the command line says which command puts it back.
+    const CliResult refused = cli.Run({"install", PackagePath(), "--mod", Mod().string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("\"morvex restore\" puts it back"), std::string::npos) << refused.err;
+
     const CliResult restored = cli.Run({"restore"});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_NE(restored.out.find("unfinished"), std::string::npos) << restored.out;
+    EXPECT_EQ(restored.out.rfind("Put back after the unfinished install of \"Test Unit\" into ", 0), 0u)
+        << restored.out;
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 

@@ -142,5 +142,68 @@ TEST_F(CliListShow, ShowFailsWithTheDetailsMessage) {
     EXPECT_EQ(program_.Run({"show", (Library() / "none.morvex").string()}).status, 1);
 }
 
+// What a terminal would take as a command: a C0 control other than the tab and the line end, DEL, or a C1 control.
+std::string RawControlIn(const std::string& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(out[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < out.size() && (static_cast<unsigned char>(out[i + 1]) & 0xE0) == 0x80;
+        if ((byte < 0x20 && byte != '\n' && byte != '\t') || byte == 0x7F || c1)
+            return "byte " + std::to_string(byte) + " at " + std::to_string(i) + " in\n" + out;
+    }
+    return "";
+}
+
+// A package whose every printed text holds ESC with a colour, an OSC window title ended by BEL, a NUL, a BEL and a
+// DEL: the table and the details show them as visible escapes, and --json gives them back exactly, escaped as JSON
+// escapes them.
+TEST_F(CliListShow, PackageTextReachesTheTerminalWithItsControlsEscaped) {
+    const std::string hostile = std::string("\x1b[31mred\x1b]0;title\x07", 18) + std::string(
+                                                                                     "\0nul\x07"
+                                                                                     "bel\x7f",
+                                                                                     10);
+    const std::string shownAs = "\\x1B[31mred\\x1B]0;title\\x07\\x00nul\\x07bel\\x7F";
+    PackageContent content = UnitPackage({"gauls" + hostile});
+    content.unitTitle = "title" + hostile;
+    content.sourceMod = "mod" + hostile;
+    content.unitAuthor = "author" + hostile;
+    content.packAuthor = "packer" + hostile;
+    content.unitVersion = "1" + hostile;
+    content.comment = "comment" + hostile;
+    content.modelName = "model" + hostile;
+    content.skeletonName = "skeleton" + hostile;
+    content.modelEntryLines = {"model_sprite\t" + hostile};
+    content.unitEntryLines = {"type " + hostile};
+    content.unitNameLines = {"{name}" + hostile};
+    const std::string package = Save("unit" + std::string("\x1b[7m") + ".morvex", Package(content));
+
+    const CliResult list = program_.Run({"list", Library().string()});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(RawControlIn(list.out), "");
+    EXPECT_NE(list.out.find("unit\\x1B[7m.morvex"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("title" + shownAs), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("gauls" + shownAs), std::string::npos) << list.out;
+
+    const CliResult show = program_.Run({"show", package});
+    ASSERT_EQ(show.status, 0) << show.err;
+    EXPECT_EQ(RawControlIn(show.out), "");
+    for (const char* field : {"title", "mod", "author", "packer", "1", "comment", "gauls", "model", "skeleton",
+                              "model_sprite\t", "type ", "{name}"}) {
+        EXPECT_NE(show.out.find(field + shownAs), std::string::npos) << field << " in\n" << show.out;
+    }
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"list", Library().string(), "--json"}, {"show", package, "--json"}}) {
+        const CliResult result = program_.Run(arguments);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(RawControlIn(result.out), "");
+        EXPECT_NE(result.out.find("\\u001b[31mred\\u001b]0;title\\u0007\\u0000nul\\u0007bel\\u007f"), std::string::npos)
+            << result.out;
+    }
+    const json details = json::parse(program_.Run({"show", package, "--json"}).out);
+    EXPECT_EQ(details.at("unitTitle"), "title" + hostile);
+    EXPECT_EQ(details.at("factions"), json({"gauls" + hostile}));
+    EXPECT_EQ(details.at("unitNameLines"), json({"{name}" + hostile}));
+}
+
 }  // namespace
 }  // namespace morvex::test

@@ -12,6 +12,7 @@
 #include "install/ModRestore.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
+#include "support/FileBytes.h"
 #include "support/InstallScene.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
@@ -80,11 +81,19 @@ TEST(InstallCrashTest, AnInstallCutShortAtEachWritePointIsPutBackAtTheNextStart)
 
     int halfChanged = 0;    // cut short with some of the install's changes in the mod
     int withTemporary = 0;  // and a replacing write's temporary beside a file
+    // The backup log of an earlier install stays whole until the new one replaces it whole.
+    const std::string earlierLog = "Backup info File. Morvex Unit Browser\r\n01.02.2025\r\nexport_units.txt\r\n";
+    const std::string logHeader = "Backup info File. Morvex Unit Browser\r\n";
     for (const FileOperation kind : kAllFileOperations) {
         for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
             scene.ResetBackup();
+            test::WriteBytes(scene.program.Backup("backup.info"), earlierLog);
             ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), kCutShort);
+            const std::string log = test::ReadBytes(scene.program.Backup("backup.info"));
+            EXPECT_TRUE(log == earlierLog || (log.rfind(logHeader, 0) == 0 && log.size() > logHeader.size() &&
+                                              log.compare(log.size() - 2, 2, "\r\n") == 0))
+                << log;
             const WholeMod cutShort = scene.Mod();
             if (cutShort.files != before.files) ++halfChanged;
             for (const auto& [name, bytes] : cutShort.files) withTemporary += name.find(".~") != std::string::npos;

@@ -40,23 +40,42 @@ TEST(InstallJournalTest, EveryJournalReadsBackAsItWasWritten) {
     }
 }
 
-// A package can name a faction with a line break in it; the file names made of it cannot be journal lines.
-TEST(InstallJournalTest, ANameWithALineBreakIsNotJournalledAndTheModIsNotChanged) {
-    test::TempDir dir;
-    test::InstallScene scene(dir.Path());
-    const test::WholeMod before = scene.Mod();
-    InstallRequest request = scene.Request();
-    request.factions = {"gau\rls"};
-    test::RecordingInstallSink sink;
-    std::string message;
-    try {
-        InsertUnit(request, sink);
-    } catch (const Exception& failure) {
-        message = failure.Message();
+// The writer holds every value to the reader's rules, so a journal it writes is never one the reader calls damaged:
+// the install stops before its first change instead.
+TEST(InstallJournalTest, TheWriterRefusesWhatTheReaderWouldNotTake) {
+    InstallJournal good;
+    good.modFolder = "C:\\Games\\Mod";
+    good.files.push_back({"data\\export_descr_unit.txt", {}, std::nullopt});
+    ASSERT_EQ(FormatJournal(ParseJournal(FormatJournal(good))), FormatJournal(good));
+
+    const std::vector<std::string> badPlaces{"data\\UI\\units\\\\#x.TGA", "data\\gau\rls", "data\\..\\x", "",
+                                             "data\\x:y"};
+    for (const std::string& place : badPlaces) {
+        SCOPED_TRACE(place);
+        InstallJournal file = good;
+        file.files.push_back({place, {}, std::nullopt});
+        EXPECT_THROW(FormatJournal(file), Exception);
+        InstallJournal folder = good;
+        folder.createdFolders.push_back(place);
+        EXPECT_THROW(FormatJournal(folder), Exception);
     }
-    EXPECT_EQ(message, Utf8ToAnsi("Ошибка: \"data\\UI\\units\\gau\rls\" содержит перевод строки и не может быть "
-                                  "записано в журнал установки. Юнит не внедрён, мод не изменён."));
-    EXPECT_EQ(scene.Mod(), before);
+    // The unit's title is kept when known; a title line is not written otherwise, so older journals read the same.
+    InstallJournal titled = good;
+    titled.unitTitle = "\xC3\xE0\xF1\xF2\xE0\xF2\xFB  (new)";
+    EXPECT_EQ(ParseJournal(FormatJournal(titled)).unitTitle, titled.unitTitle);
+    EXPECT_EQ(FormatJournal(good).find("title"), std::string::npos);
+    titled.unitTitle = "two\r\nlines";
+    EXPECT_THROW(FormatJournal(titled), Exception);
+
+    InstallJournal twice = good;
+    twice.files.push_back({"DATA\\Export_Descr_Unit.txt", {}, std::nullopt});
+    EXPECT_THROW(FormatJournal(twice), Exception);
+    InstallJournal brokenUnit = good;
+    brokenUnit.unitType = std::string("a\0b", 3);
+    EXPECT_THROW(FormatJournal(brokenUnit), Exception);
+    InstallJournal noMod = good;
+    noMod.modFolder.clear();
+    EXPECT_THROW(FormatJournal(noMod), Exception);
 }
 
 // Each damage, in a journal of an unfinished install whose mod holds all of the install's changes: the message names

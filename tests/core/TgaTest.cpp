@@ -322,34 +322,29 @@ TEST(TgaLoad, IdBytesAreSkippedAndColourMapLengthIgnored) {
     EXPECT_EQ(Pixels(Load(TgaBuilder(withMapLength).Append(pixels).Bytes())), pixels);
 }
 
-// A run-length file that ends before its image is full, but whose bytes could have held it, still loads: the rest is
-// black.
-TEST(TgaLoad, RunLengthFileThatEndsEarlyFinishesWithBlackPixels) {
+// A file that ends before its image is full still loads: the pixels it holds are in place, the rest is black.
+TEST(TgaLoad, AFileThatEndsEarlyFinishesWithBlackPixels) {
     struct Case {
         const char* name;
         ByteVector file;
         ByteVector pixels;
     };
+    const auto padded = [](ByteVector p, std::size_t size) {
+        p.resize(size, 0);
+        return p;
+    };
     const Case cases[] = {
+        {"uncompressed 6 x 4, cut inside its third row",
+         TgaBuilder(Header(2, 6, 4, 24, 0x20)).Append(Sequence(2 * 18 + 5)).Bytes(), padded(Sequence(41), 72)},
+        {"uncompressed bottom-up, cut inside its first stored row",
+         TgaBuilder(Header(2, 2, 2, 32)).Append(Sequence(3)).Bytes(), FlipRows(padded(Sequence(3), 16), 8)},
+        {"uncompressed, nothing after the header", TgaBuilder(Header(2, 3, 2, 24)).Bytes(), ByteVector(18, 0)},
         {"raw packet cut in its second pixel",
-         TgaBuilder(Header(10, 3, 2, 24, 0x20)).Append({0x03, 1, 2, 3, 4}).Bytes(),
-         [] {
-             ByteVector p{1, 2, 3, 4};
-             p.resize(18, 0);
-             return p;
-         }()},
-        {"run pixel cut", TgaBuilder(Header(10, 3, 2, 32, 0x20)).Append({0x85, 9, 8}).Bytes(),
-         [] {
-             ByteVector p;
-             for (int i = 0; i < 6; ++i) p.insert(p.end(), {9, 8, 0, 0});
-             return p;
-         }()},
+         TgaBuilder(Header(10, 3, 2, 24, 0x20)).Append({0x03, 1, 2, 3, 4}).Bytes(), padded({1, 2, 3, 4}, 18)},
+        {"run pixel cut", TgaBuilder(Header(10, 3, 2, 32, 0x20)).Append({0x85, 9, 8}).Bytes(), Repeat({9, 8, 0, 0}, 6)},
         {"stops after a whole packet", TgaBuilder(Header(10, 3, 2, 24, 0x20)).RunPacket(4, {7, 7, 7}).Bytes(),
-         [] {
-             ByteVector p = Repeat({7, 7, 7}, 4);
-             p.resize(18, 0);
-             return p;
-         }()},
+         padded(Repeat({7, 7, 7}, 4), 18)},
+        {"run-length, nothing after the header", TgaBuilder(Header(10, 3, 2, 24)).Bytes(), ByteVector(18, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,39 +352,28 @@ TEST(TgaLoad, RunLengthFileThatEndsEarlyFinishesWithBlackPixels) {
     }
 }
 
-// A header that asks for more pixels than the rest of its file can give is refused before anything is allocated:
-// uncompressed, more pixel bytes than follow the header and the ID; run-length, more than 128 pixels for each packet
-// the bytes could hold (1 + bytes-per-pixel each, a cut one counted whole).
-TEST(TgaLoad, AFileThatCannotHoldItsImageIsRefused) {
-    TgaHeader withId = Header(2, 2, 2, 24);
-    withId.idLength = 40;
+// A header that asks for far more than its file could hold is refused before anything is allocated: more pixel
+// bytes than 64 for each byte of the file plus 1 MiB, and, run-length, also more than 128 pixels for each packet the
+// bytes could hold. 32 x 8201 pixels of 4 bytes are exactly 64 x 18 bytes + 1 MiB.
+TEST(TgaLoad, AFileFarTooShortForItsImageIsRefused) {
     struct Case {
         const char* name;
         ByteVector file;
         std::string message;  // "" when it loads
     };
+    // Packets of 128 pixels each: a solid 2048 x 1024 picture packs into 81920 bytes, far less than a 64th of it.
+    ByteVector solidPackets;
+    for (int i = 0; i < 2048 * 1024 / 128; ++i) solidPackets.insert(solidPackets.end(), {0xFF, 1, 2, 3, 4});
     const Case cases[] = {
-        {"uncompressed, whole", TgaBuilder(Header(2, 3, 2, 24)).Append(Sequence(18)).Bytes(), ""},
-        {"uncompressed, one byte short", TgaBuilder(Header(2, 3, 2, 24)).Append(Sequence(17)).Bytes(),
-         "TGA file too short for its image (3 x 2)"},
-        {"uncompressed, cut in the first row", TgaBuilder(Header(2, 3, 2, 24, 0x20)).Append(Sequence(4)).Bytes(),
-         "TGA file too short for its image (3 x 2)"},
-        {"uncompressed, the ID takes the pixel bytes", TgaBuilder(withId).Append(ByteVector(40 + 11, 1)).Bytes(),
-         "TGA file too short for its image (2 x 2)"},
-        {"run-length, nothing after the header", TgaBuilder(Header(10, 3, 2, 24)).Bytes(),
-         "TGA file too short for its image (3 x 2)"},
-        {"run-length 24-bit, one packet for 128 pixels", TgaBuilder(Header(10, 128, 1, 24)).Append({0xFF, 1}).Bytes(),
-         ""},
-        {"run-length 24-bit, one packet for 129 pixels",
-         TgaBuilder(Header(10, 129, 1, 24)).Append({0xFF, 1, 2, 3}).Bytes(),
-         "TGA file too short for its image (129 x 1)"},
-        {"run-length 32-bit, two packets for 256 pixels",
-         TgaBuilder(Header(10, 16, 16, 32)).Append(ByteVector(6, 0xFF)).Bytes(), ""},
-        {"run-length 32-bit, two packets for 257 pixels",
-         TgaBuilder(Header(10, 257, 1, 32)).Append(ByteVector(10, 0xFF)).Bytes(),
-         "TGA file too short for its image (257 x 1)"},
+        {"uncompressed, at the bound", TgaBuilder(Header(2, 32, 8201, 32)).Bytes(), ""},
+        {"uncompressed, one row past the bound", TgaBuilder(Header(2, 32, 8202, 32)).Bytes(),
+         "TGA file too short for its image (32 x 8202)"},
         {"the 20-byte file of 6144 x 6168", TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes(),
          "TGA file too short for its image (6144 x 6168)"},
+        {"run-length, the same 20 bytes", TgaBuilder(Header(10, 6144, 6168, 24)).Append({0xFF, 0}).Bytes(),
+         "TGA file too short for its image (6144 x 6168)"},
+        {"run-length, packed tighter than 64 to 1", TgaBuilder(Header(10, 2048, 1024, 32)).Append(solidPackets).Bytes(),
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,10 +6,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTreeWidget>
 #include <QWindow>
 #include <filesystem>
@@ -197,10 +200,12 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         // The journals differ only in the mod they name: the dialog names it as the options do.
         const InstallJournal journal = ParseJournal(backups["install.journal"]);
         EXPECT_EQ(journal.modName, "East Wind");
+        EXPECT_EQ(journal.unitTitle, Utf8ToAnsi("Гастаты")) << "the unit as the dialog shows it";
         EXPECT_EQ(journal.modFolder, mod->Text());
         InstallJournal twinJournal = ParseJournal(twinBackups["install.journal"]);
         twinJournal.modName = journal.modName;
         twinJournal.modFolder = journal.modFolder;
+        twinJournal.unitTitle = journal.unitTitle;
         EXPECT_EQ(FormatJournal(twinJournal), backups["install.journal"]);
         backups.erase("install.journal");
         twinBackups.erase("install.journal");
@@ -431,6 +436,53 @@ TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
     Select(0);
     OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->ComboBox1->currentText(), QString()); });
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
+}
+
+// The path-mode group's caption sits on its frame's top line, as a group box's caption does, and that line runs above
+// the first radio button instead of through its circle.
+TEST_F(InstallDialogTest, ThePathModeGroupsCaptionSitsOnItsFrameAboveTheButtons) {
+    StartWith();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        QGroupBox* group = form.ui->RadioGroup1;
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect frame =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group);
+        const QRect label =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        EXPECT_LT(label.top(), frame.top()) << "the caption reaches above the frame's line";
+        EXPECT_GT(label.bottom(), frame.top()) << "and below it";
+        EXPECT_LT(group->y() + frame.top(), form.ui->RadioButton1->y()) << "the line runs above the first button";
+    });
+}
+
+// The restore button is enabled once the dialog closes on an install, without waiting for the window to be painted.
+TEST_F(InstallDialogTest, TheRestoreButtonIsEnabledAsSoonAsAnInstallEnds) {
+    StartWith();
+    Select(0);
+    Form1->repaint();
+    ASSERT_FALSE(Form1->ui->SpeedButton4->isEnabled()) << "no install yet";
+    Install();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+}
+
+// options.ini may name a folder with a delimiter at its end, of either kind: the folder's name is still offered.
+TEST_F(InstallDialogTest, AModFolderWrittenWithATrailingDelimiterGivesItsName) {
+    Package(Unit()).Save(fs::path(Library()) / "a.morvex");
+    WriteOptions(Library(), {{"East Wind", "D:\\Games\\EastWind\\"}, {"ME", "/mods/ME/"}});
+    Start();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        PressKey(form.ui->CBE, Qt::Key_Down);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+    });
 }
 
 // After an install that failed on the progress panel, the next opening is on the form panel again.

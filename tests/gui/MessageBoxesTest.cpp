@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <stdexcept>
 #include <utility>
 
@@ -108,6 +109,20 @@ TEST(MessageBoxesTest, ErrorBoxHasOneOkButtonThatEscapeAndEnterPress) {
         ShowErrorBox("\xCF\xE0\xEF\xEA\xE0");
         EXPECT_TRUE(answered) << "key " << key;
         EXPECT_EQ(hook.Shown(), std::vector<QString>{QStringLiteral("ErrorBox")});
+    }
+}
+
+// Each box opens centred on the screen, frame and all, whatever the length of its text. (On an X display a box placed
+// by Qt alone came out 10 pixels left of the centre and 40 above it; the offscreen platform places it well either way.)
+TEST(MessageBoxesTest, EveryBoxOpensCentredOnTheScreen) {
+    for (const std::string& text : {std::string("Short"), std::string(300, 'x') + "\r\rline\rline\rline"}) {
+        QPoint offCentre(-1000, -1000);
+        ModalHook hook([&](QDialog& dialog) {
+            const QRect screen = dialog.screen()->geometry();
+            offCentre = dialog.frameGeometry().center() - screen.center();
+        });
+        ShowInformationBox(text);
+        EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << ", " << offCentre.y() << " for " << text;
     }
 }
 

@@ -34,6 +34,7 @@ protected:
     void Install() {
         InstallRequest request = UnitRequest(mod.Text(), program.Text(), {"gauls"});
         request.modName = "East Wind";
+        request.unitTitle = Utf8ToAnsi("Гастаты");
         RecordingInstallSink sink;
         ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
         installed = ReadWholeMod(mod.Path());
@@ -55,11 +56,12 @@ protected:
         return shown;
     }
 
-    std::string BackupsLine() const { return "Сохраненные файлы находятся в папке " + program.Text() + "\\Backup"; }
+    std::string BackupsLine() const {
+        return "Сохраненные файлы находятся в папке " + (std::filesystem::path(program.Text()) / "Backup").string();
+    }
     std::string Question() const {
         return BackupsLine() + "\r\rВернуть мод \"East Wind\" (" + mod.Text() +
-               ") в то состояние, в котором он был до установки юнита \"test_unit\" от " + AnsiToUtf8(DateToStr()) +
-               "?";
+               ") в то состояние, в котором он был до установки юнита \"Гастаты\" от " + AnsiToUtf8(DateToStr()) + "?";
     }
     std::string Restored() const {
         return "Мод \"East Wind\" (" + mod.Text() + ") возвращён в то состояние, в котором он был до установки.";
@@ -71,20 +73,30 @@ protected:
     WholeMod installed;
 };
 
-TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhereTheBackupsAre) {
-    const std::vector<MessageBoxRecord> today{
+// Without a journal (an older version's install, or one put back already) the box says where the backups are and that
+// there is nothing to put back; a put-back the user declined at the start is offered again.
+TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhatThereIsToPutBack) {
+    const std::vector<MessageBoxRecord> nothing{
         {MessageBoxKind::Information, "Information",
-         BackupsLine() + "\r\rАвтоматическое восстановление не поддерживается в этой версии Morvex Unit Browser"}};
+         BackupsLine() + "\r\rВернуть мод автоматически нечего: последняя установка уже отменена, или её сделала "
+                         "прежняя версия программы, не писавшая журнал."}};
     // The backup log of an install that kept no journal.
     WriteBytes(program.Backup("backup.info"), "Backup info File. Morvex Unit Browser\r\n");
     Start();
-    EXPECT_EQ(Click({}), today);
+    EXPECT_EQ(Click({}), nothing);
 
-    // An install cut short is offered at the start, not by the button.
     Install();
     MarkJournalUnfinished(program.Text());
-    EXPECT_EQ(Click({true}), today);
-    EXPECT_EQ(ReadWholeMod(mod.Path()), installed);
+    const std::vector<MessageBoxRecord> putBack{
+        {MessageBoxKind::Question, "Confirm",
+         "Установка юнита \"Гастаты\" в мод \"East Wind\" (" + mod.Text() + ") от " + AnsiToUtf8(DateToStr()) +
+             " не была завершена: в моде может быть лишь часть её изменений, и игра может не запуститься.\r\rВернуть "
+             "мод в то состояние, в котором он был до этой установки?"},
+        {MessageBoxKind::Information, "Information", Restored()}};
+    EXPECT_EQ(Click({true}), putBack);
+    EXPECT_EQ(ReadWholeMod(mod.Path()), before);
+    // Right after the put-back, nothing is left to restore, and the box says so.
+    EXPECT_EQ(Click({}), nothing);
 }
 
 TEST_F(RestoreButtonTest, YesPutsTheModBackAndNoLeavesIt) {
@@ -106,7 +118,7 @@ TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {
     WriteBytes(modelFile, ReadBytes(modelFile) + "type\t\t\t\tsomeone_elses\r\n");
     const WholeMod changed = ReadWholeMod(mod.Path());
     const std::string changedSince =
-        "Эти файлы мода изменены после установки юнита \"test_unit\":\r"
+        "Эти файлы мода изменены после установки юнита \"Гастаты\":\r"
         "data\\descr_model_battle.txt\r\rЕсли вернуть мод, эти изменения будут потеряны. "
         "Вернуть всё равно?";
     Start();

@@ -172,9 +172,11 @@ TEST_F(ProgramWindows, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
     Form1->ui->SpeedButton4->click();
     ASSERT_EQ(boxes->Boxes().size(), 1u);
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Information);
-    EXPECT_EQ(Utf8(boxes->Boxes()[0].text), "Сохраненные файлы находятся в папке " + Program().string() +
-                                                "\\Backup\r\rАвтоматическое восстановление не поддерживается в "
-                                                "этой версии Morvex Unit Browser");
+    // With no journal there is nothing to put back; the folder is written with the system's delimiter.
+    EXPECT_EQ(Utf8(boxes->Boxes()[0].text), "Сохраненные файлы находятся в папке " + (Program() / "Backup").string() +
+                                                "\r\rВернуть мод автоматически нечего: последняя установка уже "
+                                                "отменена, или её сделала прежняя версия программы, не писавшая "
+                                                "журнал.");
 }
 
 TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
@@ -184,7 +186,7 @@ TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
     EXPECT_EQ(ExeFolder, "/");
     atRoot.SpeedButton4Click();
     ASSERT_EQ(boxes->Boxes().size(), 1u);
-    const std::string expected = "Сохраненные файлы находятся в папке /\\Backup\r\r";
+    const std::string expected = "Сохраненные файлы находятся в папке /Backup\r\r";
     EXPECT_EQ(Utf8(boxes->Boxes()[0].text).substr(0, expected.size()), expected);
     ExeFolder = saved;
 }

@@ -27,6 +27,7 @@ std::vector<std::pair<std::string, std::string>> SampleJournals() {
     RecordingInstallSink sink;
     InstallRequest request = UnitRequest(mod.Text(), program.Text());
     request.modName = "East Wind";
+    request.unitTitle = "\xC3\xE0\xF1\xF2\xE0\xF2\xFB";  // Windows-1251
     if (InsertUnit(request, sink) != InstallOutcome::Installed) throw std::runtime_error("the sample install failed");
     InstallJournal journal = *ReadJournal(program.Text());
 

@@ -32,6 +32,15 @@ bool DirectoryExists(const std::string& path) {
     return StatIs(path, true);
 }
 
+bool FileIsWritable(const std::string& path) {
+    // The system's own answer, which also knows of an immutable file and of a read-only mount, for root as well.
+    return access(ToNativePath(path).c_str(), W_OK) == 0;
+}
+
+bool FolderIsWritable(const std::string& path) {
+    return access(ToNativePath(path).c_str(), W_OK | X_OK) == 0;
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     if (DirectoryExists(path)) return true;

@@ -28,6 +28,19 @@ bool DirectoryExists(const std::string& path) {
     return AttributesAre(path, true);
 }
 
+bool FileIsWritable(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return true;
+    syserr::SetLastError(syserr::kAccessDenied);
+    return false;
+}
+
+bool FolderIsWritable(const std::string&) {
+    // A folder's read-only attribute only marks it for the shell; it keeps nothing from being written in it.
+    return true;
+}
+
 bool ForceDirectories(const std::string& path) {
     if (path.empty()) return false;
     if (DirectoryExists(path)) return true;
