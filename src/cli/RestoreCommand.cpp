@@ -9,6 +9,7 @@
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/Terminal.h"
+#include "install/ChangeLocks.h"
 #include "install/ModRestore.h"
 #include "package/ProgramState.h"
 
@@ -58,6 +59,8 @@ int RunRestore(const RestoreOptions& options) {
 
 void AdviseRestoreOfUnfinishedInstall() {
     try {
+        // An install still running in another process is not one cut short.
+        if (ProgramFolderBusy(ExeFolder)) return;
         const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
         if (!last || !last->NeedsPutBack()) return;
         PrintErrorLine("The unfinished " + InstallNamed(*last) +

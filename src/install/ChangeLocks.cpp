@@ -35,6 +35,13 @@ std::string ProgramLockPath(const std::string& exeFolder) {
     return exeFolder + "\\Backup\\" + kProgramLockName;
 }
 
+bool ProgramFolderBusy(const std::string& exeFolder) {
+    int error = 0;
+    const std::unique_ptr<FileLock> lock =
+        FileLock::Take(FileLock::Kind::LockFile, ProgramLockPath(exeFolder), std::chrono::milliseconds{0}, &error);
+    return !lock && error == syserr::kSharingViolation;
+}
+
 ProgramFolderLock::ProgramFolderLock(const std::string& exeFolder, const std::string& doing) {
     const std::string path = ProgramLockPath(exeFolder);
     lock_ = Take(FileLock::Kind::LockFile, path, [&] { return WhatHolds(path); });

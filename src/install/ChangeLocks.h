@@ -61,4 +61,8 @@ private:
 // The lock file of the program folder.
 std::string ProgramLockPath(const std::string& exeFolder);
 
+// Another operation holds the program folder's lock at this moment (looked at without waiting): a journal that says
+// "installing" then belongs to an install still running, not to one cut short.
+bool ProgramFolderBusy(const std::string& exeFolder);
+
 }  // namespace morvex

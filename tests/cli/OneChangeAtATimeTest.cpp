@@ -255,5 +255,26 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
     EXPECT_EQ(Install(second_).status, 0);
 }
 
+// While an install runs, its journal says "installing": an install refused meanwhile must not take it for one cut
+// short and advise putting the mod back.
+TEST_F(OneChangeAtATime, ARefusalWhileAnInstallRunsGivesNoAdviceToPutBack) {
+    AfterInstalls(original_, {second_});
+    InstallJournal journal = ParseJournal(ReadBytes((cli_.BackupFolder() / kJournalName).string()));
+    journal.state = JournalState::Installing;
+    for (JournalFile& file : journal.files) file.after.reset();
+    WriteBytes((cli_.BackupFolder() / kJournalName).string(), FormatJournal(journal));
+    const State running = Now();
+    {
+        const ProgramFolderLock install(cli_.Text(), InstallText(installtext::kHeldByInstall, Mod().string()));
+        const CliResult refused = Install(first_);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find(kBusy), std::string::npos) << refused.err;
+        EXPECT_EQ(refused.err.find("morvex restore"), std::string::npos) << refused.err;
+        EXPECT_EQ(ReadFileTree(Mod()), running.mod);
+    }
+    // Once nothing holds it, the journal is one cut short, and the advice is given.
+    EXPECT_NE(Install(first_).err.find("morvex restore"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace morvex::test
