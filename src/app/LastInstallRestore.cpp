@@ -27,12 +27,16 @@ bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& 
                               {backupsLine, last->ModTitle(), last->UnitName(), last->date}))) {
         return true;
     }
-    RestoreOutcome outcome = RestoreLastInstall(exeFolder, RestoreMode::UnlessChanged);
+    RestoreOutcome outcome = RestoreLastInstall(exeFolder, RestoreMode::UnlessChanged, &*last);
     if (outcome.result == RestoreResult::ChangedSince) {
         std::string files;
         for (const std::string& file : outcome.changedSinceInstall) files += file + "\r";
         if (!AskYesNo(InstallText(installtext::kAskRestoreChangedSince, {last->UnitName(), files}))) return true;
-        outcome = RestoreLastInstall(exeFolder, RestoreMode::Force);
+        outcome = RestoreLastInstall(exeFolder, RestoreMode::Force, &*last);
+    }
+    if (outcome.result == RestoreResult::NotTheOneAsked || outcome.result == RestoreResult::NothingToRestore) {
+        ShowErrorBox(InstallText(installtext::kLastInstallChangedMeanwhile));
+        return true;
     }
     if (outcome.result == RestoreResult::Restored) {
         ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));

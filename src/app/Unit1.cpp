@@ -1,5 +1,6 @@
 #include "app/Unit1.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "app/Unit4.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -40,6 +42,7 @@ const char* const kNoUnitSelected = "Юнит не выбран.";
 const char* const kNoTargetMods = "Моды для внедрения не заданы. Необходима настройка.";
 const char* const kPackageNotReadWhole =
     "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
+const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
 
 }  // namespace
@@ -148,6 +151,15 @@ void TForm1::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Form3 != nullptr && Form3->Installing()) {
+        event->ignore();
+        ShowInformationBox(Utf8ToAnsi(kInstallStillRunning));
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void TForm1::FormPaint() {
     UpdateRestoreButton();
 }
@@ -193,7 +205,7 @@ void TForm1::SpeedButton2Click() {
         return;
     }
     Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
-                {ui->Memo1, ui->Memo2, ui->Memo3});
+                {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
     // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
     UpdateRestoreButton();
 }
@@ -227,7 +239,11 @@ void TForm1::LV1Click() {
     const BusyCursor busy;
     PackageDetailsView view(*this, *Form3);
     packageShownWhole_ = false;
-    ShowPackageDetails(ToAnsi(selected.first()->text(0)), TempFolder(), PackageInfo, view);
+    const std::string package = ToAnsi(selected.first()->text(0));
+    // Another process of this program folder may be installing from the temp folder, or extracting into it.
+    TempExtraction extraction(ExeFolder, package);
+    ShowPackageDetails(package, TempFolder(), PackageInfo, view);
+    tempMark_ = extraction.Done();
     packageShownWhole_ = true;
 }
 

@@ -48,6 +48,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Refused while an install runs: the program would go on without a window until the install ended.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildLook();
@@ -56,6 +58,7 @@ private:
     std::string executablePath_;
     bool fileListRead_ = false;
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
+    std::string tempMark_;            // the temp folder's mark from that package's extraction
 };
 
 extern TForm1* Form1;

@@ -1,7 +1,8 @@
 // morvex install PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative]: the install dialog's
 // install through the same core: the package is viewed (its files extracted into the temp folder beside the
 // program), the dialog's card is loaded, and InsertUnit runs with the dialog's choices. Its status texts become
-// progress lines; the same files, backups and log are written.
+// progress lines; the same files, backups and log are written. The extraction and the install are one operation
+// under the program folder's lock, so another process's extraction never mixes its files into this install.
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "cli/Terminal.h"
 #include "imaging/Picture.h"
 #include "install/InsertUnit.h"
+#include "install/TempExtraction.h"
 #include "package/PackageDetails.h"
 #include "package/ProgramState.h"
 
@@ -41,11 +43,15 @@ public:
 int RunInstall(const InstallOptions& options) {
     const std::string package = ArgumentToAnsi(options.package, "The package");
     const InstallTarget target = ResolveInstallTarget(options.target);
+    // The files the install reads are the ones this extraction writes: nobody else's may come in between.
+    TempExtraction extraction(ExeFolder, package);
     const PackageView view = ExtractPackage(package, TempFolder());
+    InstallRequest request = RequestFor(view, target);
+    request.tempMark = extraction.Done();
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
     TerminalInstallSink sink;
-    return InsertUnit(RequestFor(view, target), sink) == InstallOutcome::Installed ? kSucceeded : kFailed;
+    return InsertUnit(std::move(request), sink, extraction.Lock()) == InstallOutcome::Installed ? kSucceeded : kFailed;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cli/Command.h"
 #include "cli/CommandLine.h"
 #include "cli/Terminal.h"
+#include "install/ChangeLocks.h"
 #include "install/ModRestore.h"
 #include "package/ProgramState.h"
 
@@ -25,10 +26,10 @@ std::string InstallNamed(const LastInstall& last) {
 }
 
 int RunRestore(const RestoreOptions& options) {
-    const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
+    // What it says is what the journal said under the locks, not before them: another install may end meanwhile.
     const RestoreOutcome outcome =
-        last ? RestoreLastInstall(ExeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged)
-             : RestoreOutcome{};
+        RestoreLastInstall(ExeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged);
+    const std::optional<LastInstall>& last = outcome.install;
     switch (outcome.result) {
         case RestoreResult::NothingToRestore:
             PrintErrorLine("Nothing to restore: there is no install journal in " + BackupFolder());
@@ -39,6 +40,8 @@ int RunRestore(const RestoreOptions& options) {
             PrintErrorLine(
                 "Nothing was restored. With --force the mod is put back all the same, and those changes "
                 "are lost.");
+            return kFailed;
+        case RestoreResult::NotTheOneAsked:  // asked about nothing, so never
             return kFailed;
         case RestoreResult::Restored:
             break;
@@ -56,6 +59,8 @@ int RunRestore(const RestoreOptions& options) {
 
 void AdviseRestoreOfUnfinishedInstall() {
     try {
+        // An install still running in another process is not one cut short.
+        if (ProgramFolderBusy(ExeFolder)) return;
         const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
         if (!last || !last->NeedsPutBack()) return;
         PrintErrorLine("The unfinished " + InstallNamed(*last) +

@@ -74,11 +74,14 @@ InstallOutcome RunInstallInBackground(InstallRequest request, InstallSink& guiSi
             failure = std::current_exception();
         }
         ended = true;
-        // Posted, so it is seen even when the install ends before the loop below has started.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        // Wakes the loop below, which may be waiting for an event.
+        QMetaObject::invokeMethod(
+            &loop, [] {}, Qt::QueuedConnection);
     });
-    // The install may still be waiting for an effect on this thread: only its end may end the loop.
-    while (!ended) loop.exec();
+    // The install may still be waiting for an effect on this thread: only its end may end the loop. Events are
+    // handled one batch at a time rather than with exec(), which returns at once once the application is quitting
+    // and would leave the install waiting for ever.
+    while (!ended) loop.processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     if (failure) std::rethrow_exception(failure);
     return outcome;

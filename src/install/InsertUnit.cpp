@@ -1,12 +1,14 @@
 #include "install/InsertUnit.h"
 
 #include "install/BackupLog.h"
+#include "install/ChangeLocks.h"
 #include "install/InstallChecks.h"
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/JournalKeeper.h"
 #include "install/ModelEntry.h"
 #include "install/NameFileStages.h"
+#include "install/TempExtraction.h"
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
 
@@ -23,10 +25,15 @@ void Finish(const InstallRun& run) {
     run.sink.CloseDialog();
 }
 
-}  // namespace
-
-InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
-    InstallRun run(std::move(request), sink);
+// The install up to its journal marked complete, under the locks: the program folder's (held by the caller) and the
+// mod's.
+InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
+    program.Doing(InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
+    const ModFolderLock mod(run.request.modFolder);
+    if (!run.request.tempMark.empty() && TempMark(run.request.exeFolder) != run.request.tempMark) {
+        run.sink.ShowErrorBox(InstallText(installtext::kTempChangedSince));
+        return InstallOutcome::Refused;
+    }
     if (const auto stop = CheckUnitAndNames(run)) return *stop;
     if (const auto stop = CheckNotInMod(run)) return *stop;
     if (const auto stop = CheckModFiles(run)) return *stop;
@@ -54,8 +61,30 @@ InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
     } catch (...) {
         journal.PutBackAndRethrow();
     }
-    Finish(run);
     return InstallOutcome::Installed;
+}
+
+}  // namespace
+
+InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
+    InstallRun run(std::move(request), sink);
+    InstallOutcome outcome = InstallOutcome::Refused;
+    {
+        ProgramFolderLock program(
+            run.request.exeFolder,
+            InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
+        outcome = ChangeMod(run, program);
+    }
+    // The last box may stay open long: the next operation need not wait for it.
+    if (outcome == InstallOutcome::Installed) Finish(run);
+    return outcome;
+}
+
+InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held) {
+    InstallRun run(std::move(request), sink);
+    const InstallOutcome outcome = ChangeMod(run, held);
+    if (outcome == InstallOutcome::Installed) Finish(run);
+    return outcome;
 }
 
 }  // namespace morvex

@@ -17,6 +17,8 @@
 
 namespace morvex {
 
+class ProgramFolderLock;
+
 enum class InstallOutcome {
     Installed,   // every stage ran; the sink closed the dialog
     NoUnitType,  // the entry names no type: error box, the sink closed the dialog, nothing changed
@@ -44,6 +46,12 @@ private:
 // A failure of a file operation ends the install with the exception that carries the failure box's message. Before
 // the first change (the backup log, the pre-install copies, the journal) nothing of the mod has changed and the
 // message is the failure's own; after it, it is an EInstallPutBack. Every file the install held open is closed.
+//
+// It holds the program folder's lock and the mod's (install/ChangeLocks.h) from its first check until the journal is
+// complete; one of them taken elsewhere for longer than a short wait refuses it with EChangeBusy, nothing changed.
+// Files in the temp folder from an extraction other than request.tempMark's refuse it with an error box.
 InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink);
+// The same, for a caller that holds the program folder's lock already, since it extracted the package.
+InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held);
 
 }  // namespace morvex

@@ -26,6 +26,9 @@ struct InstallRequest {
     std::vector<std::string> factions;  // in package order; the cards go with them by position
     PathMode pathMode = PathMode::SwitchModFolder;
     std::string switchModFolder;  // the folder name the switch-mod mode writes
+    // The mark of the extraction the files in the temp folder come from (install/TempExtraction.h); the install is
+    // refused when the folder holds another. Empty: the temp folder is taken as it is.
+    std::string tempMark;
 };
 
 }  // namespace morvex

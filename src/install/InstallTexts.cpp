@@ -4,6 +4,11 @@
 
 namespace morvex {
 
+std::string ModTitle(const std::string& modName, const std::string& modFolder) {
+    if (modName.empty()) return modFolder;
+    return "\"" + modName + "\" (" + modFolder + ")";
+}
+
 std::string InstallText(const char* utf8) {
     return Utf8ToAnsi(utf8);
 }

@@ -94,6 +94,10 @@ inline constexpr char kNothingToRestore[] =
 inline constexpr char kAskRestoreChangedSince[] =
     "Эти файлы мода изменены после установки юнита \"%s\":\r%s\rЕсли вернуть мод, эти изменения будут потеряны. "
     "Вернуть всё равно?";
+// The restore button: the journal changed while its question was open.
+inline constexpr char kLastInstallChangedMeanwhile[] =
+    "Ошибка: пока вопрос был открыт, другая копия программы внедрила юнит или вернула мод, и последняя установка уже "
+    "не та, о которой шла речь. Ничего не изменено.";
 // The journal's file and what is wrong with it.
 inline constexpr char kJournalDamaged[] =
     "Ошибка: журнал установки %s повреждён (%s), вернуть мод по нему нельзя. Ничего не изменено.";
@@ -111,6 +115,23 @@ inline constexpr char kJournalCopyDamaged[] =
 // names first, so this stops only what they let through, before the mod changes.
 inline constexpr char kNotJournalled[] =
     "Ошибка: \"%s\" не может быть записано в журнал установки. Юнит не внедрён, мод не изменён.";
+
+// One change at a time (install/ChangeLocks.h): an operation refused because another holds a lock. %s is what holds
+// it, one of the notes below.
+inline constexpr char kChangeBusy[] = "Ошибка: %s. Дождитесь, пока это закончится, и повторите. Ничего не изменено.";
+inline constexpr char kHeldByInstall[] = "сейчас идёт другая установка в мод %s";
+inline constexpr char kHeldByRestore[] = "сейчас мод %s возвращается в то состояние, в котором он был до установки";
+inline constexpr char kHeldByExtraction[] = "сейчас в папку temp распаковывается пакет %s";
+// The lock file, when its holder says nothing.
+inline constexpr char kHeldBySomeone[] = "установку или возврат мода сейчас ведёт другая копия программы (%s занят)";
+// The mod's folder.
+inline constexpr char kHeldModElsewhere[] = "мод %s сейчас изменяет программа из другой папки";
+// The lock, then the system's message.
+inline constexpr char kCannotLock[] = "Ошибка: не удалось занять %s (%s). Ничего не изменено.";
+// The files of the package chosen were replaced in the temp folder since (install/TempExtraction.h).
+inline constexpr char kTempChangedSince[] =
+    "Ошибка: после выбора пакета другая копия программы распаковала в папку temp другой пакет. Выберите пакет ещё "
+    "раз. Юнит не внедрён, мод не изменён.";
 
 // What a dry run of the install finds across the mod's files, each a mod the game would not start with; %s is the
 // name or the line.
@@ -132,6 +153,9 @@ inline constexpr char kModelEntryComment[] = ";;; Модель юнита вне
 inline constexpr char kBackupLogHeader[] = "Backup info File. Morvex Unit Browser";
 
 }  // namespace installtext
+
+// How a message names a mod: its name and, in brackets, its folder; the folder alone when it has no name.
+std::string ModTitle(const std::string& modName, const std::string& modFolder);
 
 // The text as a program text; the name (a program text already) takes the place of its "%s".
 std::string InstallText(const char* utf8);

@@ -1,10 +1,30 @@
 #include "install/ModRestore.h"
 
+#include <memory>
+
+#include "install/ChangeLocks.h"
+#include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
 
 namespace morvex {
 
 namespace {
+
+// A put-back holds the program folder's lock and, once the journal has named it, the mod's.
+class PutBackLocks {
+public:
+    // Until the journal names the mod, a waiting process is told only that the program folder is taken.
+    explicit PutBackLocks(const std::string& exeFolder) : program_(exeFolder, {}) {}
+
+    void TakeMod(const InstallJournal& journal) {
+        program_.Doing(InstallText(installtext::kHeldByRestore, ModTitle(journal.modName, journal.modFolder)));
+        mod_ = std::make_unique<ModFolderLock>(journal.modFolder);
+    }
+
+private:
+    ProgramFolderLock program_;
+    std::unique_ptr<ModFolderLock> mod_;
+};
 
 // The journal goes only once every file is back.
 void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
@@ -12,30 +32,35 @@ void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
     RemoveJournal(exeFolder);
 }
 
+LastInstall LastInstallOf(const InstallJournal& journal) {
+    LastInstall last;
+    last.state = journal.state;
+    last.modName = journal.modName;
+    last.modFolder = journal.modFolder;
+    last.unitType = journal.unitType;
+    last.unitTitle = journal.unitTitle;
+    last.date = journal.date;
+    for (const JournalFile& file : journal.files) last.files.push_back(file.path);
+    return last;
+}
+
 }  // namespace
 
 std::string LastInstall::ModTitle() const {
-    if (modName.empty()) return modFolder;
-    return "\"" + modName + "\" (" + modFolder + ")";
+    return morvex::ModTitle(modName, modFolder);
 }
 
 std::optional<LastInstall> ReadLastInstall(const std::string& exeFolder) {
     const std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     if (!journal) return std::nullopt;
-    LastInstall last;
-    last.state = journal->state;
-    last.modName = journal->modName;
-    last.modFolder = journal->modFolder;
-    last.unitType = journal->unitType;
-    last.unitTitle = journal->unitTitle;
-    last.date = journal->date;
-    for (const JournalFile& file : journal->files) last.files.push_back(file.path);
-    return last;
+    return LastInstallOf(*journal);
 }
 
 bool PutBackUnfinishedInstall(const std::string& exeFolder) {
+    PutBackLocks locks(exeFolder);
     const std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     if (!journal || journal->state == JournalState::Complete) return false;
+    locks.TakeMod(*journal);
     CheckJournalCopies(*journal, exeFolder);
     PutBack(*journal, exeFolder);
     return true;
@@ -47,10 +72,17 @@ std::vector<std::string> FilesChangedSinceInstall(const std::string& exeFolder) 
     return FilesChangedSince(*journal);
 }
 
-RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode) {
+RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode, const LastInstall* asked) {
+    PutBackLocks locks(exeFolder);
     std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     RestoreOutcome outcome;
     if (!journal) return outcome;
+    locks.TakeMod(*journal);
+    outcome.install = LastInstallOf(*journal);
+    if (asked && *asked != *outcome.install) {
+        outcome.result = RestoreResult::NotTheOneAsked;
+        return outcome;
+    }
     outcome.changedSinceInstall = FilesChangedSince(*journal);
     if (!outcome.changedSinceInstall.empty() && mode == RestoreMode::UnlessChanged) {
         outcome.result = RestoreResult::ChangedSince;

@@ -48,6 +48,7 @@ struct LastInstall {
     std::vector<std::string> files;  // the mod's files the install changes or creates, relative to modFolder
 
     bool NeedsPutBack() const { return state != JournalState::Complete; }
+    bool operator==(const LastInstall&) const = default;
     // The unit as a message names it: its title, or its type when the title is not known.
     const std::string& UnitName() const { return unitTitle.empty() ? unitType : unitTitle; }
     // The mod as a message names it: its name and, in brackets, its folder; the folder alone when it has no name.
@@ -73,15 +74,23 @@ enum class RestoreResult {
     Restored,          // the mod is as it was before the last install; the journal is gone
     NothingToRestore,  // no journal
     ChangedSince,      // UnlessChanged, and files changed since: nothing changed
+    NotTheOneAsked,    // the journal no longer tells the install the caller asked about: nothing changed
 };
 struct RestoreOutcome {
     RestoreResult result = RestoreResult::NothingToRestore;
+    // The install put back (or not, for ChangedSince) as its journal told it under the locks; unset for
+    // NothingToRestore.
+    std::optional<LastInstall> install;
     // The files changed since a complete install, relative to the mod's folder, also when forced; always empty for
     // an unfinished one.
     std::vector<std::string> changedSinceInstall;
 };
 
 // Puts the mod of the last install back as it was before it, complete or not.
-RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode);
+//
+// The put-backs hold the program folder's lock and the mod's (install/ChangeLocks.h) from reading the journal to
+// removing it: EChangeBusy, nothing changed, when another operation keeps them longer than a short wait.
+// asked, when given, is the install the user was asked about: another process may have installed or restored since.
+RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode, const LastInstall* asked = nullptr);
 
 }  // namespace morvex

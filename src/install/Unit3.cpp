@@ -119,13 +119,15 @@ void TForm3::FormCreate() {
     ui->CBE->setCurrentIndex(0);
 }
 
-void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks) {
+void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
+                  std::string tempMark) {
     const QPixmap card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
     ui->Image1->setPixmap(card);
     ui->Image1->resize(card.size());
 
     mods_ = std::move(mods);
     blocks_ = blocks;
+    tempMark_ = std::move(tempMark);
     ui->CBE->clear();
     for (const ModEntry& mod : mods_) {
         ui->CBE->addItem(ImageList1.value(0), ToQString(mod.name));
@@ -166,6 +168,7 @@ InstallRequest TForm3::GatherRequest() const {
     for (int row = 0; row < ListBox1->count(); ++row) request.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
     request.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
     request.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    request.tempMark = tempMark_;
     return request;
 }
 
@@ -191,7 +194,15 @@ void TForm3::reject() {
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     if (installing_ && watched->isWidgetType() && IsUserInput(event->type())) {
         const QWidget* widget = static_cast<QWidget*>(watched);
-        if (widget->window() == this) return true;
+        if (widget->window() == this) {
+            if (event->type() != QEvent::Close) return true;
+            // The install's own end closes the dialog through a close event too.
+            if (closingByInstall_) return false;
+            // A close event that is only swallowed still counts as accepted, and the window would be hidden: the
+            // caption bar's close button is refused outright.
+            event->ignore();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -232,6 +243,7 @@ void TForm3::BringFormPanelForward() {
 }
 
 void TForm3::CloseDialog() {
+    const Running closing(closingByInstall_);
     QDialog::reject();
 }
 

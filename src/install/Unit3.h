@@ -41,7 +41,9 @@ public:
 
     // Loads the card, offers the mods with the first one chosen, shows the unit's name and the first mod's folder
     // name, and shows the dialog modally. A card that cannot be loaded fails before anything of the dialog changes.
-    void Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks);
+    // tempMark is the mark of the extraction whose files the install takes (install/TempExtraction.h).
+    void Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
+              std::string tempMark);
 
     // Handlers.
     void FormCreate();
@@ -50,6 +52,8 @@ public:
     void BitBtn3Click();
 
     void InsertUnit();
+    // An install started from the dialog has not ended yet.
+    bool Installing() const { return installing_; }
 
     std::unique_ptr<Ui::TForm3> ui;
     QList<QIcon> ImageList1;  // 16 x 16; image 0 is every mod row's icon
@@ -77,7 +81,9 @@ private:
 
     std::vector<ModEntry> mods_;
     TextBlocks blocks_;
+    std::string tempMark_;
     bool installing_ = false;
+    bool closingByInstall_ = false;  // the install's end closes the dialog
 };
 
 extern TForm3* Form3;

@@ -165,9 +165,8 @@ TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {
     EXPECT_EQ(result.status, 0) << result.out << result.err;
     EXPECT_NE(result.out.find("The install would go through."), std::string::npos) << result.out;
     FileTree after = ReadFileTree(dir_.Path());
-    // The program's own record of this run's output is the one new file.
-    after.erase("program.out");
-    after.erase("program.err");
+    // The program's own record of this run's output (program.<run>.out and .err) is the one new file.
+    EXPECT_EQ(std::erase_if(after, [](const auto& file) { return file.first.starts_with("program."); }), 2u);
     EXPECT_EQ(after, before);
 }
 

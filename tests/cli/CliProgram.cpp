@@ -8,8 +8,10 @@
 #include <unistd.h>
 #endif
 
+#include <atomic>
 #include <map>
 
+#include "install/ChangeLocks.h"
 #include "support/FileBytes.h"
 #include "support/TgaWriter.h"
 
@@ -18,6 +20,8 @@ namespace morvex::test {
 CliProgram::CliProgram(std::filesystem::path folder) : folder_(std::move(folder)) {
     std::filesystem::create_directories(folder_ / "temp");
     std::filesystem::create_directories(folder_ / "Backup");
+    // A folder the program has run in: the lock file every change takes stays there, empty, between changes.
+    WriteBytes((folder_ / "Backup" / kProgramLockName).string(), "");
     // The program finds its folder from its own path: a link of its own in this folder, or else a copy.
     const std::filesystem::path program = ProgramPath();
     std::error_code linked;
@@ -72,8 +76,11 @@ HANDLE InheritableFile(const std::filesystem::path& path) {
 #endif
 
 CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder) const {
-    const std::filesystem::path outPath = folder_.string() + ".out";
-    const std::filesystem::path errPath = folder_.string() + ".err";
+    // Files of each run's own, so that runs of one program folder may go side by side.
+    static std::atomic<int> runs = 0;
+    const std::string output = folder_.string() + "." + std::to_string(++runs);
+    const std::filesystem::path outPath = output + ".out";
+    const std::filesystem::path errPath = output + ".err";
     const std::filesystem::path folder = workingFolder.empty() ? folder_ : workingFolder;
     CliResult result;
 #ifdef _WIN32

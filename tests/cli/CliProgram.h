@@ -29,7 +29,8 @@ class CliProgram {
 public:
     explicit CliProgram(std::filesystem::path folder);
 
-    // Runs the program with these arguments (UTF-8), in workingFolder (the program's folder when empty).
+    // Runs the program with these arguments (UTF-8), in workingFolder (the program's folder when empty). Runs may go
+    // on side by side, from threads of their own.
     CliResult Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {}) const;
 
     const std::filesystem::path& Path() const { return folder_; }

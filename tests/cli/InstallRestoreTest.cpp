@@ -135,7 +135,10 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         EXPECT_EQ(cliMod, ReadFileTree(Mod()));
         // The backups, the backup log and the journal; the files extracted from the package.
         EXPECT_EQ(ReadFileTree(cli.BackupFolder()), ReadFileTree(core / "Backup"));
-        EXPECT_EQ(ReadFileTree(cli.Path() / "temp"), ReadFileTree(core / "temp"));
+        // Beside them, the mark of the command's own extraction, which an install from those files hands in.
+        FileTree cliTemp = ReadFileTree(cli.Path() / "temp");
+        EXPECT_EQ(cliTemp.erase("extraction.mark"), 1u);
+        EXPECT_EQ(cliTemp, ReadFileTree(core / "temp"));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "install/ChangeLocks.h"
 #include "install/InsertUnit.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -182,9 +183,12 @@ TEST_P(FullInstallTest, ChangesTheModFilesAndBacksThemUp) {
         {"romans_julii/#test_dict.TGA", "old card"},
         {"gauls/test_dict_INFO.TGA", "old info"},
     };
-    // Beside them, the journal of the complete install and its copies (whose content ModRestoreTest reads).
+    // Beside them, the journal of the complete install and its copies (whose content ModRestoreTest reads), and the
+    // lock file, which says nothing once the install has let go of it.
     FileTree backup = ReadFileTree(program.BackupFolder());
     EXPECT_EQ(backup.erase("install.journal"), 1u);
+    EXPECT_EQ(backup.at(kProgramLockName), "");
+    backup.erase(kProgramLockName);
     std::erase_if(backup, [](const auto& file) { return file.first.rfind("install.journal.files/", 0) == 0; });
     EXPECT_EQ(backup, expectedBackup);
 }
@@ -229,7 +233,7 @@ TEST_F(InsertUnitTest, ASecondInstallLogsAndBacksUpOnlyWhatItFound) {
     EXPECT_EQ(test::FilesUnder(program.BackupFolder()),
               (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "install.journal",
                                         "install.journal.files/1.bak", "install.journal.files/2.bak",
-                                        "install.journal.files/3.bak"}));
+                                        "install.journal.files/3.bak", "install.lock"}));
 }
 
 TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {

@@ -2,7 +2,9 @@
 // shown, the user picks a mod and a path mode and starts the install; afterwards the mod's files, the Backup folder,
 // the status texts the dialog showed and the boxes tell what happened.
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTreeWidget>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +26,8 @@
 #include "app/Unit1.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
+#include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -508,6 +513,69 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
     EXPECT_NE(unitList.find(comment), std::string::npos);
+}
+
+// The temp folder is the program folder's: another process of it (a second window program, `morvex install`) may
+// extract its own package there between the selection and the install. The install then refuses those files rather
+// than take them for the unit shown, and the same selection made again installs.
+TEST_F(InstallDialogTest, AnotherExtractionSinceTheSelectionRefusesTheInstall) {
+    StartWith();
+    Select(0);
+    TempExtraction(Program().string(), "other.morvex").Done();
+    const FileTree before = ReadFileTree(mod->Path());
+    Install();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AnsiToUtf8(InstallText(installtext::kTempChangedSince))});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(formPanelInFront);
+    EXPECT_EQ(ReadFileTree(mod->Path()), before);
+
+    boxes->Clear();
+    Form1->LV1Click();
+    Install();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+}
+
+// Half-way through the install, neither the caption bar's close button nor closing the main window takes a window
+// away: the install goes on to its end in its dialog, in front of the program's window, and says that the program can
+// be closed once it has ended.
+TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
+    StartWith();
+    Select(0);
+    // Tries both while the copy stage's status is painted: the unit list and the name file are changed by then.
+    class CloseAttempts : public QObject {
+    public:
+        bool tried = false;
+        bool dialogStayed = false;
+        bool mainWindowStayed = false;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() != QEvent::Paint || tried ||
+                ToAnsi(Form3->ui->Panel3->text()) != Utf8ToAnsi("Копирование файлов модели и текстур...")) {
+                return false;
+            }
+            tried = true;
+            // As the window system hands on a click of the caption bar's close button.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(Form3->windowHandle(), &close);
+            dialogStayed = Form3->isVisible();
+            mainWindowStayed = !Form1->close() && Form1->isVisible();
+            return false;
+        }
+    } attempts;
+    Form3->ui->Panel3->installEventFilter(&attempts);
+    Install();
+
+    EXPECT_TRUE(attempts.tried);
+    EXPECT_TRUE(attempts.dialogStayed);
+    EXPECT_TRUE(attempts.mainWindowStayed);
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<std::string>{"Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.",
+                                        "Юнит внедрен успешно"}));
+    // The install's own end closes its dialog, and then the program closes as ever.
+    EXPECT_FALSE(stillOpen);
+    EXPECT_NE(ReadBytes(mod->File(kModModelFile)), SmallModelFile());
+    EXPECT_TRUE(Form1->close());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "app/Unit1.h"
+#include "install/TempExtraction.h"
 #include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -140,11 +141,13 @@ protected:
 
     fs::path Temp() const { return Program() / "temp"; }
     // Every file under the temp folder, by its path inside it.
+    // The files extracted there; the extraction's own mark (install/TempExtraction.h) is not one of them.
     Files TempFiles() const {
         Files files;
         for (const auto& entry : fs::recursive_directory_iterator(Temp())) {
             if (entry.is_regular_file()) files[fs::relative(entry.path(), Temp()).string()] = FileBytes(entry.path());
         }
+        files.erase(kTempMarkName);
         return files;
     }
     void EmptyTemp() const {
@@ -180,6 +183,7 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
         {"UNIT_TEXTURE_b.TGA.DDS", content.textures[1].data},
     };
     EXPECT_EQ(TempFiles(), expected);
+    EXPECT_TRUE(fs::exists(Temp() / kTempMarkName));
 }
 
 TEST_F(PackageDetailsTest, WithoutCardSetsTheEarlierCardStaysAndModelAndTexturesAreStillWritten) {

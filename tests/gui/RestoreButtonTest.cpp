@@ -134,5 +134,34 @@ TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
 }
 
+// The question may stay open long: another process of the program folder (`morvex`, a second window program) can
+// install or restore meanwhile. Yes then puts back nothing it was not asked about.
+TEST_F(RestoreButtonTest, YesToAnInstallThatIsNoLongerTheLastChangesNothing) {
+    Install();
+    Start();
+    InstallRequest second = UnitRequest(mod.Text(), program.Text(), {"gauls"});
+    second.unitEntryLines = {"type second_unit"};
+    second.modelName = "second_model";
+    WholeMod afterSecond;
+    MessageBoxRecorder recorder([&](const MessageBoxRecord& box) {
+        if (box.kind != MessageBoxKind::Question) return;
+        RecordingInstallSink sink;
+        EXPECT_EQ(InsertUnit(second, sink), InstallOutcome::Installed);
+        afterSecond = ReadWholeMod(mod.Path());
+    });
+    recorder.SetNextAnswer(true);
+    Form1->repaint();
+    Form1->ui->SpeedButton4->click();
+
+    ASSERT_EQ(recorder.Boxes().size(), 2u);
+    EXPECT_EQ(recorder.Boxes()[1].kind, MessageBoxKind::Error);
+    EXPECT_EQ(AnsiToUtf8(recorder.Boxes()[1].text),
+              "Ошибка: пока вопрос был открыт, другая копия программы внедрила юнит или вернула мод, и последняя "
+              "установка уже не та, о которой шла речь. Ничего не изменено.");
+    EXPECT_NE(afterSecond, installed);
+    EXPECT_EQ(ReadWholeMod(mod.Path()), afterSecond);
+    EXPECT_EQ(ReadLastInstall(program.Text())->unitType, "second_unit");
+}
+
 }  // namespace
 }  // namespace morvex::test

@@ -1,5 +1,6 @@
 #include "support/InstallFixture.h"
 
+#include "install/ChangeLocks.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 
@@ -24,7 +25,11 @@ ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std
 ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std::string>& factions, Options options)
     : folder_(std::move(folder)), backup_(folder_ / "Backup") {
     std::filesystem::create_directories(folder_ / "temp");
-    if (options.backupFolder) std::filesystem::create_directories(backup_);
+    if (options.backupFolder) {
+        std::filesystem::create_directories(backup_);
+        // A folder the program has run in: the lock file every change takes stays there, empty, between changes.
+        WriteBytes((backup_ / kProgramLockName).string(), "");
+    }
     // The names as the details write them.
     WriteBytes(Temp("UNIT_HIGH.cas"), ExtractedModel());
     for (std::size_t i = 0; i < factions.size(); ++i) {

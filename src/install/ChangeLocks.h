@@ -1,0 +1,68 @@
+#pragma once
+// One change at a time. Every operation that changes a mod or the install journal (an install, the put-back of an
+// unfinished install, a restore) holds two locks for its whole length, always taken in this order:
+//   1. the program folder's lock: the file "install.lock" in the Backup folder beside the program. It keeps the
+//      journal, the backup log and the temp folder to one operation, so the window program and the command line
+//      beside it wait for each other. An extraction of a package into the temp folder holds it too
+//      (install/TempExtraction.h);
+//   2. the mod's lock: on the mod's folder (platform/FileLock.h), so that copies of the program from other folders
+//      keep out as well.
+// They are the system's own locks (platform/FileLock.h): a process that dies lets go of them.
+//
+// An operation that finds a lock taken waits kChangeLockWait, then is refused with EChangeBusy, whose message says
+// what holds it ("another install into ... is running"); it has changed nothing. A Backup or mod folder that does not
+// exist cannot be locked and is not: the operation then fails on its own, before it changes anything.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/Errors.h"
+
+namespace morvex {
+
+class FileLock;
+
+inline constexpr std::chrono::milliseconds kChangeLockWait{3000};
+inline constexpr char kProgramLockName[] = "install.lock";
+
+// Refused: another operation holds a lock. Nothing has changed.
+class EChangeBusy : public Exception {
+public:
+    using Exception::Exception;
+};
+
+class ProgramFolderLock {
+public:
+    // doing is what a process that finds it taken is told: one of the InstallText notes, as a program text.
+    ProgramFolderLock(const std::string& exeFolder, const std::string& doing);
+    ~ProgramFolderLock();
+    ProgramFolderLock(const ProgramFolderLock&) = delete;
+    ProgramFolderLock& operator=(const ProgramFolderLock&) = delete;
+
+    // Says what is done under it now.
+    void Doing(const std::string& doing);
+
+private:
+    std::unique_ptr<FileLock> lock_;
+};
+
+class ModFolderLock {
+public:
+    explicit ModFolderLock(const std::string& modFolder);
+    ~ModFolderLock();
+    ModFolderLock(const ModFolderLock&) = delete;
+    ModFolderLock& operator=(const ModFolderLock&) = delete;
+
+private:
+    std::unique_ptr<FileLock> lock_;
+};
+
+// The lock file of the program folder.
+std::string ProgramLockPath(const std::string& exeFolder);
+
+// Another operation holds the program folder's lock at this moment (looked at without waiting): a journal that says
+// "installing" then belongs to an install still running, not to one cut short.
+bool ProgramFolderBusy(const std::string& exeFolder);
+
+}  // namespace morvex
