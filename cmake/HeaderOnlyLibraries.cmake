@@ -1,14 +1,13 @@
 # CLI11 and nlohmann-json are header-only. A native build takes Debian's packages as they are. A cross build for
 # Windows searches only the Windows side, which has neither: there the same headers are copied from the build
-# machine into the build folder (never the machine's whole include folder, whose C library headers are Linux's) and
-# offered under the packages' own target names.
+# machine's prefix (MORVEX_HOST_PREFIX, set by the toolchain) into the build folder (never the machine's whole include
+# folder, whose C library headers are Linux's) and offered under the packages' own target names.
 
 function(morvex_header_only_library target header)
   if(TARGET ${target})
     return()
   endif()
-  find_path(_morvex_header_root ${header} PATHS /usr/include /usr/local/include NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH)
+  find_path(_morvex_header_root ${header} PATHS ${MORVEX_HOST_PREFIX}/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT _morvex_header_root)
     message(FATAL_ERROR "${header} is missing on the build machine (scripts/install-deps build installs it)")
   endif()
