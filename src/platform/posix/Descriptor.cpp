@@ -1,10 +1,19 @@
 #include "platform/posix/Descriptor.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 namespace morvex::posix {
+
+int OpenRetrying(const char* path, int flags) {
+    int fd = -1;
+    do {
+        fd = ::open(path, flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
 
 bool WriteAll(int fd, const void* bytes, std::size_t count) {
     const auto* next = static_cast<const char*>(bytes);

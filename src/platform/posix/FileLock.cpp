@@ -17,10 +17,7 @@ namespace morvex {
 std::unique_ptr<FileLock> FileLock::TryTake(Kind kind, const std::string& path, int* error) {
     const std::string native = ToNativePath(path);
     const int flags = kind == Kind::LockFile ? O_RDWR | O_CREAT | O_CLOEXEC : O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    int fd = -1;
-    do {
-        fd = ::open(native.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = posix::OpenRetrying(native.c_str(), flags);
     if (fd < 0) {
         *error = syserr::LastError(native);
         return nullptr;

@@ -39,10 +39,7 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
             flags |= O_WRONLY | O_CREAT | O_EXCL;
             break;
     }
-    int fd = -1;
-    do {
-        fd = ::open(native.c_str(), flags, 0666);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = posix::OpenRetrying(native.c_str(), flags);
     if (fd < 0) {
         *error = syserr::LastError(native);
         return nullptr;
