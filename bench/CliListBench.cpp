@@ -13,7 +13,7 @@
 
 #include "BenchFixtures.h"
 #include "BenchMain.h"
-#include "cli/CliProgram.h"
+#include "support/CliProgram.h"
 #include "platform/FileStream.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"

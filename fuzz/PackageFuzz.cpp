@@ -41,7 +41,8 @@ public:
 }  // namespace
 
 void FuzzPackage(const std::uint8_t* data, std::size_t size) {
-    static const PictureRegistration tga = RegisterTGAPicture();
+    // Registered for this input alone: a registration left behind would change what later code in the process sees.
+    const PictureRegistration tga = RegisterTGAPicture();
     const std::string package = WorkFile("unit.morvex");
     const std::filesystem::path extracted = WorkFile("extracted");
     WriteWorkFile(package, data, size);

@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/PackageView.h"
 #include "cli/Terminal.h"
 #include "package/ProgramState.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "cli/Command.h"
-#include "cli/CommandLine.h"
+#include "cli/CommandRegistration.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonWriter.h"
 #include "cli/Terminal.h"
 #include "cli/TextTable.h"

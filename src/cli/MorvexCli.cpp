@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/Command.h"
-#include "cli/CommandLine.h"
+#include "cli/CommandRegistration.h"
+#include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "imaging/Picture.h"
 #include "package/ProgramState.h"
@@ -46,7 +46,7 @@ std::string ChosenCommand(const CLI::App& app) {
 int Run(int argc, char** argv) {
     PrepareTerminal();
     ExeFolder = ExeFolderOf(ExecutablePath());
-    const PictureRegistration tga = RegisterTGAPicture();
+    const PictureLoaders pictureLoaders;
 
     CLI::App app(
         "Morvex Unit Browser on the command line: list, show, check and install unit packages, and put a "

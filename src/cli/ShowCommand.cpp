@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <memory>
 
-#include "cli/Command.h"
-#include "cli/CommandLine.h"
+#include "cli/CommandRegistration.h"
+#include "cli/ExitStatus.h"
 #include "cli/JsonWriter.h"
 #include "cli/PackageView.h"
 #include "cli/Terminal.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 #include "platform/CodePage.h"
 
 #ifdef _WIN32

@@ -83,6 +83,11 @@ PictureRegistration RegisterJPEGPicture(PictureRegistry& registry) {
                              [](const std::string& path) { return LoadJPEGFromFile(path); });
 }
 
+PictureLoaders::PictureLoaders() {
+    registrations_.push_back(RegisterJPEGPicture());
+    registrations_.push_back(RegisterTGAPicture());
+}
+
 Bitmap LoadPictureFromFile(const std::string& path) {
     return Pictures().LoadFromFile(path);
 }

@@ -81,6 +81,16 @@ PictureRegistry& Pictures();
 // with a message that says so.
 [[nodiscard]] PictureRegistration RegisterJPEGPicture(PictureRegistry& registry = Pictures());
 
+// Keeps every picture format the programs read (JPEG and TGA) registered in the program's registry while it lives:
+// once per run, before the first picture is loaded.
+class PictureLoaders {
+public:
+    PictureLoaders();
+
+private:
+    std::vector<PictureRegistration> registrations_;
+};
+
 // The picture loader of the windows: the program's registry.
 Bitmap LoadPictureFromFile(const std::string& path);
 

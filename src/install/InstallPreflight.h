@@ -1,7 +1,7 @@
 #pragma once
 // The install as a dry run, changing nothing: every check the install makes before it changes the mod, then checks
 // across the mod's files that catch a mod the game would not start with, and what each file the install writes in the
-// mod would hold afterwards. The command line's "check" shows it; the install dialog could show it before an install.
+// mod would hold afterwards. The command line's "check" shows it.
 
 #include <cstddef>
 #include <cstdint>

@@ -25,7 +25,7 @@ struct InstallRun {
     std::string modRoot;                     // the mod's folder and a "\"
     std::string unitType;                    // from the unit entry's type line
     std::string dictName;                    // from the unit entry's dictionary line; may be empty
-    const JournalKeeper* journal = nullptr;  // from stage 4 on
+    const JournalKeeper* journal = nullptr;  // set once the journal is on the disk, before the first change
 
     std::string ModFile(std::string_view relative) const { return modRoot + std::string(relative); }
     std::string BackupFile(std::string_view name) const;  // in the Backup folder beside the program

@@ -9,7 +9,7 @@ namespace morvex {
 
 namespace installtext {
 
-// Status line, one for each stage from the third on.
+// Status line, one for each stage of the install as it goes.
 inline constexpr char kProcessingUnitData[] = "Обработка данных юнита...";
 inline constexpr char kChangingUnitList[] = "Внесение изменений в export_descr_unit.txt...";
 inline constexpr char kCreatingNameDocument[] = "Создание Virtual Unicode Memory...";

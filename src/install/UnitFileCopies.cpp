@@ -25,8 +25,8 @@ std::string InfoFolder(const std::string& faction) {
     return "data\\UI\\unit_info\\" + faction;
 }
 
-// With the journal, a copy or folder that cannot be made is no longer something to leave out quietly: the mod would
-// keep an entry naming a file that is not there, so the install stops and its changes are put back.
+// A copy or folder that cannot be made stops the install, and its changes are put back: the mod would otherwise keep
+// an entry naming a file that is not there.
 void Copy(const std::string& source, const std::string& target) {
     if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
 }

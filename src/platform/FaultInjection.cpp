@@ -12,7 +12,7 @@ std::atomic<bool> anyScope{false};
 
 namespace {
 
-// An install may write from more than one thread one day; the counts must not tear.
+// The install's worker thread and the test that arms a fault count the same operations; the counts must not tear.
 std::mutex& ScopeLock() {
     static std::mutex lock;
     return lock;

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "CliProgram.h"
+#include "support/CliProgram.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CliProgram.h"
+#include "support/CliProgram.h"
 #include "imaging/Picture.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"

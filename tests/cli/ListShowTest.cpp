@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "CliProgram.h"
+#include "support/CliProgram.h"
 #include "imaging/Picture.h"
 #include "package/PackageDetails.h"
 #include "platform/CodePage.h"

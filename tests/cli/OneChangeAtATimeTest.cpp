@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "CliProgram.h"
+#include "support/CliProgram.h"
 #include "install/ChangeLocks.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "CliProgram.h"
+#include "support/CliProgram.h"
 #include "support/TempDir.h"
 
 namespace morvex::test {

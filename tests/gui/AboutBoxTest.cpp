@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "GuiTest.h"
-#include "app/ProgramTexts.h"
-#include "app/Unit4.h"
-#include "imaging/QtImage.h"
+#include "gui/app/ProgramTexts.h"
+#include "gui/app/Unit4.h"
+#include "gui/imaging/QtImage.h"
+#include "gui/widgets/ModalDialog.h"
 #include "platform/Errors.h"
-#include "widgets/ModalDialog.h"
 
 namespace morvex {
 namespace {

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "ProgramWindows.h"
-#include "widgets/Animate.h"
+#include "gui/widgets/Animate.h"
 
 namespace morvex {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/imaging/QtImage.h"
 #include "imaging/Bitmap.h"
-#include "imaging/QtImage.h"
 #include "imaging/TGA.h"
 #include "platform/Stream.h"
 #include "support/FileBytes.h"

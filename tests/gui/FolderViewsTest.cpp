@@ -10,9 +10,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
-#include "widgets/DirectoryListBox.h"
-#include "widgets/DriveComboBox.h"
-#include "widgets/FileListBox.h"
+#include "gui/widgets/DirectoryListBox.h"
+#include "gui/widgets/DriveComboBox.h"
+#include "gui/widgets/FileListBox.h"
 
 namespace morvex {
 namespace {

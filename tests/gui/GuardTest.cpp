@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "GuiTest.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "platform/Errors.h"
-#include "widgets/GuardedApplication.h"
-#include "widgets/MessageBoxes.h"
 
 namespace morvex {
 namespace {

@@ -23,12 +23,14 @@
 #include "CardPictures.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
+#include "gui/app/Unit3.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/TextBlockMemo.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
-#include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FaultInjection.h"
@@ -39,8 +41,6 @@
 #include "support/RecordingInstallSink.h"
 #include "ui_Unit1.h"
 #include "ui_Unit3.h"
-#include "widgets/AnsiText.h"
-#include "widgets/TextBlockMemo.h"
 
 namespace morvex::test {
 namespace {

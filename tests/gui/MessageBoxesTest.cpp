@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "GuiTest.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/ModalDialog.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
-#include "widgets/AnsiText.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/ModalDialog.h"
 
 namespace morvex {
 namespace {

@@ -14,14 +14,14 @@
 #include "CardPictures.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
+#include "gui/app/Unit3.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/TextBlockMemo.h"
 #include "install/TempExtraction.h"
-#include "install/Unit3.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "ui_Unit1.h"
-#include "widgets/AnsiText.h"
-#include "widgets/TextBlockMemo.h"
 
 namespace morvex::test {
 namespace {

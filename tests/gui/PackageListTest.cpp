@@ -13,11 +13,11 @@
 #include "CardPictures.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
+#include "gui/widgets/DirectoryListBox.h"
+#include "gui/widgets/FileListBox.h"
 #include "support/TgaWriter.h"
 #include "ui_Unit1.h"
-#include "widgets/DirectoryListBox.h"
-#include "widgets/FileListBox.h"
 
 namespace morvex::test {
 namespace {

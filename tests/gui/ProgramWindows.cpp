@@ -5,7 +5,8 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
+#include "imaging/Picture.h"
 #include "platform/CodePage.h"
 
 namespace morvex::test {

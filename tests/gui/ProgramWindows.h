@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Startup.h"
+#include "gui/app/Startup.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/ModalDialog.h"
 #include "settings/OptionsFile.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/ModalDialog.h"
 
 namespace morvex::test {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
 #include "install/InsertUnit.h"
 #include "install/ModRestore.h"
 #include "platform/CodePage.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "GuiTest.h"
+#include "gui/widgets/DesktopFolder.h"
+#include "gui/widgets/ShellTreeView.h"
 #include "support/TempDir.h"
-#include "widgets/DesktopFolder.h"
-#include "widgets/ShellTreeView.h"
 
 namespace morvex {
 namespace {

@@ -9,17 +9,17 @@
 
 #include "GuiTest.h"
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
-#include "app/Unit4.h"
+#include "gui/app/Unit1.h"
+#include "gui/app/Unit2.h"
+#include "gui/app/Unit4.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/DirectoryListBox.h"
+#include "gui/widgets/FileListBox.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "settings/Unit2.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
-#include "widgets/AnsiText.h"
-#include "widgets/DirectoryListBox.h"
-#include "widgets/FileListBox.h"
 
 namespace morvex::test {
 namespace {

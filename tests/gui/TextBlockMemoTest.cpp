@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "GuiTest.h"
+#include "gui/widgets/TextBlockMemo.h"
 #include "platform/TextBlock.h"
-#include "widgets/TextBlockMemo.h"
 
 namespace morvex {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "gui/widgets/DesktopFolder.h"
+#include "gui/widgets/Volumes.h"
 #include "platform/Paths.h"
-#include "widgets/DesktopFolder.h"
-#include "widgets/Volumes.h"
 
 namespace morvex {
 namespace {

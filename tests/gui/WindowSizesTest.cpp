@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ProgramWindows.h"
-#include "app/Unit1.h"
+#include "gui/app/Unit1.h"
 #include "ui_Unit1.h"
 
 namespace morvex::test {

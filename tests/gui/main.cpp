@@ -6,9 +6,9 @@
 
 #include <QDialog>
 
-#include "app/FontSubstitutes.h"
-#include "widgets/GuardedApplication.h"
-#include "widgets/ModalDialog.h"
+#include "gui/app/FontSubstitutes.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/ModalDialog.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,36 @@
+#include "gui/app/Startup.h"
+
+#include "gui/app/Unit1.h"
+#include "gui/app/Unit2.h"
+#include "gui/app/Unit3.h"
+#include "gui/app/Unit4.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "package/ProgramState.h"
+
+namespace morvex {
+
+void CreateWindows(const std::string& executablePath) {
+    Form1 = new TForm1(executablePath);
+    Guarded([] { Form1->FormCreate(); });
+    Form2 = new TForm2(ExeFolder + "\\options.ini");
+    Guarded([] { Form2->FormCreate(); });
+    Form3 = new TForm3();
+    Guarded([] { Form3->FormCreate(); });
+    Form4 = new TForm4();
+    // Armed only now, so that the step runs after all four windows exist even when a failure box was shown
+    // while they were being created.
+    Form1->Timer1.start();
+}
+
+void DestroyWindows() {
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+}
+
+}  // namespace morvex

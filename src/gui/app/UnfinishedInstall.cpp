@@ -1,0 +1,33 @@
+#include "gui/app/UnfinishedInstall.h"
+
+#include <exception>
+#include <optional>
+
+#include "gui/widgets/MessageBoxes.h"
+#include "install/ChangeLocks.h"
+#include "install/InstallTexts.h"
+#include "install/ModRestore.h"
+
+namespace morvex {
+
+void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
+    try {
+        // An install still running in another process (a second window program, morvex) is not one cut short: the
+        // next start asks again if it never ends.
+        if (ProgramFolderBusy(exeFolder)) return;
+        const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
+        if (!last || !last->NeedsPutBack()) return;
+        const std::string question =
+            InstallText(installtext::kAskPutBackUnfinished, {last->UnitName(), last->ModTitle(), last->date});
+        if (!AskYesNo(question)) return;
+        // Another process of this program folder may have put it back while the question was open.
+        if (!PutBackUnfinishedInstall(exeFolder)) return;
+        ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));
+    } catch (const EJournalDamaged& damaged) {
+        ShowErrorBox(damaged.Message());
+    } catch (const std::exception& failure) {
+        ShowFailureBox(failure);
+    }
+}
+
+}  // namespace morvex

@@ -1,0 +1,254 @@
+#include "gui/app/Unit1.h"
+
+#include <QCloseEvent>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "gui/app/LastInstallRestore.h"
+#include "gui/app/PackageDetailsView.h"
+#include "gui/app/PackageListView.h"
+#include "gui/app/ProgramTexts.h"
+#include "gui/app/UnfinishedInstall.h"
+#include "gui/app/Unit2.h"
+#include "gui/app/Unit3.h"
+#include "gui/app/Unit4.h"
+#include "gui/widgets/Anchors.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/BusyCursor.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/ModalDialog.h"
+#include "gui/widgets/PixelFont.h"
+#include "install/InstallJournal.h"
+#include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
+#include "package/ProgramState.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "settings/OptionsFile.h"
+#include "ui_Unit1.h"
+
+namespace morvex {
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const char* const kNoUnitSelected = "Юнит не выбран.";
+const char* const kNoTargetMods = "Моды для внедрения не заданы. Необходима настройка.";
+const char* const kPackageNotReadWhole =
+    "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
+const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
+const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
+
+}  // namespace
+
+TForm1::TForm1(std::string executablePath, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), executablePath_(std::move(executablePath)) {
+    setObjectName(QStringLiteral("Form1"));
+    ui->setupUi(this);
+    BuildLook();
+    ConnectHandlers();
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(1);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildLook() {
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/application.png")));
+    resize(812, 576);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+
+    struct Glyph {
+        QToolButton* button;
+        const char* picture;
+    };
+    for (const Glyph& glyph :
+         {Glyph{ui->SpeedButton1, "tools"}, Glyph{ui->SpeedButton3, "books"}, Glyph{ui->SpeedButton4, "cabinet"},
+          Glyph{ui->SpeedButton2, "check"}, Glyph{ui->SpeedButton5, "help-book"}}) {
+        QIcon icon;
+        const QString name = QString::fromLatin1(glyph.picture);
+        icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral(".png"), {}, QIcon::Normal);
+        icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
+        glyph.button->setIcon(icon);
+    }
+    // The right band takes what the window gains, as the last band of a row does; the About button goes with its
+    // right edge.
+    SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
+    SetAnchors(ui->SpeedButton5, AnchorTop | AnchorRight, {137, 28});
+
+    // The left panel is 249 wide; the details take the rest.
+    ui->Splitter1->setSizes({249, 812 - 249 - 6});
+    ui->Splitter1->setStretchFactor(1, 1);
+    ui->Splitter2->setSizes({136, 576 - 32 - 19 - 32 - 136 - 6});
+    ui->Splitter2->setStretchFactor(1, 1);
+    ui->DLB->SetFileListBox(ui->FileL);
+    ui->DLB->SetDriveComboBox(ui->DriveComboBox1);
+    ui->DriveComboBox1->SetDirectoryListBox(ui->DLB);
+    ui->LV1->setColumnWidth(0, 250);
+    ui->LV1->setColumnWidth(1, 120);
+
+    // The sizes the anchored controls were laid out in: the right panel, and a page of the 538 x 507 tab control
+    // (less its frame and its row of tabs).
+    const QSize panel2(812 - 249 - 6, 576 - 32 - 19);
+    const QSize tabPage(538 - 4, 507 - 25);
+    SetAnchors(ui->PageControl1, AnchorAll, panel2);
+    SetAnchors(ui->ScrollBox1, AnchorAll, tabPage);
+    SetAnchors(ui->Memo2, AnchorLeft | AnchorTop | AnchorRight, tabPage);
+    SetAnchors(ui->Memo3, AnchorAll, tabPage);
+    SetAnchors(ui->Memo1, AnchorAll, tabPage);
+    ui->Memo2->SetText("No data");
+    ui->Memo3->SetText("No data");
+
+    for (QLabel* caption :
+         {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
+        caption->adjustSize();
+    }
+
+    auto* notice = new QLabel(QString::fromUtf8(kProgramNameAndVersion) + QString::fromUtf8(kStatusBarNotice));
+    notice->setObjectName(QStringLiteral("StatusBarPanel1"));
+    notice->setFixedWidth(600);
+    auto* site = new QLabel(QString::fromUtf8(kSupportSite));
+    site->setObjectName(QStringLiteral("StatusBarPanel2"));
+    // The last panel runs to the window's right edge, whatever its own width.
+    site->setMinimumWidth(50);
+    for (QLabel* panel : {notice, site}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        ui->StatusBar1->addWidget(panel, panel == site ? 1 : 0);
+    }
+    ui->StatusBar1->setFixedHeight(19);
+}
+
+void TForm1::ConnectHandlers() {
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, Guard([this] { SpeedButton1Click(); }));
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, Guard([this] { SpeedButton2Click(); }));
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
+    connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
+    connect(ui->FileL, &FileListBox::changed, this, [this] {
+        fileListRead_ = true;
+        Guarded([this] { FileLChange(); });
+    });
+    connect(ui->LV1, &QTreeWidget::itemClicked, this, Guard([this] { LV1Click(); }));
+    connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, Guard([this] { LV1SelectItem(); }));
+    connect(&Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
+}
+
+void TForm1::FormCreate() {
+    ExeFolder = ExeFolderOf(executablePath_);
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    Guarded([this] { FormPaint(); });
+    QMainWindow::paintEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (Form3 != nullptr && Form3->Installing()) {
+        event->ignore();
+        ShowInformationBox(Utf8ToAnsi(kInstallStillRunning));
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::FormPaint() {
+    UpdateRestoreButton();
+}
+
+void TForm1::UpdateRestoreButton() {
+    // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
+    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + "Backup.info") || FileExists(JournalPath(ExeFolder)));
+}
+
+void TForm1::Timer1Timer() {
+    Timer1.stop();
+    // Before anything else: the mod of an install cut short may not start in the game until it is put back.
+    OfferToPutBackUnfinishedInstall(ExeFolder);
+    UpdateRestoreButton();
+    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+    // The file list reads its folder for the first time here, also when the library folder could not be entered.
+    if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
+    ShowModal(*Form4);
+}
+
+void TForm1::NavigateFolderViews(const std::string& path) {
+    ui->DLB->SetDirectory(path);
+}
+
+void TForm1::SpeedButton1Click() {
+    ShowModal(*Form2);
+}
+
+void TForm1::SpeedButton2Click() {
+    if (ui->LV1->selectedItems().isEmpty()) {
+        ShowErrorBox(Utf8ToAnsi(kNoUnitSelected));
+        return;
+    }
+    std::vector<ModEntry> mods = Form2->ModList();
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
+    if (mods.empty()) {
+        ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
+        return;
+    }
+    // What a package read part of the way left is partly another package's: installing it would mix two units.
+    if (!packageShownWhole_) {
+        ShowErrorBox(Utf8ToAnsi(kPackageNotReadWhole));
+        return;
+    }
+    Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
+                {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
+    // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
+    UpdateRestoreButton();
+}
+
+void TForm1::SpeedButton3Click() {
+    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+}
+
+void TForm1::SpeedButton4Click() {
+    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, "Backup");
+    if (!OfferToRestoreLastInstall(ExeFolder, backups))
+        ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
+    UpdateRestoreButton();
+}
+
+void TForm1::SpeedButton5Click() {
+    ShowModal(*Form4);
+}
+
+void TForm1::FileLChange() {
+    const BusyCursor busy;
+    ui->LV1->clear();
+    ImageList1.clear();
+    PackageListView view(*this);
+    for (const std::string& name : ui->FileL->Items()) AddPackageToList(name, ExeFolder, view);
+}
+
+void TForm1::LV1Click() {
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    if (selected.isEmpty()) return;
+    const BusyCursor busy;
+    PackageDetailsView view(*this, *Form3);
+    packageShownWhole_ = false;
+    const std::string package = ToAnsi(selected.first()->text(0));
+    // Another process of this program folder may be installing from the temp folder, or extracting into it.
+    TempExtraction extraction(ExeFolder, package);
+    ShowPackageDetails(package, TempFolder(), PackageInfo, view);
+    tempMark_ = extraction.Done();
+    packageShownWhole_ = true;
+}
+
+void TForm1::LV1SelectItem() {
+    LV1Click();
+}
+
+}  // namespace morvex

@@ -1,0 +1,131 @@
+#include "gui/app/Unit2.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QTreeWidgetItem>
+
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/DesktopFolder.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ScreenCentre.h"
+#include "gui/widgets/ShellTreeView.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "ui_Unit2.h"
+
+namespace morvex {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const char* const kFolderDoesNotExist = "Папка не существует. Задайте правильный путь.";
+
+}  // namespace
+
+TForm2::TForm2(std::string optionsPath, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), optionsPath_(std::move(optionsPath)) {
+    setObjectName(QStringLiteral("Form2"));
+    ui->setupUi(this);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFixedSize(745, 535);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->ListView1->setColumnWidth(0, 140);
+    ui->ListView1->setColumnWidth(1, 300);
+    QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
+    wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
+    ui->BitBtn1->setIcon(wasteBin);
+
+    connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+    connect(ui->Button2, &QPushButton::clicked, this, Guard([this] { Button2Click(); }));
+    connect(ui->BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+    connect(ui->ShellTreeView1, &ShellTreeView::pathChanged, this,
+            Guard([this](const std::string& path) { ShellTreeView1Change(path); }));
+    connect(ui->ShellTreeView2, &ShellTreeView::pathChanged, this,
+            Guard([this](const std::string& path) { ShellTreeView2Change(path); }));
+    // Each tree selects its desktop root as it is built; that first selection fills Edit1 and Edit2.
+    ui->ShellTreeView1->Build();
+    ui->ShellTreeView2->Build();
+}
+
+TForm2::~TForm2() = default;
+
+std::string TForm2::LibraryFolder() const {
+    return ToAnsi(ui->Edit1->text());
+}
+
+std::vector<ModEntry> TForm2::ModList() const {
+    std::vector<ModEntry> mods;
+    for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = ui->ListView1->topLevelItem(i);
+        mods.push_back({ToAnsi(row->text(0)), ToAnsi(row->text(1))});
+    }
+    return mods;
+}
+
+void TForm2::AddModRow(const ModEntry& mod) {
+    auto* row = new QTreeWidgetItem(ui->ListView1, {ToQString(mod.name), ToQString(mod.folder)});
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+}
+
+void TForm2::FormCreate() {
+    OptionsFileContent content;
+    // What was read before a failure stays in the dialog; the failure itself goes on to the failure box.
+    const auto apply = [&] {
+        if (content.libraryFolder) ui->Edit1->setText(ToQString(*content.libraryFolder));
+        ui->ListView1->clear();
+        for (const ModEntry& mod : content.mods) AddModRow(mod);
+    };
+    try {
+        ReadOptionsFile(optionsPath_, content);
+    } catch (...) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+void TForm2::Button1Click() {
+    WriteOptionsFile(optionsPath_, LibraryFolder(), ModList());
+    accept();
+}
+
+void TForm2::Button2Click() {
+    const std::string folder = ToAnsi(ui->Edit2->text());
+    if (!DirectoryExists(folder)) {
+        ShowErrorBox(Utf8ToAnsi(kFolderDoesNotExist));
+        return;
+    }
+    AddModRow({ToAnsi(ui->Edit3->text()), folder});
+}
+
+void TForm2::BitBtn1Click() {
+    QTreeWidgetItem* row = ui->ListView1->currentItem();
+    if (row == nullptr || !row->isSelected()) return;
+    delete row;
+}
+
+void TForm2::ShellTreeView1Change(const std::string& path) {
+    ui->Edit1->setText(ToQString(path));
+}
+void TForm2::ShellTreeView2Change(const std::string& path) {
+    ui->Edit2->setText(ToQString(path));
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOnScreen(*this);
+    QDialog::setVisible(visible);
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace morvex

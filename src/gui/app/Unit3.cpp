@@ -1,0 +1,250 @@
+#include "gui/app/Unit3.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QListWidget>
+
+#include "gui/app/BackgroundInstall.h"
+#include "gui/imaging/QtImage.h"
+#include "gui/imaging/QtPictureResources.h"
+#include "gui/widgets/Animate.h"
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/ModalDialog.h"
+#include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ScreenCentre.h"
+#include "gui/widgets/TextBlockMemo.h"
+#include "imaging/Picture.h"
+#include "package/ProgramState.h"
+#include "platform/Paths.h"
+#include "ui_Unit3.h"
+
+namespace morvex {
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+constexpr int kModRowHeight = 16;
+
+QIcon GlyphWithDisabledVariant(const QString& name) {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"), {}, QIcon::Normal);
+    icon.addFile(QStringLiteral(":/pictures/") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
+    return icon;
+}
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Clears a flag however the scope ends.
+class Running {
+public:
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+    setObjectName(QStringLiteral("Form3"));
+    ui->setupUi(this);
+    ListBox1 = ui->ListBox1;
+    BuildLook();
+    ConnectHandlers();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::BuildLook() {
+    setFont(PixelFont(QStringLiteral("Tahoma"), 13));
+    setFixedSize(553, 211);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    ui->Panel1->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    ui->StaticText1->setFont(PixelFont(QStringLiteral("Tahoma"), 13, true));
+    ui->CBE->setFont(PixelFont(QStringLiteral("Tahoma"), 11, true));
+    ui->CBE->setIconSize({16, 16});
+    for (QLabel* label : {ui->Label2, ui->Label3, ui->Label4}) label->adjustSize();
+
+    InitPictureResources();
+    ImageList1 = {QIcon(QStringLiteral(":/pictures/emblem-red.png"))};
+    ui->BitBtn1->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-tools")));
+    ui->BitBtn2->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-list-add")));
+    ui->BitBtn3->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-prohibited")));
+
+    // The clip plays from the start: while an install works, its file work runs on another thread.
+    ui->Animate1->Open(QStringLiteral(":/pictures/file-copy-frames.png"), 20);
+    ui->Animate1->Play(1, 20);
+
+    // Until the first opening the mod choice holds one placeholder row.
+    ui->CBE->addItem(QString());
+    BringFormPanelForward();
+}
+
+void TForm3::ConnectHandlers() {
+    connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) { CBEClick(index); }));
+    connect(ui->BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
+    connect(ui->BitBtn3, &QPushButton::clicked, this, Guard([this] { BitBtn3Click(); }));
+}
+
+void TForm3::FormCreate() {
+    ui->CBE->setCurrentIndex(0);
+}
+
+void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
+                  std::string tempMark) {
+    const QPixmap card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
+    ui->Image1->setPixmap(card);
+    ui->Image1->resize(card.size());
+
+    mods_ = std::move(mods);
+    blocks_ = blocks;
+    tempMark_ = std::move(tempMark);
+    ui->CBE->clear();
+    for (const ModEntry& mod : mods_) {
+        ui->CBE->addItem(ImageList1.value(0), ToQString(mod.name));
+        ui->CBE->setItemData(ui->CBE->count() - 1, QSize(0, kModRowHeight), Qt::SizeHintRole);
+    }
+    ui->CBE->setCurrentIndex(0);  // a choice of the program's own: no CBEClick
+    ui->StaticText1->setText(unitName);
+    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_.front().folder)));
+    BringFormPanelForward();
+    ShowModal(*this);
+}
+
+void TForm3::CBEClick(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= mods_.size()) return;
+    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[static_cast<std::size_t>(index)].folder)));
+}
+
+void TForm3::BitBtn2Click() {
+    InsertUnit();
+}
+
+void TForm3::BitBtn3Click() {
+    close();
+}
+
+InstallRequest TForm3::GatherRequest() const {
+    InstallRequest request;
+    const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
+    request.modFolder = mod.folder;
+    request.modName = mod.name;
+    request.exeFolder = ExeFolder;
+    request.unitTitle = ToAnsi(ui->StaticText1->text());
+    request.modelEntryLines = blocks_.modelEntry->Lines();
+    request.unitEntryLines = blocks_.unitEntry->Lines();
+    request.unitNameLines = blocks_.unitNames->Lines();
+    request.modelName = PackageInfo.ModelName;
+    request.skeletonName = PackageInfo.SkeletonName;
+    for (int row = 0; row < ListBox1->count(); ++row) request.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
+    request.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
+    request.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    request.tempMark = tempMark_;
+    return request;
+}
+
+void TForm3::InsertUnit() {
+    // A click that waited in the queue while an install ran never starts a second one.
+    if (installing_) return;
+    const Running running(installing_);
+    qApp->installEventFilter(this);
+    try {
+        RunInstallInBackground(GatherRequest(), *this);
+    } catch (...) {
+        qApp->removeEventFilter(this);
+        BringFormPanelForward();
+        throw;
+    }
+    qApp->removeEventFilter(this);
+}
+
+void TForm3::reject() {
+    if (!installing_) QDialog::reject();
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    if (installing_ && watched->isWidgetType() && IsUserInput(event->type())) {
+        const QWidget* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this) {
+            if (event->type() != QEvent::Close) return true;
+            // The install's own end closes the dialog through a close event too.
+            if (closingByInstall_) return false;
+            // A close event that is only swallowed still counts as accepted, and the window would be hidden: the
+            // caption bar's close button is refused outright.
+            event->ignore();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm3::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOnScreen(*this);
+    QDialog::setVisible(visible);
+}
+
+void TForm3::ShowStatus(const std::string& text) {
+    ui->Panel3->setText(ToQString(text));
+    ui->Panel3->repaint();
+}
+
+// The panel behind is hidden as well, so that neither the keyboard nor a screen reader reaches its controls.
+void TForm3::BringProgressPanelForward() {
+    ui->Panel2->show();
+    ui->Panel2->raise();
+    ui->Panel1->hide();
+}
+
+void TForm3::RewriteUnitEntryLine(std::size_t index, const std::string& line) {
+    blocks_.unitEntry->SetLine(index, line);
+}
+
+void TForm3::ShowErrorBox(const std::string& text) {
+    morvex::ShowErrorBox(text);
+}
+
+void TForm3::ShowInformationBox(const std::string& text) {
+    morvex::ShowInformationBox(text);
+}
+
+void TForm3::BringFormPanelForward() {
+    ui->Panel1->show();
+    ui->Panel1->raise();
+    ui->Panel2->hide();
+}
+
+void TForm3::CloseDialog() {
+    const Running closing(closingByInstall_);
+    QDialog::reject();
+}
+
+}  // namespace morvex
