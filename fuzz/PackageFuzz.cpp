@@ -17,29 +17,6 @@
 
 namespace morvex::fuzz {
 
-namespace {
-
-class NullList : public PackageListSink {
-public:
-    void AddRow(const std::string&) override {}
-    void SetVersionText(const std::string&) override {}
-    void ShowCard(const Bitmap&) override {}
-    void AppendIcon() override {}
-};
-
-class NullDetails : public PackageDetailsSink {
-public:
-    void SetCaption(DetailsCaption, const std::string&) override {}
-    void ShowInfoCard(const Bitmap&) override {}
-    void ClearFactions() override {}
-    void AddFaction(const std::string&) override {}
-    void ClearTextBlocks() override {}
-    void AddLine(TextBlockKind, const std::string&) override {}
-    void SetFactionList(const std::string&) override {}
-};
-
-}  // namespace
-
 void FuzzPackage(const std::uint8_t* data, std::size_t size) {
     // Registered for this input alone: a registration left behind would change what later code in the process sees.
     const PictureRegistration tga = RegisterTGAPicture();
@@ -47,8 +24,8 @@ void FuzzPackage(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path extracted = WorkFile("extracted");
     WriteWorkFile(package, data, size);
     std::filesystem::create_directory(extracted);
-    NullList list;
-    NullDetails details;
+    PackageListSink list;
+    PackageDetailsSink details;
     TMorvexPackageInfo info;
     try {
         AddPackageToList(package, extracted.string(), list);

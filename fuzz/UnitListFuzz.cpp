@@ -21,12 +21,8 @@ namespace {
 
 class PreparationSink : public InstallSink {
 public:
-    void ShowStatus(const std::string&) override {}
-    void BringProgressPanelForward() override {}
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override { rewrites[index] = line; }
     void ShowErrorBox(const std::string& text) override { errorBoxes.push_back(text); }
-    void ShowInformationBox(const std::string&) override {}
-    void BringFormPanelForward() override {}
     void CloseDialog() override { closed = true; }
 
     std::map<std::size_t, std::string> rewrites;

@@ -42,18 +42,16 @@ ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std
 
 InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeFolder,
                            const std::vector<std::string>& factions) {
-    InstallRequest request;
-    request.modFolder = modFolder;
-    request.exeFolder = exeFolder;
-    request.unitEntryLines = {
+    UnitToInstall unit;
+    unit.unitEntryLines = {
         "type             test_unit      ; " + Utf8ToAnsi("тест"),
         "dictionary       test_dict      ; " + Utf8ToAnsi("Тестовый юнит"),
         "category         infantry",
         "soldier          old_model, 40, 0, 1",
         "ownership        gauls, romans_julii",
     };
-    request.unitNameLines = {"{test_dict}" + Utf8ToAnsi("Тестовый юнит"), "{test_dict_descr}" + Utf8ToAnsi("Описание")};
-    request.modelEntryLines = {
+    unit.unitNameLines = {"{test_dict}" + Utf8ToAnsi("Тестовый юнит"), "{test_dict_descr}" + Utf8ToAnsi("Описание")};
+    unit.modelEntryLines = {
         "type\t\t\t\told_model",
         "skeleton\t\t\tfs_old",
         "indiv_range\t\t\t40",
@@ -63,12 +61,13 @@ InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeF
         "model_tri\t\t\t400, 0.5f, 0.5f, 0.5f",
         "model_sprite\t\t\t60.0, data/sprites/b.spr",
     };
-    request.modelName = "test_model";
-    request.skeletonName = "fs_spearman";
-    request.factions = factions;
-    request.pathMode = PathMode::SwitchModFolder;
-    request.switchModFolder = "EastWind";
-    return request;
+    unit.modelName = "test_model";
+    unit.skeletonName = "fs_spearman";
+    unit.factions = factions;
+    InstallChoices choices;
+    choices.modFolder = modFolder;
+    choices.switchModFolder = "EastWind";
+    return MakeInstallRequest(exeFolder, unit, choices);
 }
 
 }  // namespace morvex::test

@@ -130,7 +130,7 @@ int RunCheck(const CheckOptions& options) {
     PreflightPackage files;
     files.cardSets = inventory.cardSets.size();
     files.extracted = ExtractedFiles(inventory);
-    const PreflightReport report = PreflightInstall(RequestFor(ViewOf(inventory), target), files);
+    const PreflightReport report = PreflightInstall(MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target), files);
     options.json ? PrintJson(package, target, report) : PrintText(target, report);
     return report.Clear() ? kSucceeded : kFailed;
 }

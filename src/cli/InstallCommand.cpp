@@ -32,12 +32,8 @@ struct InstallOptions {
 class TerminalInstallSink : public InstallSink {
 public:
     void ShowStatus(const std::string& text) override { PrintLine(text); }
-    void BringProgressPanelForward() override {}
-    void RewriteUnitEntryLine(std::size_t, const std::string&) override {}
     void ShowErrorBox(const std::string& text) override { PrintErrorLine(text); }
     void ShowInformationBox(const std::string& text) override { PrintLine(text); }
-    void BringFormPanelForward() override {}
-    void CloseDialog() override {}
 };
 
 int RunInstall(const InstallOptions& options) {
@@ -46,7 +42,7 @@ int RunInstall(const InstallOptions& options) {
     // The files the install reads are the ones this extraction writes: nobody else's may come in between.
     TempExtraction extraction(ExeFolder, package);
     const PackageView view = ExtractPackage(package, TempFolder());
-    InstallRequest request = RequestFor(view, target);
+    InstallRequest request = MakeInstallRequest(ExeFolder, UnitOf(view), target);
     request.tempMark = extraction.Done();
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));

@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/ExitStatus.h"
-#include "cli/PackageView.h"
 #include "cli/Terminal.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
@@ -12,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "settings/OptionsFile.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex::cli {
 
@@ -39,7 +39,7 @@ std::string AbsoluteFolder(const std::string& folder) {
 namespace {
 
 std::string OptionsPath() {
-    return ExeFolder + "\\options.ini";
+    return OptionsFileOf(ExeFolder);
 }
 
 ModEntry ModNamed(const std::string& name) {
@@ -92,23 +92,6 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
                                  : ArgumentToAnsi(options.switchFolder, "The switch-mod folder");
     if (options.relative) target.pathMode = PathMode::Relative;
     return target;
-}
-
-InstallRequest RequestFor(const PackageView& package, const InstallTarget& target) {
-    InstallRequest request;
-    request.modFolder = target.modFolder;
-    request.modName = target.modName;
-    request.exeFolder = ExeFolder;
-    if (!package.captions.empty()) request.unitTitle = package.captions.front();
-    request.modelEntryLines = package.modelEntryLines;
-    request.unitEntryLines = package.unitEntryLines;
-    request.unitNameLines = package.unitNameLines;
-    request.modelName = package.modelName;
-    request.skeletonName = package.skeletonName;
-    request.factions = package.factions;
-    request.pathMode = target.pathMode;
-    request.switchModFolder = target.switchModFolder;
-    return request;
 }
 
 }  // namespace morvex::cli

@@ -12,8 +12,6 @@ class App;
 
 namespace morvex::cli {
 
-struct PackageView;
-
 struct InstallTargetOptions {
     std::string mod;      // a folder, as the user wrote it (UTF-8)
     std::string modName;  // a name in options.ini (UTF-8)
@@ -24,21 +22,14 @@ struct InstallTargetOptions {
 // --mod FOLDER | --mod-name NAME, exactly one; --switch-folder NAME | --relative, at most one.
 void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options);
 
-struct InstallTarget {
-    std::string modFolder;
-    std::string modName;  // as options.ini names the mod; empty for a folder it does not list
-    PathMode pathMode = PathMode::SwitchModFolder;
-    std::string switchModFolder;
-};
+// The choices the install dialog would hold.
+using InstallTarget = InstallChoices;
 
 // The dialog's default path mode is the switch-mod folder named after the mod folder's last component. A folder given
 // on the command line is made absolute, without "." and ".." and without a delimiter at its end, so that its last
 // component is the mod's own name; options.ini, when it lists that folder, gives its name. A name not in options.ini
 // fails.
 InstallTarget ResolveInstallTarget(const InstallTargetOptions& options);
-
-// The request the install dialog would hand the install, for the package viewed and this target.
-InstallRequest RequestFor(const PackageView& package, const InstallTarget& target);
 
 // A folder the user named on the command line: taken from the current folder when relative, as AbsolutePath gives it.
 std::string AbsoluteFolder(const std::string& folder);

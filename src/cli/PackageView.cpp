@@ -13,7 +13,6 @@ public:
     void SetCaption(DetailsCaption caption, const std::string& text) override {
         view.captions.at(static_cast<std::size_t>(caption)) = text;
     }
-    void ShowInfoCard(const Bitmap&) override {}
     void ClearFactions() override { view.factions.clear(); }
     void AddFaction(const std::string& faction) override { view.factions.push_back(faction); }
     void ClearTextBlocks() override {
@@ -22,7 +21,6 @@ public:
     void AddLine(TextBlockKind block, const std::string& line) override {
         blocks_[static_cast<std::size_t>(block)].Add(line);
     }
-    void SetFactionList(const std::string&) override {}
 
     ViewRecorder() { view.captions.resize(6); }
 
@@ -47,6 +45,18 @@ std::vector<std::string> MemoLines(const std::vector<std::string>& added) {
     TextBlock block;
     for (const std::string& line : added) block.Add(line);
     return block.Lines();
+}
+
+UnitToInstall UnitOf(const PackageView& package) {
+    UnitToInstall unit;
+    if (!package.captions.empty()) unit.title = package.captions.front();
+    unit.modelEntryLines = package.modelEntryLines;
+    unit.unitEntryLines = package.unitEntryLines;
+    unit.unitNameLines = package.unitNameLines;
+    unit.modelName = package.modelName;
+    unit.skeletonName = package.skeletonName;
+    unit.factions = package.factions;
+    return unit;
 }
 
 PackageView ViewOf(const PackageInventory& package) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "install/InstallRequest.h"
 #include "package/PackageInventory.h"
 
 namespace morvex::cli {
@@ -18,6 +19,9 @@ struct PackageView {
     std::vector<std::string> unitEntryLines;
     std::vector<std::string> unitNameLines;
 };
+
+// What the install takes of the package viewed.
+UnitToInstall UnitOf(const PackageView& package);
 
 // The view of a package read whole into an inventory.
 PackageView ViewOf(const PackageInventory& package);

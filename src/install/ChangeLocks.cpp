@@ -3,6 +3,7 @@
 #include "install/InstallTexts.h"
 #include "platform/FileLock.h"
 #include "platform/SystemError.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -32,7 +33,7 @@ std::unique_ptr<FileLock> Take(FileLock::Kind kind, const std::string& path, Wha
 }  // namespace
 
 std::string ProgramLockPath(const std::string& exeFolder) {
-    return exeFolder + "\\Backup\\" + kProgramLockName;
+    return BackupFolderOf(exeFolder) + kProgramLockName;
 }
 
 bool ProgramFolderBusy(const std::string& exeFolder) {

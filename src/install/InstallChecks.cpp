@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/TextFile.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -80,7 +81,7 @@ std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run) {
     const auto why = [] { return EInOutError(syserr::LastError()).Message(); };
     // The backups, the log and the journal go into the Backup folder; every file is replaced through a temporary
     // beside it, so its folder must take new files too.
-    const std::string backup = JoinPath(run.request.exeFolder, "Backup");
+    const std::string backup = JoinPath(run.request.exeFolder, kBackupFolderName);
     if (DirectoryExists(backup) && !FolderIsWritable(backup))
         return Refuse(run, InstallText(installtext::kFolderNotWritable, {backup, why()}));
     for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {

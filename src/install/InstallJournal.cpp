@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -204,18 +205,18 @@ private:
 };
 
 // Joined with the system's own delimiter: the journal's places appear in messages.
-std::string BackupFolderOf(const std::string& exeFolder) {
-    return JoinPath(exeFolder, "Backup");
+std::string BackupFolderInMessages(const std::string& exeFolder) {
+    return JoinPath(exeFolder, kBackupFolderName);
 }
 
 }  // namespace
 
 std::string JournalPath(const std::string& exeFolder) {
-    return JoinPath(BackupFolderOf(exeFolder), kJournalName);
+    return JoinPath(BackupFolderInMessages(exeFolder), kJournalName);
 }
 
 std::string JournalCopiesPath(const std::string& exeFolder) {
-    return JoinPath(BackupFolderOf(exeFolder), kJournalCopiesFolder);
+    return JoinPath(BackupFolderInMessages(exeFolder), kJournalCopiesFolder);
 }
 
 std::string JournalCopyPath(const std::string& exeFolder, std::size_t index) {

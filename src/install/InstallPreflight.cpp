@@ -28,13 +28,7 @@ namespace {
 // Keeps the install's error boxes as findings; the install's other effects have nothing to show in a dry run.
 class CheckSink : public InstallSink {
 public:
-    void ShowStatus(const std::string&) override {}
-    void BringProgressPanelForward() override {}
-    void RewriteUnitEntryLine(std::size_t, const std::string&) override {}
     void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-    void ShowInformationBox(const std::string&) override {}
-    void BringFormPanelForward() override {}
-    void CloseDialog() override {}
 
     std::vector<std::string> boxes;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // What an install is told: everything the install dialog and the main window hold for it, gathered into a plain
-// record so that the install itself needs no window.
+// record so that the install itself needs no window; and the one function that gathers it.
 
 #include <string>
 #include <vector>
@@ -30,5 +30,29 @@ struct InstallRequest {
     // refused when the folder holds another. Empty: the temp folder is taken as it is.
     std::string tempMark;
 };
+
+// What an install takes of the package viewed last, as its details were read: the unit's title, the three text
+// blocks (their lines as the memos give them back), the model's names and the faction list in package order.
+struct UnitToInstall {
+    std::string title;
+    std::vector<std::string> modelEntryLines;
+    std::vector<std::string> unitEntryLines;
+    std::vector<std::string> unitNameLines;
+    std::string modelName;
+    std::string skeletonName;
+    std::vector<std::string> factions;
+};
+
+// Where the user asks for it to go, and how the model entry writes its paths.
+struct InstallChoices {
+    std::string modFolder;
+    std::string modName;  // as the options name the mod; empty for a folder they do not list
+    PathMode pathMode = PathMode::SwitchModFolder;
+    std::string switchModFolder;
+};
+
+// The request of the install dialog and of "morvex install" alike, for a program running from exeFolder. Its
+// tempMark is left empty, for the caller that extracted the package to set.
+InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit, const InstallChoices& choices);
 
 }  // namespace morvex

@@ -3,6 +3,7 @@
 #include "install/InstallTexts.h"
 #include "install/JournalKeeper.h"
 #include "platform/Errors.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -10,11 +11,11 @@ InstallRun::InstallRun(InstallRequest request_, InstallSink& sink_)
     : request(std::move(request_)), sink(sink_), modRoot(request.modFolder + "\\") {}
 
 std::string InstallRun::BackupFile(std::string_view name) const {
-    return request.exeFolder + "\\Backup\\" + std::string(name);
+    return BackupFolderOf(request.exeFolder) + std::string(name);
 }
 
 std::string InstallRun::TempFile(std::string_view name) const {
-    return request.exeFolder + "\\temp\\" + std::string(name);
+    return TempFolderOf(request.exeFolder) + std::string(name);
 }
 
 void InstallRun::Status(const char* utf8) const {

@@ -8,13 +8,14 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
 namespace {
 
 std::string MarkPath(const std::string& exeFolder) {
-    return exeFolder + "\\temp\\" + kTempMarkName;
+    return TempFolderOf(exeFolder) + kTempMarkName;
 }
 
 // Unlike any mark another extraction leaves, in this process or another.

@@ -9,16 +9,17 @@
 
 namespace morvex {
 
-// The package list as the scan fills it, one effect at a time, in this order for each package.
+// The package list as the scan fills it, one effect at a time, in this order for each package. A sink overrides the
+// effects it shows; the others do nothing.
 class PackageListSink {
 public:
     virtual ~PackageListSink() = default;
-    virtual void AddRow(const std::string& fileName) = 0;
-    virtual void SetVersionText(const std::string& text) = 0;
+    virtual void AddRow(const std::string&) {}
+    virtual void SetVersionText(const std::string&) {}
     // The decoded small card, as the hidden picture holds it before it is written out again.
-    virtual void ShowCard(const Bitmap& card) = 0;
+    virtual void ShowCard(const Bitmap&) {}
     // Appends the card shown last to the icon list and gives the row that icon.
-    virtual void AppendIcon() = 0;
+    virtual void AppendIcon() {}
 };
 
 // The format tag of packer 0.1, and the version text the list shows for it.

@@ -13,18 +13,19 @@ namespace morvex {
 enum class DetailsCaption { UnitTitle, SourceMod, UnitAuthor, PackAuthor, UnitVersion, Comment };
 enum class TextBlockKind { ModelEntry, UnitEntry, UnitNames };
 
-// The controls the details fill, one effect at a time, in the order the package is read.
+// The controls the details fill, one effect at a time, in the order the package is read. A sink overrides the
+// effects it shows; the others do nothing, so a read that fills no control takes the sink as it is.
 class PackageDetailsSink {
 public:
     virtual ~PackageDetailsSink() = default;
-    virtual void SetCaption(DetailsCaption caption, const std::string& text) = 0;
-    virtual void ShowInfoCard(const Bitmap& card) = 0;
-    virtual void ClearFactions() = 0;
-    virtual void AddFaction(const std::string& faction) = 0;
-    virtual void ClearTextBlocks() = 0;
-    virtual void AddLine(TextBlockKind block, const std::string& line) = 0;
+    virtual void SetCaption(DetailsCaption, const std::string&) {}
+    virtual void ShowInfoCard(const Bitmap&) {}
+    virtual void ClearFactions() {}
+    virtual void AddFaction(const std::string&) {}
+    virtual void ClearTextBlocks() {}
+    virtual void AddLine(TextBlockKind, const std::string&) {}
     // Only once the whole package has been read: the faction names, each followed by ", ".
-    virtual void SetFactionList(const std::string& text) = 0;
+    virtual void SetFactionList(const std::string&) {}
 };
 
 // Names of the files written into the temp folder.

@@ -1,16 +1,18 @@
 #include "package/ProgramState.h"
 
+#include "settings/ProgramFolders.h"
+
 namespace morvex {
 
 std::string ExeFolder;
 TMorvexPackageInfo PackageInfo;
 
 std::string TempFolder() {
-    return ExeFolder + "\\temp\\";
+    return TempFolderOf(ExeFolder);
 }
 
 std::string BackupFolder() {
-    return ExeFolder + "\\Backup\\";
+    return BackupFolderOf(ExeFolder);
 }
 
 }  // namespace morvex

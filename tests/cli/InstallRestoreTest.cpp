@@ -18,17 +18,6 @@
 namespace morvex::test {
 namespace {
 
-class NoView : public PackageDetailsSink {
-public:
-    void SetCaption(DetailsCaption, const std::string&) override {}
-    void ShowInfoCard(const Bitmap&) override {}
-    void ClearFactions() override {}
-    void AddFaction(const std::string&) override {}
-    void ClearTextBlocks() override {}
-    void AddLine(TextBlockKind, const std::string&) override {}
-    void SetFactionList(const std::string&) override {}
-};
-
 class CliInstall : public testing::Test {
 protected:
     CliInstall() {
@@ -50,23 +39,23 @@ protected:
         std::filesystem::create_directories(program / "Backup");
         const PictureRegistration tga = RegisterTGAPicture();
         TMorvexPackageInfo info;
-        NoView view;
+        PackageDetailsSink view;
         ShowPackageDetails(PackagePath(), (program / "temp").string() + "/", info, view);
-        InstallRequest request;
-        request.modFolder = Mod().string();
-        request.modName = modName;
-        request.exeFolder = program.string();
-        request.unitTitle = content_.unitTitle;
-        request.modelEntryLines = content_.modelEntryLines;
-        request.unitEntryLines = content_.unitEntryLines;
-        request.unitNameLines = content_.unitNameLines;
-        request.modelName = info.ModelName;
-        request.skeletonName = info.SkeletonName;
-        for (const TextureEntry& texture : content_.textures) request.factions.push_back(texture.faction);
-        request.pathMode = mode;
-        request.switchModFolder = switchFolder;
+        UnitToInstall unit;
+        unit.title = content_.unitTitle;
+        unit.modelEntryLines = content_.modelEntryLines;
+        unit.unitEntryLines = content_.unitEntryLines;
+        unit.unitNameLines = content_.unitNameLines;
+        unit.modelName = info.ModelName;
+        unit.skeletonName = info.SkeletonName;
+        for (const TextureEntry& texture : content_.textures) unit.factions.push_back(texture.faction);
+        InstallChoices choices;
+        choices.modFolder = Mod().string();
+        choices.modName = modName;
+        choices.pathMode = mode;
+        choices.switchModFolder = switchFolder;
         RecordingInstallSink sink;
-        ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+        ASSERT_EQ(InsertUnit(MakeInstallRequest(program.string(), unit, choices), sink), InstallOutcome::Installed);
     }
 
     TempDir dir_;

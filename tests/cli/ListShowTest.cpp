@@ -117,15 +117,7 @@ TEST_F(CliListShow, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) {
     EXPECT_NE(extracted.out.find("Комментарий"), std::string::npos);
     const PictureRegistration tga = RegisterTGAPicture();
     std::filesystem::create_directories(dir_.Path() / "details");
-    class NoView : public PackageDetailsSink {
-        void SetCaption(DetailsCaption, const std::string&) override {}
-        void ShowInfoCard(const Bitmap&) override {}
-        void ClearFactions() override {}
-        void AddFaction(const std::string&) override {}
-        void ClearTextBlocks() override {}
-        void AddLine(TextBlockKind, const std::string&) override {}
-        void SetFactionList(const std::string&) override {}
-    } view;
+    PackageDetailsSink view;
     TMorvexPackageInfo info;
     ShowPackageDetails(package, (dir_.Path() / "details").string() + "/", info, view);
     EXPECT_EQ(ReadFileTree(dir_.Path() / "out"), ReadFileTree(dir_.Path() / "details"));

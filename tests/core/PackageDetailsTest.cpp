@@ -25,17 +25,6 @@ using test::Field;
 using test::Package;
 using test::PackageContent;
 
-class NullDetails : public PackageDetailsSink {
-public:
-    void SetCaption(DetailsCaption, const std::string&) override {}
-    void ShowInfoCard(const Bitmap&) override {}
-    void ClearFactions() override {}
-    void AddFaction(const std::string&) override {}
-    void ClearTextBlocks() override {}
-    void AddLine(TextBlockKind, const std::string&) override {}
-    void SetFactionList(const std::string&) override {}
-};
-
 Bytes Patterned(std::size_t size, unsigned seed) {
     Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + seed);
@@ -76,7 +65,7 @@ protected:
     std::string Extract(const Package& package) {
         package.Save(library_.File("unit.morvex"));
         TMorvexPackageInfo info;
-        NullDetails sink;
+        PackageDetailsSink sink;
         return test::FailureMessage(
             [&] { ShowPackageDetails(library_.File("unit.morvex"), temp_.Text() + "\\", info, sink); });
     }

@@ -23,17 +23,6 @@ using test::Field;
 using test::Package;
 using test::PackageContent;
 
-class NullDetails : public PackageDetailsSink {
-public:
-    void SetCaption(DetailsCaption, const std::string&) override {}
-    void ShowInfoCard(const Bitmap&) override {}
-    void ClearFactions() override {}
-    void AddFaction(const std::string&) override {}
-    void ClearTextBlocks() override {}
-    void AddLine(TextBlockKind, const std::string&) override {}
-    void SetFactionList(const std::string&) override {}
-};
-
 test::Bytes Patterned(std::size_t size, unsigned seed) {
     test::Bytes bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 31 + seed);
@@ -83,7 +72,7 @@ TEST_F(PackageInventoryTest, HoldsWhatTheDetailsShowAndTheSizesOfWhatTheyExtract
     const PictureRegistration tga = RegisterTGAPicture();
     std::filesystem::create_directory(dir_.Path() / "temp");
     TMorvexPackageInfo info;
-    NullDetails sink;
+    PackageDetailsSink sink;
     ShowPackageDetails(dir_.File("unit.morvex"), dir_.File("temp") + "\\", info, sink);
     std::map<std::string, std::uint64_t> extracted;
     for (const auto& entry : std::filesystem::directory_iterator(dir_.Path() / "temp"))

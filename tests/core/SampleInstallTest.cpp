@@ -25,8 +25,6 @@ namespace {
 // What the main window and the install dialog keep of a package's details: the factions and the text blocks.
 class KeptDetails : public PackageDetailsSink {
 public:
-    void SetCaption(DetailsCaption, const std::string&) override {}
-    void ShowInfoCard(const Bitmap&) override {}
     void ClearFactions() override { factions.clear(); }
     void AddFaction(const std::string& faction) override { factions.push_back(faction); }
     void ClearTextBlocks() override {
@@ -47,7 +45,6 @@ public:
                 break;
         }
     }
-    void SetFactionList(const std::string&) override {}
 
     std::vector<std::string> factions, modelEntry, unitEntry, unitNames;
 };
@@ -73,20 +70,19 @@ TEST(SampleInstallTest, EverySampleUnitInstallsIntoTheSampleMod) {
         TMorvexPackageInfo info;
         ShowPackageDetails((library / package.fileName).string(), program.Temp(""), info, details);
 
-        InstallRequest request;
-        request.modFolder = modFolder;
-        request.exeFolder = program.Text();
-        request.modelEntryLines = details.modelEntry;
-        request.unitEntryLines = details.unitEntry;
-        request.unitNameLines = details.unitNames;
-        request.modelName = info.ModelName;
-        request.skeletonName = info.SkeletonName;
-        request.factions = details.factions;
-        request.pathMode = PathMode::SwitchModFolder;
-        request.switchModFolder = LastComponent(modFolder);
+        UnitToInstall unit;
+        unit.modelEntryLines = details.modelEntry;
+        unit.unitEntryLines = details.unitEntry;
+        unit.unitNameLines = details.unitNames;
+        unit.modelName = info.ModelName;
+        unit.skeletonName = info.SkeletonName;
+        unit.factions = details.factions;
+        InstallChoices choices;
+        choices.modFolder = modFolder;
+        choices.switchModFolder = LastComponent(modFolder);
         test::RecordingInstallSink sink;
         try {
-            EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+            EXPECT_EQ(InsertUnit(MakeInstallRequest(program.Text(), unit, choices), sink), InstallOutcome::Installed);
         } catch (const Exception& failure) {
             ADD_FAILURE() << "the install failed: " << failure.Message();
         }

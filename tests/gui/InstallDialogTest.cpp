@@ -157,19 +157,19 @@ Twin InstallTwin(const fs::path& root, const ModFiles& files, const fs::path& pr
     fs::create_directories(twin.program / "Backup");
     fs::copy(programTemp, twin.program / "temp", fs::copy_options::recursive);
     const PackageContent unit = Unit();
-    InstallRequest request;
-    request.modFolder = twinMod.Text();
-    request.exeFolder = twin.program.string();
-    request.modelEntryLines = unit.modelEntryLines;
-    request.unitEntryLines = unit.unitEntryLines;
-    request.unitNameLines = unit.unitNameLines;
-    request.modelName = unit.modelName;
-    request.skeletonName = unit.skeletonName;
-    request.factions = {"gauls", "romans_julii"};
-    request.pathMode = mode;
-    request.switchModFolder = "EastWind";
+    UnitToInstall shown;
+    shown.modelEntryLines = unit.modelEntryLines;
+    shown.unitEntryLines = unit.unitEntryLines;
+    shown.unitNameLines = unit.unitNameLines;
+    shown.modelName = unit.modelName;
+    shown.skeletonName = unit.skeletonName;
+    shown.factions = {"gauls", "romans_julii"};
+    InstallChoices choices;
+    choices.modFolder = twinMod.Text();
+    choices.pathMode = mode;
+    choices.switchModFolder = "EastWind";
     RecordingInstallSink sink;
-    EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+    EXPECT_EQ(InsertUnit(MakeInstallRequest(twin.program.string(), shown, choices), sink), InstallOutcome::Installed);
     return twin;
 }
 

@@ -6,13 +6,14 @@
 #include "gui/app/Unit4.h"
 #include "gui/widgets/GuardedApplication.h"
 #include "package/ProgramState.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
 void CreateWindows(const std::string& executablePath) {
     Form1 = new TForm1(executablePath);
     Guarded([] { Form1->FormCreate(); });
-    Form2 = new TForm2(ExeFolder + "\\options.ini");
+    Form2 = new TForm2(OptionsFileOf(ExeFolder));
     Guarded([] { Form2->FormCreate(); });
     Form3 = new TForm3();
     Guarded([] { Form3->FormCreate(); });

@@ -22,6 +22,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
 #include "gui/widgets/PixelFont.h"
+#include "install/BackupLog.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
@@ -30,6 +31,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "settings/OptionsFile.h"
+#include "settings/ProgramFolders.h"
 #include "ui_Unit1.h"
 
 namespace morvex {
@@ -166,7 +168,7 @@ void TForm1::FormPaint() {
 
 void TForm1::UpdateRestoreButton() {
     // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
-    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + "Backup.info") || FileExists(JournalPath(ExeFolder)));
+    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + kBackupLogName) || FileExists(JournalPath(ExeFolder)));
 }
 
 void TForm1::Timer1Timer() {
@@ -215,7 +217,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, "Backup");
+    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
     if (!OfferToRestoreLastInstall(ExeFolder, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();

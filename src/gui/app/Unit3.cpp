@@ -154,20 +154,21 @@ void TForm3::BitBtn3Click() {
 }
 
 InstallRequest TForm3::GatherRequest() const {
-    InstallRequest request;
+    UnitToInstall unit;
+    unit.title = ToAnsi(ui->StaticText1->text());
+    unit.modelEntryLines = blocks_.modelEntry->Lines();
+    unit.unitEntryLines = blocks_.unitEntry->Lines();
+    unit.unitNameLines = blocks_.unitNames->Lines();
+    unit.modelName = PackageInfo.ModelName;
+    unit.skeletonName = PackageInfo.SkeletonName;
+    for (int row = 0; row < ListBox1->count(); ++row) unit.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
     const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
-    request.modFolder = mod.folder;
-    request.modName = mod.name;
-    request.exeFolder = ExeFolder;
-    request.unitTitle = ToAnsi(ui->StaticText1->text());
-    request.modelEntryLines = blocks_.modelEntry->Lines();
-    request.unitEntryLines = blocks_.unitEntry->Lines();
-    request.unitNameLines = blocks_.unitNames->Lines();
-    request.modelName = PackageInfo.ModelName;
-    request.skeletonName = PackageInfo.SkeletonName;
-    for (int row = 0; row < ListBox1->count(); ++row) request.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
-    request.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
-    request.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    InstallChoices choices;
+    choices.modFolder = mod.folder;
+    choices.modName = mod.name;
+    choices.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
+    choices.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
     request.tempMark = tempMark_;
     return request;
 }

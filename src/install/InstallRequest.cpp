@@ -1,0 +1,22 @@
+#include "install/InstallRequest.h"
+
+namespace morvex {
+
+InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit, const InstallChoices& choices) {
+    InstallRequest request;
+    request.modFolder = choices.modFolder;
+    request.modName = choices.modName;
+    request.exeFolder = exeFolder;
+    request.unitTitle = unit.title;
+    request.modelEntryLines = unit.modelEntryLines;
+    request.unitEntryLines = unit.unitEntryLines;
+    request.unitNameLines = unit.unitNameLines;
+    request.modelName = unit.modelName;
+    request.skeletonName = unit.skeletonName;
+    request.factions = unit.factions;
+    request.pathMode = choices.pathMode;
+    request.switchModFolder = choices.switchModFolder;
+    return request;
+}
+
+}  // namespace morvex
