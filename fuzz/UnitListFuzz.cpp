@@ -22,12 +22,10 @@ namespace {
 class PreparationSink : public InstallSink {
 public:
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override { rewrites[index] = line; }
-    void ShowErrorBox(const std::string& text) override { errorBoxes.push_back(text); }
-    void CloseDialog() override { closed = true; }
+    void Refused(const std::string& why) override { refusals.push_back(why); }
 
     std::map<std::size_t, std::string> rewrites;
-    std::vector<std::string> errorBoxes;
-    bool closed = false;
+    std::vector<std::string> refusals;
 };
 
 std::vector<std::string> SplitAtLineFeeds(std::string_view text) {
@@ -84,10 +82,10 @@ void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
     PreparationSink sink;
     InstallRun run(request, sink);
     const std::optional<InstallOutcome> refused = CheckUnitAndNames(run);
-    if (run.unitType.empty() != (refused == InstallOutcome::NoUnitType) || sink.closed != run.unitType.empty()) {
-        FuzzFailure("an entry without a type was not refused with the dialog closed, or one with a type was");
+    if (run.unitType.empty() != (refused == InstallOutcome::NoUnitType)) {
+        FuzzFailure("an entry without a type was not refused as one, or one with a type was");
     }
-    if (refused.has_value() != (sink.errorBoxes.size() == 1)) FuzzFailure("a refusal without its one error box");
+    if (refused.has_value() != (sink.refusals.size() == 1)) FuzzFailure("a refusal without its one reason told");
     if (refused) return;
 
     PrepareUnitEntry(run);
@@ -109,7 +107,7 @@ void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
 
     try {
         if (CheckNotInMod(run)) {
-            if (sink.errorBoxes.size() != 1 || sink.errorBoxes.front().find(run.unitType) == std::string::npos) {
+            if (sink.refusals.size() != 1 || sink.refusals.front().find(run.unitType) == std::string::npos) {
                 FuzzFailure("a unit found in the mod without the box that names its type");
             }
         }

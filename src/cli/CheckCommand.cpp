@@ -53,13 +53,7 @@ const char* KindName(PreflightKind kind) {
 // folder holds under its name.
 PackageInventory ReadForInstall(const std::string& package) {
     PackageInventory inventory;
-    InventoryReach reach;
-    reach.keepInfoCard0 = true;
-    reach.keepUnitCard0 = true;
-    reach.afterCardSets = [](const PackageInventory& read) {
-        if (!read.cardSets.empty()) DecodeCard(read.infoCard0);
-    };
-    ReadPackageInventory(package, reach, inventory);
+    ReadAsDetails(package, inventory, true);
     if (!inventory.cardSets.empty()) {
         DecodeCard(inventory.unitCard0);
     } else {
@@ -130,7 +124,8 @@ int RunCheck(const CheckOptions& options) {
     PreflightPackage files;
     files.cardSets = inventory.cardSets.size();
     files.extracted = ExtractedFiles(inventory);
-    const PreflightReport report = PreflightInstall(MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target), files);
+    const PreflightReport report =
+        PreflightInstall(MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target), files);
     options.json ? PrintJson(package, target, report) : PrintText(target, report);
     return report.Clear() ? kSucceeded : kFailed;
 }

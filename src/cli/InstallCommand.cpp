@@ -32,8 +32,8 @@ struct InstallOptions {
 class TerminalInstallSink : public InstallSink {
 public:
     void ShowStatus(const std::string& text) override { PrintLine(text); }
-    void ShowErrorBox(const std::string& text) override { PrintErrorLine(text); }
-    void ShowInformationBox(const std::string& text) override { PrintLine(text); }
+    void Refused(const std::string& why) override { PrintErrorLine(why); }
+    void Installed(const std::string& message) override { PrintLine(message); }
 };
 
 int RunInstall(const InstallOptions& options) {

@@ -37,15 +37,8 @@ ListRow ReadRow(const std::string& fileName) {
     ListRow row;
     row.fileName = fileName;
     PackageInventory package;
-    InventoryReach reach;
-    reach.toTheEnd = false;
-    reach.keepUnitCard0 = true;
-    // The window decodes the first small card for the row's icon: a card it refuses ends the row there too.
-    reach.afterCardSets = [](const PackageInventory& read) {
-        if (!read.cardSets.empty()) DecodeCard(read.unitCard0);
-    };
     try {
-        ReadPackageInventory(fileName, reach, package);
+        ReadAsListRow(fileName, package);
     } catch (const Exception& failure) {
         row.error = failure.Message();
     }

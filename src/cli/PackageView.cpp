@@ -73,12 +73,7 @@ PackageView ViewOf(const PackageInventory& package) {
 
 PackageView ViewPackage(const std::string& path) {
     PackageInventory package;
-    InventoryReach reach;
-    reach.keepInfoCard0 = true;
-    reach.afterCardSets = [](const PackageInventory& read) {
-        if (!read.cardSets.empty()) DecodeCard(read.infoCard0);
-    };
-    ReadPackageInventory(path, reach, package);
+    ReadAsDetails(path, package);
     return ViewOf(package);
 }
 

@@ -20,9 +20,7 @@ namespace {
 // putting the mod back.
 void Finish(const InstallRun& run) {
     run.Status(installtext::kFinished);
-    run.sink.ShowInformationBox(InstallText(installtext::kInstalled));
-    run.sink.BringFormPanelForward();
-    run.sink.CloseDialog();
+    run.sink.Installed(InstallText(installtext::kInstalled));
 }
 
 // The install up to its journal marked complete, under the locks: the program folder's (held by the caller) and the
@@ -31,7 +29,7 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     program.Doing(InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
     const ModFolderLock mod(run.request.modFolder);
     if (!run.request.tempMark.empty() && TempMark(run.request.exeFolder) != run.request.tempMark) {
-        run.sink.ShowErrorBox(InstallText(installtext::kTempChangedSince));
+        run.sink.Refused(InstallText(installtext::kTempChangedSince));
         return InstallOutcome::Refused;
     }
     if (const auto stop = CheckUnitAndNames(run)) return *stop;

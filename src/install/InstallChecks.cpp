@@ -19,7 +19,7 @@ namespace morvex {
 namespace {
 
 std::optional<InstallOutcome> Refuse(const InstallRun& run, std::string text) {
-    run.sink.ShowErrorBox(text);
+    run.sink.Refused(text);
     return InstallOutcome::Refused;
 }
 
@@ -43,8 +43,7 @@ std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
     const InstallRequest& request = run.request;
     run.unitType = UnitTypeOf(request.unitEntryLines);
     if (run.unitType.empty()) {
-        run.sink.ShowErrorBox(InstallText(installtext::kNoUnitType));
-        run.sink.CloseDialog();
+        run.sink.Refused(InstallText(installtext::kNoUnitType));
         return InstallOutcome::NoUnitType;
     }
     // The preparation rewrites soldier lines only, so the dictionary name it will find is the one found here.

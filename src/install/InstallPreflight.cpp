@@ -28,7 +28,7 @@ namespace {
 // Keeps the install's error boxes as findings; the install's other effects have nothing to show in a dry run.
 class CheckSink : public InstallSink {
 public:
-    void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+    void Refused(const std::string& why) override { boxes.push_back(why); }
 
     std::vector<std::string> boxes;
 };

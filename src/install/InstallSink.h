@@ -1,6 +1,7 @@
 #pragma once
-// What the install shows, told one effect at a time in the order the install makes them. The install dialog
-// shows them; tests record them. A sink overrides the effects it shows; the others do nothing.
+// What happened during an install, told one event at a time in the order the install makes them: the install
+// dialog turns them into its panels, boxes and closing, the command line into lines; tests record them. A sink
+// overrides the effects it shows; the others do nothing.
 
 #include <cstddef>
 #include <string>
@@ -10,17 +11,17 @@ namespace morvex {
 class InstallSink {
 public:
     virtual ~InstallSink() = default;
-    // The progress panel's status line; shown at once, while the install goes on.
-    virtual void ShowStatus(const std::string&) {}
-    // Once, when the install starts to change the mod.
-    virtual void BringProgressPanelForward() {}
+    // The status line; shown at once, while the install goes on.
+    virtual void ShowStatus(const std::string& /*text*/) {}
+    // Once, when the install starts its work on the unit, before its first status.
+    virtual void Started() {}
     // The unit list entry's line at index now reads line (a rewritten soldier line).
     virtual void RewriteUnitEntryLine(std::size_t /*index*/, const std::string& /*line*/) {}
-    // The install's own checks; returns when the user has closed the box.
-    virtual void ShowErrorBox(const std::string&) {}
-    virtual void ShowInformationBox(const std::string&) {}
-    virtual void BringFormPanelForward() {}
-    virtual void CloseDialog() {}
+    // The install's own checks refused it, for the reason given, before it changed anything; returns once the user
+    // has been told.
+    virtual void Refused(const std::string& /*why*/) {}
+    // The mod holds the unit; message tells the user so. The last effect of an install that went through.
+    virtual void Installed(const std::string& /*message*/) {}
 };
 
 }  // namespace morvex

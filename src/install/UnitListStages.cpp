@@ -10,7 +10,7 @@
 namespace morvex {
 
 void PrepareUnitEntry(InstallRun& run) {
-    run.sink.BringProgressPanelForward();
+    run.sink.Started();
     run.Status(installtext::kProcessingUnitData);
     std::vector<std::string>& lines = run.request.unitEntryLines;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -63,6 +63,26 @@ void ReadPackageInventory(const std::string& fileName, InventoryReach reach, Pac
     into.whole = true;
 }
 
+void ReadAsListRow(const std::string& fileName, PackageInventory& into) {
+    InventoryReach reach;
+    reach.toTheEnd = false;
+    reach.keepUnitCard0 = true;
+    reach.afterCardSets = [](const PackageInventory& read) {
+        if (!read.cardSets.empty()) DecodeCard(read.unitCard0);
+    };
+    ReadPackageInventory(fileName, std::move(reach), into);
+}
+
+void ReadAsDetails(const std::string& fileName, PackageInventory& into, bool keepUnitCard) {
+    InventoryReach reach;
+    reach.keepInfoCard0 = true;
+    reach.keepUnitCard0 = keepUnitCard;
+    reach.afterCardSets = [](const PackageInventory& read) {
+        if (!read.cardSets.empty()) DecodeCard(read.infoCard0);
+    };
+    ReadPackageInventory(fileName, std::move(reach), into);
+}
+
 Bitmap DecodeCard(const std::vector<std::uint8_t>& bytes) {
     MemoryReadStream stream(bytes.data(), bytes.size());
     TTGAImage card;

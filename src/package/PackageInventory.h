@@ -56,6 +56,14 @@ struct InventoryReach {
 // ends the details. Failures are the package reader's, with `into` holding what was read before.
 void ReadPackageInventory(const std::string& fileName, InventoryReach reach, PackageInventory& into);
 
+// The package read as the package list reads it: up to the faction names, with the first small card decoded as the
+// row's icon is, so that a card the list refuses ends the read there too.
+void ReadAsListRow(const std::string& fileName, PackageInventory& into);
+
+// The package read as the details read it, to the end, with the first information card decoded; nothing is written.
+// keepUnitCard keeps the first small card too (the install dialog's picture).
+void ReadAsDetails(const std::string& fileName, PackageInventory& into, bool keepUnitCard = false);
+
 // A card as the picture holder decodes a ".TGA" file: the TGA decoder's failures.
 Bitmap DecodeCard(const std::vector<std::uint8_t>& bytes);
 

@@ -52,7 +52,7 @@ std::string CrLfLines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> InstalledEvents(const std::string& soldierRewrite) {
     return {
-        "progress panel",
+        "started",
         Ansi("status: Обработка данных юнита..."),
         soldierRewrite,
         Ansi("status: Внесение изменений в export_descr_unit.txt..."),
@@ -63,9 +63,7 @@ std::vector<std::string> InstalledEvents(const std::string& soldierRewrite) {
         Ansi("status: Копирование файлов модели и текстур..."),
         Ansi("status: Внедрение модели: descr_model_battle.txt..."),
         Ansi("status: Внедрение завершено."),
-        Ansi("information box: Юнит внедрен успешно"),
-        "form panel",
-        "close dialog",
+        Ansi("installed: Юнит внедрен успешно"),
     };
 }
 
@@ -248,8 +246,7 @@ TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {
         sink.events.clear();
         EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::NoUnitType);
         EXPECT_EQ(sink.events,
-                  (std::vector<std::string>{Ansi("error box: Критическая ошибка: идентификатор \"type\" отсутствует."),
-                                            "close dialog"}));
+                  std::vector<std::string>{Ansi("refused: Критическая ошибка: идентификатор \"type\" отсутствует.")});
     }
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
 }
@@ -280,7 +277,7 @@ TEST_F(InsertUnitTest, DuplicateTypeIsRefusedWithItsLoneCarriageReturn) {
         }
         EXPECT_EQ(outcome, InstallOutcome::Refused);
         EXPECT_EQ(sink.events, std::vector<std::string>{
-                                   Ansi("error box: Ошибка: юнит \"test_unit\" уже существует в этом моде. Повторная "
+                                   Ansi("refused: Ошибка: юнит \"test_unit\" уже существует в этом моде. Повторная "
                                         "установка возможна только\rс применением суффикса. См. окно \"продвинутые "
                                         "опции\"")});
         EXPECT_EQ(ReadFileTree(caseDir.Path()), before);
@@ -301,16 +298,16 @@ TEST_F(InsertUnitTest, NamesThatReachOutsideTheirFolderAreRefusedBeforeTheModIsR
         const char* message;
     } cases[] = {
         {"models\\x", "dictionary d", "gauls",
-         "error box: Ошибка: имя модели \"models\\x\" не годится: в нём не может быть знаков \\, / и :, и оно не "
+         "refused: Ошибка: имя модели \"models\\x\" не годится: в нём не может быть знаков \\, / и :, и оно не "
          "может быть \".\" или \"..\". Юнит не внедрён, мод не изменён."},
         {"..", "dictionary d", "gauls",
-         "error box: Ошибка: имя модели \"..\" не годится: в нём не может быть знаков \\, / и :, и оно не может быть "
+         "refused: Ошибка: имя модели \"..\" не годится: в нём не может быть знаков \\, / и :, и оно не может быть "
          "\".\" или \"..\". Юнит не внедрён, мод не изменён."},
         {"m", "dictionary   ../../x  ; comment", "gauls",
-         "error box: Ошибка: имя юнита в строке dictionary \"../../x\" не годится: в нём не может быть знаков \\, / и "
+         "refused: Ошибка: имя юнита в строке dictionary \"../../x\" не годится: в нём не может быть знаков \\, / и "
          ":, и оно не может быть \".\" или \"..\". Юнит не внедрён, мод не изменён."},
         {"m", "dictionary d", "c:gauls",
-         "error box: Ошибка: имя фракции \"c:gauls\" не годится: в нём не может быть знаков \\, / и :, и оно не "
+         "refused: Ошибка: имя фракции \"c:gauls\" не годится: в нём не может быть знаков \\, / и :, и оно не "
          "может быть \".\" или \"..\". Юнит не внедрён, мод не изменён."},
     };
     for (const auto& c : cases) {
@@ -341,7 +338,7 @@ TEST_F(InsertUnitTest, MissingBackupFolderFailsWithInvalidFilenameBeforeTheModCh
     ProgramFolder program(dir.Path() / "program", {"gauls"}, {.backupFolder = false});
     const FileTree before = ReadFileTree(dir.Path());
     EXPECT_EQ(Failure(UnitRequest(mod.Text(), program.Text()), sink), "Invalid filename");
-    EXPECT_EQ(sink.events, (std::vector<std::string>{"progress panel", Ansi("status: Обработка данных юнита..."),
+    EXPECT_EQ(sink.events, (std::vector<std::string>{"started", Ansi("status: Обработка данных юнита..."),
                                                      "rewrite 3: soldier    test_model, 40, 0, 1",
                                                      Ansi("status: Внесение изменений в export_descr_unit.txt...")}));
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
@@ -350,13 +347,13 @@ TEST_F(InsertUnitTest, MissingBackupFolderFailsWithInvalidFilenameBeforeTheModCh
 // Checked before any change, so that an install never stops half-way for a file the mod lacks.
 TEST_F(InsertUnitTest, ModFilesTheLaterStagesNeedAreCheckedBeforeAnyChange) {
     const std::string noNameFile =
-        "error box: Ошибка: в моде нет файла export_units.txt (data\\text\\export_units.txt), куда записываются "
+        "refused: Ошибка: в моде нет файла export_units.txt (data\\text\\export_units.txt), куда записываются "
         "названия юнитов. Юнит не внедрён, мод не изменён.";
     const std::string notUnicode =
-        "error box: Ошибка: файл export_units.txt (data\\text\\export_units.txt) не в кодировке UTF-16: он не "
+        "refused: Ошибка: файл export_units.txt (data\\text\\export_units.txt) не в кодировке UTF-16: он не "
         "начинается с метки FF FE. Юнит не внедрён, мод не изменён.";
     const std::string noModelFile =
-        "error box: Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда "
+        "refused: Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда "
         "записываются модели. Юнит не внедрён, мод не изменён.";
     const struct {
         const char* name;

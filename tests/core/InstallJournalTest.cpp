@@ -144,7 +144,7 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
         InstallRequest another = scene.Request();
         another.unitEntryLines = {"type another"};
         EXPECT_EQ(InsertUnit(another, sink), InstallOutcome::Refused);
-        EXPECT_EQ(sink.events, std::vector<std::string>{"error box: " + c.message});
+        EXPECT_EQ(sink.events, std::vector<std::string>{"refused: " + c.message});
         EXPECT_EQ(test::ReadFileTree(dir.Path()), damagedTree);
     }
     WriteBytes(file, good);

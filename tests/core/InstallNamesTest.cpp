@@ -132,8 +132,7 @@ TEST(InstallNamesTest, AnOddNameIsRefusedBeforeAnyChangeOrInstalledAndRestoredBy
         if (odd.refusedAs != nullptr) {
             EXPECT_EQ(outcome, InstallOutcome::Refused);
             ASSERT_EQ(sink.events.size(), 1u);
-            EXPECT_EQ(sink.events[0].rfind(Utf8ToAnsi(std::string("error box: Ошибка: ") + odd.refusedAs + " \""), 0),
-                      0u)
+            EXPECT_EQ(sink.events[0].rfind(Utf8ToAnsi(std::string("refused: Ошибка: ") + odd.refusedAs + " \""), 0), 0u)
                 << sink.events[0];
             EXPECT_EQ(scene.Mod(), before);
             EXPECT_EQ(test::ReadFileTree(scene.program.Text()), program) << "nothing written beside the program";

@@ -157,7 +157,7 @@ TEST_F(ModRestoreTest, AnUnfinishedInstallIsPutBackAndStopsTheNextInstallUntilTh
     again.unitEntryLines = {"type another"};
     EXPECT_EQ(InsertUnit(again, sink), InstallOutcome::Refused);
     EXPECT_EQ(sink.events,
-              std::vector<std::string>{Utf8ToAnsi("error box: Ошибка: установка юнита \"test_unit\" в мод \"Восточный "
+              std::vector<std::string>{Utf8ToAnsi("refused: Ошибка: установка юнита \"test_unit\" в мод \"Восточный "
                                                   "ветер\" (") +
                                        scene.mod.Text() + Utf8ToAnsi(") от ") + DateToStr() +
                                        Utf8ToAnsi(" не была завершена, и мод ещё не возвращён в прежнее состояние. "

@@ -20,23 +20,17 @@ public:
     void ShowStatus(const std::string& text) override {
         OnGuiThread([&] { target_.ShowStatus(text); });
     }
-    void BringProgressPanelForward() override {
-        OnGuiThread([&] { target_.BringProgressPanelForward(); });
+    void Started() override {
+        OnGuiThread([&] { target_.Started(); });
     }
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override {
         OnGuiThread([&] { target_.RewriteUnitEntryLine(index, line); });
     }
-    void ShowErrorBox(const std::string& text) override {
-        OnGuiThread([&] { target_.ShowErrorBox(text); });
+    void Refused(const std::string& why) override {
+        OnGuiThread([&] { target_.Refused(why); });
     }
-    void ShowInformationBox(const std::string& text) override {
-        OnGuiThread([&] { target_.ShowInformationBox(text); });
-    }
-    void BringFormPanelForward() override {
-        OnGuiThread([&] { target_.BringFormPanelForward(); });
-    }
-    void CloseDialog() override {
-        OnGuiThread([&] { target_.CloseDialog(); });
+    void Installed(const std::string& message) override {
+        OnGuiThread([&] { target_.Installed(message); });
     }
 
 private:

@@ -178,14 +178,18 @@ void TForm3::InsertUnit() {
     if (installing_) return;
     const Running running(installing_);
     qApp->installEventFilter(this);
+    InstallOutcome outcome = InstallOutcome::Refused;
     try {
-        RunInstallInBackground(GatherRequest(), *this);
+        outcome = RunInstallInBackground(GatherRequest(), *this);
     } catch (...) {
         qApp->removeEventFilter(this);
         BringFormPanelForward();
         throw;
     }
     qApp->removeEventFilter(this);
+    // An entry without a unit type cannot be installed with any choice of the dialog's: once the user has read why,
+    // the dialog closes.
+    if (outcome == InstallOutcome::NoUnitType) CloseDialog();
 }
 
 void TForm3::reject() {
@@ -229,12 +233,19 @@ void TForm3::RewriteUnitEntryLine(std::size_t index, const std::string& line) {
     blocks_.unitEntry->SetLine(index, line);
 }
 
-void TForm3::ShowErrorBox(const std::string& text) {
-    morvex::ShowErrorBox(text);
+void TForm3::Started() {
+    BringProgressPanelForward();
 }
 
-void TForm3::ShowInformationBox(const std::string& text) {
-    morvex::ShowInformationBox(text);
+void TForm3::Refused(const std::string& why) {
+    ShowErrorBox(why);
+}
+
+// The box first; the dialog closes once the user has read it.
+void TForm3::Installed(const std::string& message) {
+    ShowInformationBox(message);
+    BringFormPanelForward();
+    CloseDialog();
 }
 
 void TForm3::BringFormPanelForward() {

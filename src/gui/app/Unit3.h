@@ -70,14 +70,16 @@ private:
     InstallRequest GatherRequest() const;
     void setVisible(bool visible) override;
 
-    // What the install shows.
+    // What the install tells, as the dialog shows it.
     void ShowStatus(const std::string& text) override;
-    void BringProgressPanelForward() override;
+    void Started() override;
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override;
-    void ShowErrorBox(const std::string& text) override;
-    void ShowInformationBox(const std::string& text) override;
-    void BringFormPanelForward() override;
-    void CloseDialog() override;
+    void Refused(const std::string& why) override;
+    void Installed(const std::string& message) override;
+
+    void BringProgressPanelForward();
+    void BringFormPanelForward();
+    void CloseDialog();
 
     std::vector<ModEntry> mods_;
     TextBlocks blocks_;
