@@ -32,7 +32,9 @@ public:
 
     // Reads up to count bytes into *done (0 at the end); false and *error on failure.
     bool Read(void* buffer, std::size_t count, std::size_t* done, int* error);
-    // Moves the position of the next read to offset bytes from the start; false and *error on failure.
+    // Moves the position of the next read to offset bytes from the start; false and *error on failure. A reader that
+    // seeks passes over what it does not want: from the first seek on, the system reads no further ahead than each
+    // read asks, or passing over a 30 MB model would have it read megabytes of the model into its cache.
     bool Seek(std::uint64_t offset, int* error);
     // Writes all count bytes; false and *error when not all could be written.
     bool Write(const void* buffer, std::size_t count, int* error);
@@ -49,6 +51,7 @@ private:
     NativeFile(std::intptr_t handle, std::string nativePath) : handle_(handle), nativePath_(std::move(nativePath)) {}
     std::intptr_t handle_;
     std::string nativePath_;
+    bool readingAhead_ = true;
 };
 
 }  // namespace morvex

@@ -77,6 +77,11 @@ bool NativeFile::Seek(std::uint64_t offset, int* error) {
         *error = syserr::kInvalidParameter;
         return false;
     }
+    if (readingAhead_) {
+        // Only advice: a system that ignores it reads the same bytes.
+        (void)::posix_fadvise(Descriptor(handle_), 0, 0, POSIX_FADV_RANDOM);
+        readingAhead_ = false;
+    }
     if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) {
         *error = syserr::LastError();
         return false;

@@ -68,6 +68,7 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
     return true;
 }
 
+// Windows reads ahead only after reads that follow one another, so a seek needs no advice.
 bool NativeFile::Seek(std::uint64_t offset, int* error) {
     if (offset > static_cast<std::uint64_t>(INT64_MAX)) {
         *error = syserr::kInvalidParameter;
