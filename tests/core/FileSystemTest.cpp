@@ -3,8 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/Errors.h"
+#include "platform/FileList.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -95,8 +102,23 @@ TEST(FileSystem, ListsAFolder) {
     EXPECT_TRUE(entries[0].isHidden);
     EXPECT_EQ(entries[1].name, "a.morvex");
     EXPECT_FALSE(entries[1].isFolder);
+    EXPECT_TRUE(entries[1].isPlainFile);
     EXPECT_TRUE(entries[2].isFolder);
+    EXPECT_FALSE(entries[2].isPlainFile);
     EXPECT_TRUE(ListFolder(dir.File("missing")).empty());
+}
+
+TEST(FileSystem, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "folder.morvex");
+    for (const char* name : {"b.morvex", "A.morvex", ".hidden.morvex", "notes.txt"})
+        std::ofstream(dir.Path() / name) << "x";
+#ifndef _WIN32
+    // Opening a pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe.morvex").c_str(), 0600), 0);
+#endif
+    EXPECT_EQ(ListFiles(dir.Text(), "*.morvex"), (std::vector<std::string>{"A.morvex", "b.morvex"}));
+    EXPECT_TRUE(ListFiles(dir.File("missing"), "*.morvex").empty());
 }
 
 TEST(FileStreams, ReportTheirPathsAndFailures) {

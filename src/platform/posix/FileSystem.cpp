@@ -91,7 +91,7 @@ std::vector<FolderEntry> ListFolder(const std::string& path) {
         struct stat info {};
         const std::string full = (native.empty() ? std::string(".") : native) + "/" + name;
         if (stat(full.c_str(), &info) != 0) continue;
-        entries.push_back({Utf8ToAnsi(name), S_ISDIR(info.st_mode), name[0] == '.'});
+        entries.push_back({Utf8ToAnsi(name), S_ISDIR(info.st_mode), name[0] == '.', S_ISREG(info.st_mode)});
     }
     closedir(dir);
     return entries;
