@@ -1,5 +1,7 @@
 #include "BenchFixtures.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -56,6 +58,9 @@ ListedLibrary WriteListedLibrary(const std::string& folder, int packages) {
         library.names.push_back(name);
         library.frontSizes.push_back(WriteListedPackage((std::filesystem::path(folder) / name).string(), i));
     }
+    // On the disk before any timing: the writeback of 3000 fresh files would otherwise slow whichever benchmark
+    // runs first.
+    sync();
     return library;
 }
 

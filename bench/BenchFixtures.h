@@ -18,7 +18,8 @@ test::Bytes Filled(std::size_t size, unsigned seed);
 test::Bytes Card(int width, int height, int seed);
 
 // A folder of packages as the list benchmarks list it: each with two card sets of real 160 x 210 and 48 x 64 cards,
-// a 32 MB model and two 4 MB textures kept as holes (so the folder costs little disk), named unit0000.morvex on.
+// a 32 MB model and two 4 MB textures kept as holes (so the folder costs little disk), named unit0000.morvex on, and
+// put on the disk.
 struct ListedLibrary {
     std::vector<std::string> names;
     std::vector<std::uint64_t> frontSizes;  // bytes up to the end of each package's first card set

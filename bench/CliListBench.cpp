@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     morvex::test::TempDir library;
     morvex::test::TempDir programs;
     const morvex::test::CliProgram program(programs.Path() / "program");
-    static_cast<morvex::bench::ListedLibrary&>(g_library) = morvex::bench::WriteListedLibrary(library.Text(), kPackages);
+    static_cast<morvex::bench::ListedLibrary&>(g_library) =
+        morvex::bench::WriteListedLibrary(library.Text(), kPackages);
     g_library.folder = library.Text();
     g_library.program = &program;
     morvex::bench::RatioReporter reporter;

@@ -154,9 +154,10 @@ int main(int argc, char** argv) {
                             "the core's scan of the same folder",
                         "BM_MainWindowStart", "BM_CoreScan", "goal: at most 1.5x");
     const double icons = kIconBytes * kPackages;
-    std::printf("ratio: %d packages listed in the main window: memory above an empty start (%s) / the icons' pixel "
-                "bytes (%s) = %.2fx (goal: at most 2x)\n",
-                kPackages, morvex::bench::MegabytesText(static_cast<std::uint64_t>(growth)).c_str(),
-                morvex::bench::MegabytesText(static_cast<std::uint64_t>(icons)).c_str(), growth / icons);
+    std::printf(
+        "ratio: %d packages listed in the main window: memory above an empty start (%s) / the icons' pixel "
+        "bytes (%s) = %.2fx (goal: at most 2x)\n",
+        kPackages, morvex::bench::MegabytesText(static_cast<std::uint64_t>(growth)).c_str(),
+        morvex::bench::MegabytesText(static_cast<std::uint64_t>(icons)).c_str(), growth / icons);
     return 0;
 }

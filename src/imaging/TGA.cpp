@@ -249,6 +249,7 @@ void WriteTGAFile(const Bitmap& image, const std::string& path) {
     CheckWritable(image);
     FileWriteStream stream(path);
     WriteTGA(image, stream);
+    stream.Finish();
 }
 
 }  // namespace morvex

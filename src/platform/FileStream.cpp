@@ -33,11 +33,19 @@ void FileReadStream::Seek(std::uint64_t offset) {
 
 FileWriteStream::FileWriteStream(const std::string& path) {
     int error = 0;
-    file_ = NativeFile::OpenFile(path, NativeFile::Open::CreateOrEmpty, NativeFile::Share::Exclusive, &error);
+    file_ = NativeFile::OpenFile(path, NativeFile::Open::CreateOrOverwrite, NativeFile::Share::Exclusive, &error);
     if (!file_) throw EFCreateError(messages::CannotCreateFile(path));
 }
 
-FileWriteStream::~FileWriteStream() = default;
+FileWriteStream::~FileWriteStream() {
+    int ignored = 0;
+    file_->CutHere(&ignored);
+}
+
+void FileWriteStream::Finish() {
+    int error = 0;
+    if (!file_->CutHere(&error)) throw EWriteError(messages::kStreamWriteError);
+}
 
 void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
     int error = 0;
@@ -47,6 +55,7 @@ void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
     FileWriteStream stream(path);
     stream.WriteBuffer(data, size);
+    stream.Finish();
 }
 
 }  // namespace morvex

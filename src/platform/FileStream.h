@@ -31,7 +31,8 @@ private:
     std::unique_ptr<NativeFile> file_;
 };
 
-// Creates a file or empties an existing one; "Cannot create file %s" with the path as passed when it cannot.
+// Creates a file or writes over an existing one; "Cannot create file %s" with the path as passed when it cannot. The
+// file ends where the writing ended once Finish has run, or the destructor, which cuts it silently.
 class FileWriteStream : public WriteStream {
 public:
     explicit FileWriteStream(const std::string& path);
@@ -40,6 +41,8 @@ public:
     FileWriteStream& operator=(const FileWriteStream&) = delete;
 
     void WriteBuffer(const void* buffer, std::size_t count) override;  // "Stream write error"
+    // Ends the file here: "Stream write error" when the system fails.
+    void Finish();
 
 private:
     std::unique_ptr<NativeFile> file_;

@@ -13,8 +13,11 @@ namespace morvex {
 class NativeFile {
 public:
     enum class Open {
-        ReadExisting,    // read only; the file must exist
-        CreateOrEmpty,   // write only; created or emptied
+        ReadExisting,   // read only; the file must exist
+        CreateOrEmpty,  // write only; created or emptied
+        // Write only; created, or written over from its first byte, and cut with CutHere once written. Emptying a
+        // file that has just been written makes some file systems (ext4) wait for its old bytes to reach the disk.
+        CreateOrOverwrite,
         AppendExisting,  // write only, after the last byte; the file must exist
         CreateNew,       // write only; fails when the name exists (temporary files)
     };
@@ -38,6 +41,8 @@ public:
     bool Seek(std::uint64_t offset, int* error);
     // Writes all count bytes; false and *error when not all could be written.
     bool Write(const void* buffer, std::size_t count, int* error);
+    // Ends the file at the position of the next write; false and *error on failure.
+    bool CutHere(int* error);
     // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.
     bool Close(int* error);
     std::uint64_t Size() const;

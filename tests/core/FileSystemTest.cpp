@@ -150,6 +150,20 @@ TEST(FileStreams, ReportTheirPathsAndFailures) {
     }
 }
 
+// A file written again ends where the new bytes end, whether the old ones were more or fewer, and also when a writer
+// left without finishing.
+TEST(FileStreams, AFileWrittenAgainHoldsOnlyTheNewBytes) {
+    test::TempDir dir;
+    const std::string path = dir.File("temp_stream.tga");
+    for (const std::string bytes : {"a long first version", "short", "a little longer", ""}) {
+        WriteWholeFile(path, bytes.data(), bytes.size());
+        EXPECT_EQ(test::ReadBytes(path), bytes);
+    }
+    WriteWholeFile(path, "old bytes", 9);
+    FileWriteStream(path).WriteBuffer("new", 3);
+    EXPECT_EQ(test::ReadBytes(path), "new");
+}
+
 TEST(FileStreams, WritingOntoAFullDiskFails) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
