@@ -1,5 +1,6 @@
 #include "BenchFixtures.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,16 +28,24 @@ test::Bytes Card(int width, int height, int seed) {
     return stream.Bytes();
 }
 
-namespace {
-
-std::uint64_t WriteListedPackage(const std::string& path, int seed) {
-    test::PackageWriter w;
+void WritePackageFront(test::PackageWriter& w) {
     w.String("MorvexPAKx0.1").String("header");
     for (int i = 0; i < 5; ++i) w.Integer(i);
     w.Integer(2).Integer(10).Integer(20).Integer(30);
     for (const char* text : {"Unit", "Mod", "Unit author", "Pack author", "1.0", "A comment", "", "", "", ""})
         w.String(text);
     for (int i = 0; i < 5; ++i) w.Integer(0);
+}
+
+void DiscardingList::ShowCard(const Bitmap& card) {
+    benchmark::DoNotOptimize(card.ScanLine(0));
+}
+
+namespace {
+
+std::uint64_t WriteListedPackage(const std::string& path, int seed) {
+    test::PackageWriter w;
+    WritePackageFront(w);
     w.Integer(2).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
     const std::uint64_t front = w.Size();
     w.String("gauls").Blob(Card(160, 210, seed + 2)).Blob(Card(48, 64, seed + 3));

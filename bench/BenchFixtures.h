@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "package/LibraryScan.h"
 #include "support/PackageWriter.h"
 
 namespace morvex::bench {
@@ -16,6 +17,18 @@ test::Bytes Filled(std::size_t size, unsigned seed);
 
 // An uncompressed 24-bit TGA file of a gradient that changes with seed.
 test::Bytes Card(int width, int height, int seed);
+
+// The values of a packer 0.1 package up to its card sets: format tag, header, captions and extras.
+void WritePackageFront(test::PackageWriter& writer);
+
+// The package list of a scan that keeps nothing, but looks at each card.
+class DiscardingList : public PackageListSink {
+public:
+    void AddRow(const std::string&) override {}
+    void SetVersionText(const std::string&) override {}
+    void ShowCard(const Bitmap& card) override;
+    void AppendIcon() override {}
+};
 
 // A folder of packages as the list benchmarks list it: each with two card sets of real 160 x 210 and 48 x 64 cards,
 // a 32 MB model and two 4 MB textures kept as holes (so the folder costs little disk), named unit0000.morvex on, and

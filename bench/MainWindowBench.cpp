@@ -80,16 +80,8 @@ void BM_MainWindowStart(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPackages);
 }
 
-class NullList : public morvex::PackageListSink {
-public:
-    void AddRow(const std::string&) override {}
-    void SetVersionText(const std::string&) override {}
-    void ShowCard(const morvex::Bitmap& card) override { benchmark::DoNotOptimize(card.ScanLine(0)); }
-    void AppendIcon() override {}
-};
-
 void BM_CoreScan(benchmark::State& state) {
-    NullList sink;
+    morvex::bench::DiscardingList sink;
     const std::string exeFolder = g.program.string();
     for (auto _ : state) {
         for (const std::string& name : morvex::ListFiles(g.library, "*.morvex"))
