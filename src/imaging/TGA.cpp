@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,24 +47,18 @@ void FillPixels(std::uint8_t* out, const std::uint8_t* pixel, std::size_t count)
     }
 }
 
-// Each row is decoded into a buffer of one row, which stays in the processor's nearest cache, and copied into the
-// image whole: the copy of a long run of bytes writes memory at the speed of a plain copy, where the packets' short
-// stores straight into a large image would each first fetch the memory they overwrite.
 template <int Bpp>
 void DecodeRLE(ChunkReader& source, const StoredRows& rows) {
     if (rows.count == 0 || rows.rowBytes == 0) return;
     constexpr std::size_t kLongestPacket = 1 + 128 * Bpp;
     std::uint8_t padded[kLongestPacket];
-    const std::unique_ptr<std::uint8_t[]> row = std::make_unique_for_overwrite<std::uint8_t[]>(rows.rowBytes);
 
     std::size_t rowIndex = 0;
-    std::uint8_t* out = row.get();
-    std::uint8_t* const rowEnd = out + rows.rowBytes;
+    std::uint8_t* out = rows.first;
+    std::uint8_t* rowEnd = out + rows.rowBytes;
     for (;;) {
         if (source.Available() < kLongestPacket && source.Ensure(kLongestPacket) == 0) {
-            const auto done = static_cast<std::size_t>(out - row.get());
-            std::memcpy(RowAt(rows, rowIndex), row.get(), done);
-            ClearFrom(rows, rowIndex, done);
+            ClearFrom(rows, rowIndex, rows.rowBytes - static_cast<std::size_t>(rowEnd - out));
             return;
         }
         const std::uint8_t header = source.Data()[0];
@@ -94,9 +87,9 @@ void DecodeRLE(ChunkReader& source, const StoredRows& rows) {
             out += n * Bpp;
             count -= n;
             if (out == rowEnd) {
-                std::memcpy(RowAt(rows, rowIndex), row.get(), rows.rowBytes);
                 if (++rowIndex == rows.count) return;
-                out = row.get();
+                out = RowAt(rows, rowIndex);
+                rowEnd = out + rows.rowBytes;
             }
         }
     }
@@ -247,7 +240,7 @@ void WriteTGA(const Bitmap& image, WriteStream& stream) {
 
 void WriteTGAFile(const Bitmap& image, const std::string& path) {
     CheckWritable(image);
-    FileWriteStream stream(path);
+    FileWriteStream stream(path, FileWriteStream::Existing::WriteOver);
     WriteTGA(image, stream);
     stream.Finish();
 }

@@ -13,13 +13,11 @@ namespace morvex {
 class NativeFile {
 public:
     enum class Open {
-        ReadExisting,   // read only; the file must exist
-        CreateOrEmpty,  // write only; created or emptied
-        // Write only; created, or written over from its first byte, and cut with CutHere once written. Emptying a
-        // file that has just been written makes some file systems (ext4) wait for its old bytes to reach the disk.
-        CreateOrOverwrite,
-        AppendExisting,  // write only, after the last byte; the file must exist
-        CreateNew,       // write only; fails when the name exists (temporary files)
+        ReadExisting,       // read only; the file must exist
+        CreateOrEmpty,      // write only; created or emptied
+        CreateOrOverwrite,  // write only; created, or written over from its first byte and cut with CutHere
+        AppendExisting,     // write only, after the last byte; the file must exist
+        CreateNew,          // write only; fails when the name exists (temporary files)
     };
     enum class Share {
         DenyWrite,  // others may read, not write

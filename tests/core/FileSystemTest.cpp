@@ -159,9 +159,11 @@ TEST(FileStreams, AFileWrittenAgainHoldsOnlyTheNewBytes) {
         WriteWholeFile(path, bytes.data(), bytes.size());
         EXPECT_EQ(test::ReadBytes(path), bytes);
     }
-    WriteWholeFile(path, "old bytes", 9);
-    FileWriteStream(path).WriteBuffer("new", 3);
-    EXPECT_EQ(test::ReadBytes(path), "new");
+    for (const auto existing : {FileWriteStream::Existing::Empty, FileWriteStream::Existing::WriteOver}) {
+        WriteWholeFile(path, "old bytes", 9);
+        FileWriteStream(path, existing).WriteBuffer("new", 3);
+        EXPECT_EQ(test::ReadBytes(path), "new");
+    }
 }
 
 TEST(FileStreams, WritingOntoAFullDiskFails) {
