@@ -116,8 +116,14 @@ TEST(FileSystem, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
 #ifndef _WIN32
     // Opening a pipe would wait for a writer that never comes.
     ASSERT_EQ(mkfifo((dir.Path() / "pipe.morvex").c_str(), 0600), 0);
+    // A link counts as what it leads to; one that leads nowhere is left out.
+    fs::create_symlink(dir.Path() / "b.morvex", dir.Path() / "c.morvex");
+    fs::create_symlink(dir.Path() / "gone", dir.Path() / "d.morvex");
+    const std::vector<std::string> expected{"A.morvex", "b.morvex", "c.morvex"};
+#else
+    const std::vector<std::string> expected{"A.morvex", "b.morvex"};
 #endif
-    EXPECT_EQ(ListFiles(dir.Text(), "*.morvex"), (std::vector<std::string>{"A.morvex", "b.morvex"}));
+    EXPECT_EQ(ListFiles(dir.Text(), "*.morvex"), expected);
     EXPECT_TRUE(ListFiles(dir.File("missing"), "*.morvex").empty());
 }
 
