@@ -35,7 +35,8 @@ public:
     bool Read(void* buffer, std::size_t count, std::size_t* done, int* error);
     // Moves the position of the next read to offset bytes from the start; false and *error on failure. A reader that
     // seeks passes over what it does not want: from the first seek on, the system reads no further ahead than each
-    // read asks, or passing over a 30 MB model would have it read megabytes of the model into its cache.
+    // read asks, or passing over a 30 MB model would have it read megabytes of the model into its cache (Windows
+    // reads ahead only after reads that follow one another, and needs no telling).
     bool Seek(std::uint64_t offset, int* error);
     // Writes all count bytes; false and *error when not all could be written.
     bool Write(const void* buffer, std::size_t count, int* error);
