@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,20 +14,14 @@
 #include "BenchMain.h"
 #include "support/CliProgram.h"
 #include "platform/FileStream.h"
-#include "support/PackageWriter.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using morvex::bench::Card;
-using morvex::test::PackageWriter;
-
 constexpr int kPackages = 3000;
 
-struct Library {
+struct Library : morvex::bench::ListedLibrary {
     std::string folder;
-    std::vector<std::string> names;
-    std::vector<std::uint64_t> frontSizes;  // bytes up to the end of each package's first card set
     const morvex::test::CliProgram* program = nullptr;
     double programCpuSeconds = 0;  // per run of the program, as the last measurement found
 };
@@ -40,25 +33,6 @@ double ChildrenCpuSeconds() {
     getrusage(RUSAGE_CHILDREN, &usage);
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-std::uint64_t WritePackage(const std::string& path, int seed) {
-    PackageWriter w;
-    w.String("MorvexPAKx0.1").String("header");
-    for (int i = 0; i < 5; ++i) w.Integer(i);
-    w.Integer(2).Integer(10).Integer(20).Integer(30);
-    for (const char* text : {"Unit", "Mod", "Unit author", "Pack author", "1.0", "A comment", "", "", "", ""})
-        w.String(text);
-    for (int i = 0; i < 5; ++i) w.Integer(0);
-    w.Integer(2).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
-    const std::uint64_t front = w.Size();
-    w.String("gauls").Blob(Card(160, 210, seed + 2)).Blob(Card(48, 64, seed + 3));
-    w.ZeroBlob(32 * 1024 * 1024).Integer(2);
-    for (const char* faction : {"romans_julii", "gauls"}) w.String(faction).ZeroBlob(4 * 1024 * 1024);
-    w.String("unit").String("fs_spearman").Boolean(true);
-    w.Lines({"type unit"}).Lines({"type Unit"}).Lines({"{unit}Unit"});
-    w.Save(path);
-    return front;
 }
 
 void BM_MorvexList(benchmark::State& state) {
@@ -100,12 +74,8 @@ int main(int argc, char** argv) {
     morvex::test::TempDir library;
     morvex::test::TempDir programs;
     const morvex::test::CliProgram program(programs.Path() / "program");
-    for (int i = 0; i < kPackages; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "unit%04d.morvex", i);
-        g_library.names.push_back(name);
-        g_library.frontSizes.push_back(WritePackage(library.File(name), i));
-    }
+    static_cast<morvex::bench::ListedLibrary&>(g_library) =
+        morvex::bench::WriteListedLibrary(library.Text(), kPackages);
     g_library.folder = library.Text();
     g_library.program = &program;
     morvex::bench::RatioReporter reporter;

@@ -233,6 +233,6 @@ int main(int argc, char** argv) {
                         "BM_InsertUnit", "BM_PlainReadsWritesCopies", "goal: at most 1.5x");
     reporter.PrintRatio("the same, against the plain operations with each written file put on the disk",
                         "BM_InsertUnit", "BM_PlainWithEachFileOnTheDisk",
-                        "the install puts every file it replaces on the disk before the rename");
+                        "goal: at most 1.2x; the install puts every file it replaces on the disk before the rename");
     return 0;
 }

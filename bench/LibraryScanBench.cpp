@@ -38,12 +38,7 @@ Library g_library;
 // The layout value by value, so that the model can be a hole while the cards are real.
 std::uint64_t WritePackage(const std::string& path, int seed) {
     PackageWriter w;
-    w.String("MorvexPAKx0.1").String("header");
-    for (int i = 0; i < 5; ++i) w.Integer(i);
-    w.Integer(2).Integer(10).Integer(20).Integer(30);
-    for (const char* text : {"Unit", "Mod", "Unit author", "Pack author", "1.0", "A comment", "", "", "", ""})
-        w.String(text);
-    for (int i = 0; i < 5; ++i) w.Integer(0);
+    morvex::bench::WritePackageFront(w);
     w.Integer(1).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
     const std::uint64_t front = w.Size();
     w.ZeroBlob(kModelSize).Integer(1).String("romans_julii").ZeroBlob(4 * 1024 * 1024);
@@ -53,16 +48,8 @@ std::uint64_t WritePackage(const std::string& path, int seed) {
     return front;
 }
 
-class NullList : public morvex::PackageListSink {
-public:
-    void AddRow(const std::string&) override {}
-    void SetVersionText(const std::string&) override {}
-    void ShowCard(const morvex::Bitmap& card) override { benchmark::DoNotOptimize(card.ScanLine(0)); }
-    void AppendIcon() override {}
-};
-
 void BM_LibraryScan(benchmark::State& state) {
-    NullList sink;
+    morvex::bench::DiscardingList sink;
     for (auto _ : state) {
         for (const std::string& name : g_library.names) morvex::AddPackageToList(name, g_library.exeFolder, sink);
     }

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     const std::string package = "package of " + morvex::bench::MegabytesText(g_size);
     reporter.PrintRatio(package + ": PackageReader / plain 4096-byte reads", "BM_PackageReader", "BM_PlainBlockReads",
                         "goal: at most 1.2x");
-    reporter.PrintRatio(package + ": PackageReader / plain 1 MiB reads", "BM_PackageReader", "BM_PlainMegabyteReads");
+    reporter.PrintRatio(package + ": PackageReader / plain 1 MiB reads", "BM_PackageReader", "BM_PlainMegabyteReads",
+                        "goal: at most 1.1x");
     return 0;
 }

@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     const std::string card = std::to_string(kSide) + " x " + std::to_string(kSide) + " run-length card of " +
                              morvex::bench::MegabytesText(RunLengthFile().size());
     reporter.PrintRatio(card + ": LoadTGA / stb_image", "BM_LoadTGA", "BM_StbTGA", "below 1: ours is faster");
-    reporter.PrintRatio(card + ": LoadTGA / copying the decoded bytes", "BM_LoadTGA", "BM_CopyDecodedBytes");
+    reporter.PrintRatio(card + ": LoadTGA / copying the decoded bytes", "BM_LoadTGA", "BM_CopyDecodedBytes",
+                        "goal: at most 1.5x");
     return 0;
 }

@@ -6,18 +6,6 @@
 
 namespace morvex {
 
-int BytesPerPixel(PixelFormat format) {
-    switch (format) {
-        case PixelFormat::Bgr24:
-            return 3;
-        case PixelFormat::Bgra32:
-            return 4;
-        case PixelFormat::None:
-            break;
-    }
-    return 0;
-}
-
 Bitmap::Bitmap(PixelFormat format, int width, int height) : format_(format), width_(width), height_(height) {
     if (width < 0 || height < 0) throw std::invalid_argument("negative bitmap size");
     if (SizeBytes() != 0) pixels_ = std::make_unique_for_overwrite<std::uint8_t[]>(SizeBytes());

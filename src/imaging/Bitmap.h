@@ -11,8 +11,18 @@ namespace morvex {
 
 enum class PixelFormat : std::uint8_t { None, Bgr24, Bgra32 };
 
-// 3 for Bgr24, 4 for Bgra32, 0 for None.
-int BytesPerPixel(PixelFormat format);
+// 3 for Bgr24, 4 for Bgra32, 0 for None. Inline: every row's address is reckoned with it.
+inline int BytesPerPixel(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Bgr24:
+            return 3;
+        case PixelFormat::Bgra32:
+            return 4;
+        case PixelFormat::None:
+            break;
+    }
+    return 0;
+}
 
 class Bitmap {
 public:

@@ -240,8 +240,9 @@ void WriteTGA(const Bitmap& image, WriteStream& stream) {
 
 void WriteTGAFile(const Bitmap& image, const std::string& path) {
     CheckWritable(image);
-    FileWriteStream stream(path);
+    FileWriteStream stream(path, FileWriteStream::Existing::WriteOver);
     WriteTGA(image, stream);
+    stream.Finish();
 }
 
 }  // namespace morvex

@@ -5,16 +5,14 @@
 #include "platform/FileMask.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
-#include "platform/Paths.h"
 
 namespace morvex {
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& mask) {
     std::vector<std::string> names;
     for (const FolderEntry& entry : ListFolder(folder)) {
-        if (entry.isFolder || entry.isHidden || !MatchesFileMask(entry.name, mask)) continue;
         // A pipe or a device under a package's name would hang whoever opens it: plain files only.
-        if (!FileExists(JoinPath(folder, entry.name))) continue;
+        if (!entry.isPlainFile || entry.isHidden || !MatchesFileMask(entry.name, mask)) continue;
         names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end(), FileNameLess);

@@ -31,13 +31,23 @@ void FileReadStream::Seek(std::uint64_t offset) {
     if (!file_->Seek(offset, &error)) throw EReadError(messages::kStreamReadError);
 }
 
-FileWriteStream::FileWriteStream(const std::string& path) {
+FileWriteStream::FileWriteStream(const std::string& path, Existing existing)
+    : writtenOver_(existing == Existing::WriteOver) {
     int error = 0;
-    file_ = NativeFile::OpenFile(path, NativeFile::Open::CreateOrEmpty, NativeFile::Share::Exclusive, &error);
+    const auto open = writtenOver_ ? NativeFile::Open::CreateOrOverwrite : NativeFile::Open::CreateOrEmpty;
+    file_ = NativeFile::OpenFile(path, open, NativeFile::Share::Exclusive, &error);
     if (!file_) throw EFCreateError(messages::CannotCreateFile(path));
 }
 
-FileWriteStream::~FileWriteStream() = default;
+FileWriteStream::~FileWriteStream() {
+    int ignored = 0;
+    if (writtenOver_) file_->CutHere(&ignored);
+}
+
+void FileWriteStream::Finish() {
+    int error = 0;
+    if (writtenOver_ && !file_->CutHere(&error)) throw EWriteError(messages::kStreamWriteError);
+}
 
 void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
     int error = 0;
@@ -45,8 +55,9 @@ void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
 }
 
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
-    FileWriteStream stream(path);
+    FileWriteStream stream(path, FileWriteStream::Existing::WriteOver);
     stream.WriteBuffer(data, size);
+    stream.Finish();
 }
 
 }  // namespace morvex

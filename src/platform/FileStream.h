@@ -31,21 +31,28 @@ private:
     std::unique_ptr<NativeFile> file_;
 };
 
-// Creates a file or empties an existing one; "Cannot create file %s" with the path as passed when it cannot.
+// Creates a file, or empties an existing one or writes over it; "Cannot create file %s" with the path as passed when
+// it cannot. A file written over ends where the writing ended once Finish has run, or the destructor, which cuts it
+// silently: the way for a work file written again and again, since emptying a file just written makes some file
+// systems (ext4) wait for its old bytes to reach the disk.
 class FileWriteStream : public WriteStream {
 public:
-    explicit FileWriteStream(const std::string& path);
+    enum class Existing { Empty, WriteOver };
+    explicit FileWriteStream(const std::string& path, Existing existing = Existing::Empty);
     ~FileWriteStream() override;
     FileWriteStream(const FileWriteStream&) = delete;
     FileWriteStream& operator=(const FileWriteStream&) = delete;
 
     void WriteBuffer(const void* buffer, std::size_t count) override;  // "Stream write error"
+    // Ends a file written over here: "Stream write error" when the system fails.
+    void Finish();
 
 private:
+    bool writtenOver_;
     std::unique_ptr<NativeFile> file_;
 };
 
-// Creates or replaces the file at path with exactly these bytes.
+// Creates or replaces the file at path with exactly these bytes, writing over an existing file.
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size);
 
 }  // namespace morvex

@@ -46,6 +46,7 @@ struct FolderEntry {
     std::string name;  // bare name, in the ANSI code page
     bool isFolder = false;
     bool isHidden = false;
+    bool isPlainFile = false;  // what FileExists would say: not a folder, a pipe or a device
 };
 // The entries of a folder (without "." and ".."), in no particular order; empty when it cannot be read.
 std::vector<FolderEntry> ListFolder(const std::string& path);

@@ -13,10 +13,11 @@ namespace morvex {
 class NativeFile {
 public:
     enum class Open {
-        ReadExisting,    // read only; the file must exist
-        CreateOrEmpty,   // write only; created or emptied
-        AppendExisting,  // write only, after the last byte; the file must exist
-        CreateNew,       // write only; fails when the name exists (temporary files)
+        ReadExisting,       // read only; the file must exist
+        CreateOrEmpty,      // write only; created or emptied
+        CreateOrOverwrite,  // write only; created, or written over from its first byte and cut with CutHere
+        AppendExisting,     // write only, after the last byte; the file must exist
+        CreateNew,          // write only; fails when the name exists (temporary files)
     };
     enum class Share {
         DenyWrite,  // others may read, not write
@@ -32,10 +33,15 @@ public:
 
     // Reads up to count bytes into *done (0 at the end); false and *error on failure.
     bool Read(void* buffer, std::size_t count, std::size_t* done, int* error);
-    // Moves the position of the next read to offset bytes from the start; false and *error on failure.
+    // Moves the position of the next read to offset bytes from the start; false and *error on failure. A reader that
+    // seeks passes over what it does not want: from the first seek on, the system reads no further ahead than each
+    // read asks, or passing over a 30 MB model would have it read megabytes of the model into its cache (Windows
+    // reads ahead only after reads that follow one another, and needs no telling).
     bool Seek(std::uint64_t offset, int* error);
     // Writes all count bytes; false and *error when not all could be written.
     bool Write(const void* buffer, std::size_t count, int* error);
+    // Ends the file at the position of the next write; false and *error on failure.
+    bool CutHere(int* error);
     // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.
     bool Close(int* error);
     std::uint64_t Size() const;
@@ -49,6 +55,7 @@ private:
     NativeFile(std::intptr_t handle, std::string nativePath) : handle_(handle), nativePath_(std::move(nativePath)) {}
     std::intptr_t handle_;
     std::string nativePath_;
+    bool readingAhead_ = true;
 };
 
 }  // namespace morvex

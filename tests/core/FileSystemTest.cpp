@@ -3,8 +3,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/Errors.h"
+#include "platform/FileList.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -95,8 +102,29 @@ TEST(FileSystem, ListsAFolder) {
     EXPECT_TRUE(entries[0].isHidden);
     EXPECT_EQ(entries[1].name, "a.morvex");
     EXPECT_FALSE(entries[1].isFolder);
+    EXPECT_TRUE(entries[1].isPlainFile);
     EXPECT_TRUE(entries[2].isFolder);
+    EXPECT_FALSE(entries[2].isPlainFile);
     EXPECT_TRUE(ListFolder(dir.File("missing")).empty());
+}
+
+TEST(FileSystem, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
+    test::TempDir dir;
+    fs::create_directory(dir.Path() / "folder.morvex");
+    for (const char* name : {"b.morvex", "A.morvex", ".hidden.morvex", "notes.txt"})
+        std::ofstream(dir.Path() / name) << "x";
+#ifndef _WIN32
+    // Opening a pipe would wait for a writer that never comes.
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe.morvex").c_str(), 0600), 0);
+    // A link counts as what it leads to; one that leads nowhere is left out.
+    fs::create_symlink(dir.Path() / "b.morvex", dir.Path() / "c.morvex");
+    fs::create_symlink(dir.Path() / "gone", dir.Path() / "d.morvex");
+    const std::vector<std::string> expected{"A.morvex", "b.morvex", "c.morvex"};
+#else
+    const std::vector<std::string> expected{"A.morvex", "b.morvex"};
+#endif
+    EXPECT_EQ(ListFiles(dir.Text(), "*.morvex"), expected);
+    EXPECT_TRUE(ListFiles(dir.File("missing"), "*.morvex").empty());
 }
 
 TEST(FileStreams, ReportTheirPathsAndFailures) {
@@ -125,6 +153,22 @@ TEST(FileStreams, ReportTheirPathsAndFailures) {
         ADD_FAILURE();
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), "Stream read error");
+    }
+}
+
+// A file written again ends where the new bytes end, whether the old ones were more or fewer, and also when a writer
+// left without finishing.
+TEST(FileStreams, AFileWrittenAgainHoldsOnlyTheNewBytes) {
+    test::TempDir dir;
+    const std::string path = dir.File("temp_stream.tga");
+    for (const std::string bytes : {"a long first version", "short", "a little longer", ""}) {
+        WriteWholeFile(path, bytes.data(), bytes.size());
+        EXPECT_EQ(test::ReadBytes(path), bytes);
+    }
+    for (const auto existing : {FileWriteStream::Existing::Empty, FileWriteStream::Existing::WriteOver}) {
+        WriteWholeFile(path, "old bytes", 9);
+        FileWriteStream(path, existing).WriteBuffer("new", 3);
+        EXPECT_EQ(test::ReadBytes(path), "new");
     }
 }
 

@@ -10,20 +10,27 @@
 
 namespace morvex {
 
+namespace {
+
+// Written as whole QRgb values, so the byte order of the machine does not matter. One loop for each format, so that
+// the compiler sees the step of each.
+void ConvertRow24(const std::uint8_t* source, QRgb* target, int width) {
+    for (int x = 0; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
+}
+void ConvertRow32(const std::uint8_t* source, QRgb* target, int width) {
+    for (int x = 0; x < width; ++x, source += 4) target[x] = qRgba(source[2], source[1], source[0], source[3]);
+}
+
+}  // namespace
+
 QImage ToQImage(const Bitmap& bitmap) {
     if (bitmap.Empty()) return {};
     const bool alpha = bitmap.Format() == PixelFormat::Bgra32;
-    const int step = BytesPerPixel(bitmap.Format());
     QImage image(bitmap.Width(), bitmap.Height(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) throw EOutOfMemory("Out of memory");
-    for (int y = 0; y < bitmap.Height(); ++y) {
-        const std::uint8_t* source = bitmap.ScanLine(y);
-        // Written as whole QRgb values, so the byte order of the machine does not matter.
-        auto* target = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.Width(); ++x, source += step) {
-            target[x] = qRgba(source[2], source[1], source[0], alpha ? source[3] : 255);
-        }
-    }
+    const auto convert = alpha ? ConvertRow32 : ConvertRow24;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        convert(bitmap.ScanLine(y), reinterpret_cast<QRgb*>(image.scanLine(y)), bitmap.Width());
     return image;
 }
 

@@ -88,10 +88,16 @@ std::vector<FolderEntry> ListFolder(const std::string& path) {
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        struct stat info {};
-        const std::string full = (native.empty() ? std::string(".") : native) + "/" + name;
-        if (stat(full.c_str(), &info) != 0) continue;
-        entries.push_back({Utf8ToAnsi(name), S_ISDIR(info.st_mode), name[0] == '.'});
+        // The folder's own record tells a folder or a plain file on most file systems; a link, or a file system that
+        // does not say, takes a look at what the name leads to.
+        mode_t type = entry->d_type == DT_DIR ? S_IFDIR : entry->d_type == DT_REG ? S_IFREG : 0;
+        if (type == 0) {
+            struct stat info {};
+            const std::string full = (native.empty() ? std::string(".") : native) + "/" + name;
+            if (stat(full.c_str(), &info) != 0) continue;
+            type = info.st_mode & S_IFMT;
+        }
+        entries.push_back({Utf8ToAnsi(name), S_ISDIR(type), name[0] == '.', S_ISREG(type)});
     }
     closedir(dir);
     return entries;

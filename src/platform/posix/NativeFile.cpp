@@ -32,6 +32,9 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
         case Open::CreateOrEmpty:
             flags |= O_WRONLY | O_CREAT | O_TRUNC;
             break;
+        case Open::CreateOrOverwrite:
+            flags |= O_WRONLY | O_CREAT;
+            break;
         case Open::AppendExisting:
             flags |= O_WRONLY | O_APPEND;
             break;
@@ -77,6 +80,11 @@ bool NativeFile::Seek(std::uint64_t offset, int* error) {
         *error = syserr::kInvalidParameter;
         return false;
     }
+    if (readingAhead_) {
+        // Only advice: a system that ignores it reads the same bytes.
+        (void)::posix_fadvise(Descriptor(handle_), 0, 0, POSIX_FADV_RANDOM);
+        readingAhead_ = false;
+    }
     if (::lseek(Descriptor(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) {
         *error = syserr::LastError();
         return false;
@@ -88,6 +96,15 @@ bool NativeFile::WriteNative(const void* buffer, std::size_t count, int* error) 
     if (posix::WriteAll(Descriptor(handle_), buffer, count)) return true;
     *error = syserr::LastError();
     return false;
+}
+
+bool NativeFile::CutHere(int* error) {
+    const off_t end = ::lseek(Descriptor(handle_), 0, SEEK_CUR);
+    if (end < 0 || ::ftruncate(Descriptor(handle_), end) != 0) {
+        *error = syserr::LastError();
+        return false;
+    }
+    return true;
 }
 
 bool NativeFile::Close(int* error) {

@@ -40,10 +40,26 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& compo
     return *std::min_element(matches.begin(), matches.end());
 }
 
+// The path with "/" between its components, as it is written: what the search below returns for a path that exists
+// in its exact case.
+std::string AsWritten(const std::string& utf8) {
+    std::string native;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (!IsPathDelimiter(utf8[i])) {
+            native.push_back(utf8[i]);
+        } else if (native.empty() || native.back() != '/') {
+            native.push_back('/');
+        }
+    }
+    return native;
+}
+
 }  // namespace
 
 std::string ToNativePath(const std::string& path) {
     const std::string utf8 = AnsiToUtf8(path);
+    // Most paths exist as written: one look at the whole spares one for each folder on the way.
+    if (std::string written = AsWritten(utf8); Exists(written)) return written;
     std::string native;
     std::size_t i = 0;
     if (!utf8.empty() && IsPathDelimiter(utf8[0])) {

@@ -91,8 +91,8 @@ std::vector<FolderEntry> ListFolder(const std::string& path) {
     do {
         const std::string name = found.cFileName;
         if (name == "." || name == "..") continue;
-        entries.push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
-                           (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0});
+        const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        entries.push_back({name, isFolder, (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0, !isFolder});
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return entries;

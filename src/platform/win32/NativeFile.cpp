@@ -32,6 +32,9 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
         case Open::CreateOrEmpty:
             disposition = CREATE_ALWAYS;
             break;
+        case Open::CreateOrOverwrite:
+            disposition = OPEN_ALWAYS;
+            break;
         case Open::AppendExisting:
             break;
         case Open::CreateNew:
@@ -68,6 +71,7 @@ bool NativeFile::Read(void* buffer, std::size_t count, std::size_t* done, int* e
     return true;
 }
 
+// Windows reads ahead only after reads that follow one another, so a seek needs no advice.
 bool NativeFile::Seek(std::uint64_t offset, int* error) {
     if (offset > static_cast<std::uint64_t>(INT64_MAX)) {
         *error = syserr::kInvalidParameter;
@@ -98,6 +102,12 @@ bool NativeFile::WriteNative(const void* buffer, std::size_t count, int* error) 
         count -= put;
     }
     return true;
+}
+
+bool NativeFile::CutHere(int* error) {
+    if (SetEndOfFile(Handle(handle_))) return true;
+    *error = syserr::LastError();
+    return false;
 }
 
 bool NativeFile::Close(int* error) {
