@@ -24,10 +24,7 @@ void WritePackageFront(test::PackageWriter& writer);
 // The package list of a scan that keeps nothing, but looks at each card.
 class DiscardingList : public PackageListSink {
 public:
-    void AddRow(const std::string&) override {}
-    void SetVersionText(const std::string&) override {}
     void ShowCard(const Bitmap& card) override;
-    void AppendIcon() override {}
 };
 
 // A folder of packages as the list benchmarks list it: each with two card sets of real 160 x 210 and 48 x 64 cards,

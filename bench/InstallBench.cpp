@@ -107,19 +107,8 @@ void PutModBack() {
     fs::create_directories(g.program / "Backup");
 }
 
-class NullSink : public morvex::InstallSink {
-public:
-    void ShowStatus(const std::string&) override {}
-    void BringProgressPanelForward() override {}
-    void RewriteUnitEntryLine(std::size_t, const std::string&) override {}
-    void ShowErrorBox(const std::string&) override {}
-    void ShowInformationBox(const std::string&) override {}
-    void BringFormPanelForward() override {}
-    void CloseDialog() override {}
-};
-
 void BM_InsertUnit(benchmark::State& state) {
-    NullSink sink;
+    morvex::InstallSink sink;
     for (auto _ : state) {
         state.PauseTiming();
         PutModBack();

@@ -20,16 +20,17 @@
 
 #include "BenchFixtures.h"
 #include "BenchMain.h"
-#include "app/Startup.h"
-#include "app/Unit1.h"
+#include "gui/app/Startup.h"
+#include "gui/app/Unit1.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/ModalDialog.h"
+#include "imaging/Picture.h"
 #include "package/LibraryScan.h"
 #include "platform/FileList.h"
 #include "platform/FileSystem.h"
 #include "settings/OptionsFile.h"
 #include "support/TempDir.h"
 #include "ui_Unit1.h"
-#include "widgets/GuardedApplication.h"
-#include "widgets/ModalDialog.h"
 
 namespace {
 

@@ -66,13 +66,7 @@ void WritePackage(const std::string& path) {
 
 class NullDetails : public morvex::PackageDetailsSink {
 public:
-    void SetCaption(morvex::DetailsCaption, const std::string&) override {}
     void ShowInfoCard(const morvex::Bitmap& card) override { benchmark::DoNotOptimize(card.ScanLine(0)); }
-    void ClearFactions() override {}
-    void AddFaction(const std::string&) override {}
-    void ClearTextBlocks() override {}
-    void AddLine(morvex::TextBlockKind, const std::string&) override {}
-    void SetFactionList(const std::string&) override {}
 };
 
 void BM_ShowPackageDetails(benchmark::State& state) {
