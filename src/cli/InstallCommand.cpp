@@ -17,6 +17,7 @@
 #include "install/TempExtraction.h"
 #include "package/PackageDetails.h"
 #include "package/ProgramState.h"
+#include "platform/Paths.h"
 
 namespace morvex::cli {
 
@@ -48,6 +49,7 @@ int RunInstall(const InstallOptions& options) {
     const PackageView view = ExtractPackage(package, TempFolder());
     InstallRequest request = RequestFor(view, target);
     request.tempMark = extraction.Done();
+    request.packageFile = LastComponent(package);
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
     TerminalInstallSink sink;

@@ -18,6 +18,7 @@ struct InstallRequest {
     std::string modName;    // the mod's name in the options, for the journal's messages; may be empty
     std::string exeFolder;  // the folder the program runs from, with its "Backup" and "temp" folders
     std::string unitTitle;  // the unit's title as the windows show it, for the journal's messages; may be empty
+    std::string packageFile;  // the package's file name without its folder, for the install history; may be empty
     std::vector<std::string> modelEntryLines;  // the model entry text block
     std::vector<std::string> unitEntryLines;   // the unit list entry text block
     std::vector<std::string> unitNameLines;    // the name lines text block

@@ -29,6 +29,7 @@ private:
 // The journal goes only once every file is back.
 void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
     PutBackFromJournal(journal, exeFolder);
+    NoteRecordOfPutBack(journal, exeFolder);
     RemoveJournal(exeFolder);
 }
 

@@ -165,6 +165,7 @@ InstallRequest TForm3::GatherRequest() const {
     request.unitNameLines = blocks_.unitNames->Lines();
     request.modelName = PackageInfo.ModelName;
     request.skeletonName = PackageInfo.SkeletonName;
+    request.packageFile = PackageInfo.FileName;
     for (int row = 0; row < ListBox1->count(); ++row) request.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
     request.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
     request.switchModFolder = ToAnsi(ui->ComboBox1->currentText());

@@ -229,9 +229,13 @@ TEST_F(InsertUnitTest, ASecondInstallLogsAndBacksUpOnlyWhatItFound) {
     EXPECT_EQ(ReadBytes(program.Backup("backup.info")), CrLfLines({"Backup info File. Morvex Unit Browser", DateToStr(),
                                                                    "export_descr_unit.txt", "export_units.txt"}));
     // The first install found no model in the mod, the second found the first's, of another name. The journal is
-    // the second's: its copies are of the three text files as the first left them.
+    // the second's: its copies are of the three text files as the first left them. Each install keeps its record of
+    // what it added to them in the history.
     EXPECT_EQ(test::FilesUnder(program.BackupFolder()),
-              (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "install.journal",
+              (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "history/0001/1.add",
+                                        "history/0001/2.add", "history/0001/3.add", "history/0001/install.record",
+                                        "history/0002/1.add", "history/0002/2.add", "history/0002/3.add",
+                                        "history/0002/install.record", "history/last-id", "install.journal",
                                         "install.journal.files/1.bak", "install.journal.files/2.bak",
                                         "install.journal.files/3.bak", "install.lock"}));
 }

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/SysUtils.h"
 
 namespace morvex {
@@ -9,6 +11,15 @@ std::string DateToStr() {
     const int length = GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
     // The count includes the terminating zero.
     return length > 1 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
+}
+
+std::string DateTimeStamp() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u %02u:%02u", now.wYear, now.wMonth, now.wDay, now.wHour,
+                  now.wMinute);
+    return text;
 }
 
 }  // namespace morvex
