@@ -260,6 +260,36 @@ std::vector<InstallRecord> InstalledIntoMod(const History& history, const std::s
     return installed;
 }
 
+std::vector<std::string> PruneHistory(const std::string& exeFolder) {
+    const ProgramFolderLock lock(exeFolder, {});
+    std::vector<std::string> removed;
+    const History history = ReadHistory(exeFolder);
+    for (auto record = history.records.rbegin(); record != history.records.rend(); ++record) {
+        if (record->state == RecordState::Installed) continue;
+        RemoveRecord(exeFolder, record->id);
+        removed.push_back(record->id);
+    }
+    return removed;
+}
+
+std::uint64_t HistoryBytes(const std::string& exeFolder) {
+    std::uint64_t bytes = 0;
+    const std::string history = HistoryPath(exeFolder);
+    for (const FolderEntry& record : ListFolder(history)) {
+        if (!record.isFolder) continue;
+        const std::string folder = JoinPath(history, record.name);
+        for (const FolderEntry& file : ListFolder(folder)) {
+            if (file.isFolder) continue;
+            try {
+                bytes += FileReadStream(JoinPath(folder, file.name)).Size();
+            } catch (const Exception&) {
+                // A file that cannot be opened is not counted.
+            }
+        }
+    }
+    return bytes;
+}
+
 UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string& id) {
     UninstallLocks locks(exeFolder);
     UninstallOutcome outcome;

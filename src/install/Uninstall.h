@@ -15,6 +15,7 @@
 // installed. It holds the program folder's lock and the mod's (install/ChangeLocks.h): EChangeBusy, nothing changed.
 // Its journal takes the place of the last install's, so "restore" has nothing to put back after it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ struct UninstallOutcome {
 // id as NormalizedRecordId gives it. EJournalDamaged for a record or data file that cannot be read as written;
 // Exception when an install or uninstall was left unfinished (its put-back comes first).
 UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string& id);
+
+// Removes the records of installs that were uninstalled or put back, with their copies, under the program folder's
+// lock (EChangeBusy); the ids removed, oldest first. A record that cannot be read stays.
+std::vector<std::string> PruneHistory(const std::string& exeFolder);
+
+// The room the history takes in the Backup folder, in bytes: its records and their copies.
+std::uint64_t HistoryBytes(const std::string& exeFolder);
 
 // The records of the mod's installs that are in it now (state installed), oldest first.
 std::vector<InstallRecord> InstalledIntoMod(const History& history, const std::string& modFolder);
