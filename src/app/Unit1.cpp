@@ -13,6 +13,7 @@
 #include "app/ProgramTexts.h"
 #include "app/UnfinishedInstall.h"
 #include "app/Unit4.h"
+#include "app/Unit5.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
@@ -80,6 +81,9 @@ void TForm1::BuildLook() {
         icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
         glyph.button->setIcon(icon);
     }
+    QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
+    wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
+    ui->SpeedButton6->setIcon(wasteBin);
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -133,6 +137,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
     connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
     connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, Guard([this] { SpeedButton6Click(); }));
     connect(ui->FileL, &FileListBox::changed, this, [this] {
         fileListRead_ = true;
         Guarded([this] { FileLChange(); });
@@ -223,6 +228,14 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton5Click() {
     ShowModal(*Form4);
+}
+
+// The history of every install, beside the restore button, which keeps putting back the last one as it always did.
+void TForm1::SpeedButton6Click() {
+    TForm5 history(ExeFolder, this);
+    ShowModal(history);
+    // An uninstall's journal takes the place of the last install's.
+    UpdateRestoreButton();
 }
 
 void TForm1::FileLChange() {
