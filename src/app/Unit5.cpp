@@ -21,7 +21,7 @@ namespace {
 
 const char* const kColumns[] = {"Номер", "Дата и время", "Юнит", "Название", "Пакет", "Мод", "Папка мода",
                                 "Состояние"};
-const int kColumnWidths[] = {52, 104, 110, 110, 120, 90, 100, 60};
+const int kColumnWidths[] = {48, 104, 130, 140, 160, 86, 150, 62};
 const char* const kNoInstallSelected = "Установка не выбрана: выберите её в списке.";
 // The unit, the mod, the install's number and its date and time.
 const char* const kAskUninstall =
@@ -50,7 +50,7 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(760, 320);
+    setFixedSize(900, 320);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     QStringList headings;
     for (const char* column : kColumns) headings << QString::fromUtf8(column);
