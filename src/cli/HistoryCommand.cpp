@@ -52,7 +52,7 @@ int RunHistory(const HistoryOptions& options) {
     if (options.prune) {
         const std::vector<std::string> removed = PruneHistory(ExeFolder);
         const std::string said =
-            "Removed " + std::to_string(removed.size()) + " records of installs uninstalled or put back.";
+            "Records removed (installs uninstalled or put back): " + std::to_string(removed.size()) + ".";
         // JSON alone on standard output, for scripts.
         options.json ? PrintErrorLine(said) : PrintLine(said);
     }

@@ -1,7 +1,6 @@
 #include "install/Uninstall.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "install/ChangeLocks.h"
 #include "install/InstallRecording.h"
@@ -155,21 +154,6 @@ private:
     UninstallPlan plan_;
 };
 
-// Holds the program folder's lock, then, once the record names the mod, the mod's.
-class UninstallLocks {
-public:
-    explicit UninstallLocks(const std::string& exeFolder) : program_(exeFolder, {}) {}
-
-    void TakeMod(const InstallRecord& record) {
-        program_.Doing(InstallText(installtext::kHeldByUninstall, ModTitle(record.modName, record.modFolder)));
-        mod_ = std::make_unique<ModFolderLock>(record.modFolder);
-    }
-
-private:
-    ProgramFolderLock program_;
-    std::unique_ptr<ModFolderLock> mod_;
-};
-
 void RefuseAfterUnfinishedChange(const std::string& exeFolder) {
     const std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     if (!journal || journal->state == JournalState::Complete) return;
@@ -291,12 +275,13 @@ std::uint64_t HistoryBytes(const std::string& exeFolder) {
 }
 
 UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string& id) {
-    UninstallLocks locks(exeFolder);
+    ProgramThenModLocks locks(exeFolder);
     UninstallOutcome outcome;
     outcome.record = ReadRecord(exeFolder, id);
     if (!outcome.record) return outcome;
     InstallRecord& record = *outcome.record;
-    locks.TakeMod(record);
+    locks.TakeMod(record.modFolder,
+                  InstallText(installtext::kHeldByUninstall, ModTitle(record.modName, record.modFolder)));
     if (record.state != RecordState::Installed) {
         outcome.result = UninstallResult::NotInstalled;
         return outcome;
