@@ -197,7 +197,9 @@ std::optional<std::string> NormalizedRecordId(std::string_view typed) {
     return IdText(number);
 }
 
-std::string TakeNextRecordId(const std::string& exeFolder) {
+namespace {
+
+std::uint64_t LastRecordNumber(const std::string& exeFolder) {
     const std::string history = HistoryPath(exeFolder);
     const std::string lastIdFile = JoinPath(history, kLastIdName);
     std::uint64_t last = 0;
@@ -209,10 +211,18 @@ std::string TakeNextRecordId(const std::string& exeFolder) {
     for (const FolderEntry& entry : ListFolder(history)) {
         if (entry.isFolder && NormalizedRecordId(entry.name)) last = std::max(last, IdNumber(entry.name));
     }
-    const std::string id = IdText(last + 1);
-    if (!ForceDirectories(history)) throw EInOutError(syserr::LastError());
-    ReplaceFileAtomically(lastIdFile, id + "\r\n");
-    return id;
+    return last;
+}
+
+}  // namespace
+
+std::string NextRecordId(const std::string& exeFolder) {
+    return IdText(LastRecordNumber(exeFolder) + 1);
+}
+
+void KeepLastRecordId(const std::string& exeFolder) {
+    const std::uint64_t last = LastRecordNumber(exeFolder);
+    if (last != 0) ReplaceFileAtomically(JoinPath(HistoryPath(exeFolder), kLastIdName), IdText(last) + "\r\n");
 }
 
 std::string FormatRecord(const InstallRecord& record) {

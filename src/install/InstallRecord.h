@@ -6,7 +6,8 @@
 // Each record is a folder "Backup\history\<id>" holding the file "install.record" and the bytes the record needs:
 // "<n>.add" for what the install added to the nth file (the block it appended to a text file; the name lines it added,
 // UTF-16LE, each followed by CR LF), "<n>.bak" for what the nth file held before (a file the install replaced). Ids
-// are counted up from 0001 and never given twice: "Backup\history\last-id" keeps the last one given.
+// are counted up from 0001 and never given twice: when records are pruned, "Backup\history\last-id" keeps the highest
+// id there was.
 //
 // The record file is 8-bit text (program texts, CR LF after every line) of our own; version 1 reads:
 //
@@ -93,8 +94,11 @@ std::string RecordDataPath(const std::string& exeFolder, const std::string& id, 
 
 // An id as the user may type it ("7" or "0007") in the form the history keeps; nothing when it is not one.
 std::optional<std::string> NormalizedRecordId(std::string_view typed);
-// The id the next record takes; notes it as given (EInOutError when that cannot be written).
-std::string TakeNextRecordId(const std::string& exeFolder);
+// The id the next record takes: one past the highest of the records there and of "last-id". Reads only; the caller
+// holds the program folder's lock, so no other install takes it meanwhile.
+std::string NextRecordId(const std::string& exeFolder);
+// Notes the highest id there is in "last-id", before records are removed. EInOutError.
+void KeepLastRecordId(const std::string& exeFolder);
 
 std::string FormatRecord(const InstallRecord& record);
 // EJournalDamaged naming the file.

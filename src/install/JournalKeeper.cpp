@@ -46,7 +46,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
 
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
-    journal_.historyId = TakeNextRecordId(exeFolder);
+    journal_.historyId = NextRecordId(exeFolder);
     BeginJournal(journal_, exeFolder);
 }
 

@@ -246,6 +246,8 @@ std::vector<InstallRecord> InstalledIntoMod(const History& history, const std::s
 
 std::vector<std::string> PruneHistory(const std::string& exeFolder) {
     const ProgramFolderLock lock(exeFolder, {});
+    // The ids of the records that go are never given again.
+    KeepLastRecordId(exeFolder);
     std::vector<std::string> removed;
     const History history = ReadHistory(exeFolder);
     for (auto record = history.records.rbegin(); record != history.records.rend(); ++record) {

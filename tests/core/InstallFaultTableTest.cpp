@@ -115,9 +115,9 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
     std::string message;
     bool putBack = true;
     {
-        // The model file's rename, the fifth (after the history's counter, the journal, the unit list and the name
-        // file), fails after the other files have changed; from then on the first copy, the put-back's, fails too.
-        ScopedFault fault(FileOperation::Replace, 5, syserr::kAccessDenied, [&] {
+        // The model file's rename, the last of the four, fails after the other files have changed; from then on the
+        // first copy, the put-back's, fails too.
+        ScopedFault fault(FileOperation::Replace, 4, syserr::kAccessDenied, [&] {
             duringPutBack = std::make_unique<ScopedFault>(FileOperation::Copy, 1, syserr::kSharingViolation);
         });
         test::RecordingInstallSink sink;

@@ -198,8 +198,10 @@ TEST(UninstallTest, TheHistoryKeepsInstallsIntoTwoModsAndRestoreStillPutsBackThe
     EXPECT_EQ(UninstallRecord(first.program.Text(), a).result, UninstallResult::NotInstalled);
     EXPECT_EQ(UninstallRecord(first.program.Text(), "0009").result, UninstallResult::NoSuchRecord);
 
-    // The next install takes a new id, also after the records went.
-    RemoveRecord(first.program.Text(), "0002");
+    // Pruning takes both records and their copies; the next install still takes a new id.
+    EXPECT_EQ(PruneHistory(first.program.Text()), (std::vector<std::string>{"0001", "0002"}));
+    EXPECT_TRUE(ReadHistory(first.program.Text()).records.empty());
+    EXPECT_FALSE(fs::exists(fs::path(RecordFolderPath(first.program.Text(), "0001"))));
     first.Install(2);
     EXPECT_EQ(ReadHistory(first.program.Text()).records.front().id, "0003");
 }
