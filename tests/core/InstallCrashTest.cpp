@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "install/InsertUnit.h"
@@ -178,9 +179,11 @@ TEST(InstallCrashTest, AnUninstallCutShortAtEachWritePointIsPutBackAtTheNextStar
     ASSERT_NE(afterUninstall, afterBoth);
 
     int halfChanged = 0;
+    int cuts = 0;
     for (const FileOperation kind : kAllFileOperations) {
         for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
+            ++cuts;
             installBoth();
             ASSERT_EQ(RunCutShort(kind, n, uninstall), kCutShort);
             const WholeMod cutShort = scene.Mod();
@@ -194,6 +197,8 @@ TEST(InstallCrashTest, AnUninstallCutShortAtEachWritePointIsPutBackAtTheNextStar
         }
     }
     EXPECT_GT(halfChanged, 3);
+    std::cout << "[ figures  ] an uninstall cut short at each of its " << cuts << " write points, " << halfChanged
+              << " of them half-way\n";
     // And once put back, it can be taken out whole.
     installBoth();
     uninstall();
