@@ -80,6 +80,12 @@ inline constexpr char kEarlierInstallUnfinished[] =
 inline constexpr char kAskPutBackUnfinished[] =
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
     "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
+// The same for an uninstall that never ended: the unit, the mod and the day.
+inline constexpr char kAskPutBackUnfinishedUninstall[] =
+    "Снятие установки юнита \"%s\" из мода %s от %s не было завершено: в моде может быть лишь часть его изменений, и "
+    "игра может не запуститься.\r\rВернуть мод в то состояние, в котором он был до снятия (юнит останется в моде)?";
+inline constexpr char kUnfinishedUninstallPutBack[] =
+    "Мод %s возвращён в то состояние, в котором он был до снятия установки.";
 inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в то состояние, в котором он был до установки.";
 // The main window's restore button, once an install is complete: its box's first line (where the backups are), then
 // the mod, the unit and the day of the install.

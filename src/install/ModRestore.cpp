@@ -37,6 +37,7 @@ LastInstall LastInstallOf(const InstallJournal& journal) {
     last.unitType = journal.unitType;
     last.unitTitle = journal.unitTitle;
     last.date = journal.date;
+    last.uninstall = journal.uninstall;
     for (const JournalFile& file : journal.files) last.files.push_back(file.path);
     return last;
 }

@@ -12,6 +12,8 @@
 #include "app/Unit1.h"
 #include "app/Unit5.h"
 #include "install/InsertUnit.h"
+#include "install/InstallJournal.h"
+#include "install/ModRestore.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/InstallFixture.h"
@@ -123,6 +125,33 @@ TEST_F(HistoryDialogTest, AConflictIsNamedInAnErrorBoxAndNothingChanges) {
                                               "установкой текст с тех пор изменён\r\rСначала снимите более поздние "
                                               "установки, изменившие эти файлы."}));
     EXPECT_EQ(ReadWholeMod(mod.Path()), edited);
+}
+
+// An uninstall cut short is offered at the next start as what it is: its put-back keeps the install in the mod.
+TEST_F(HistoryDialogTest, AnUnfinishedUninstallIsOfferedAsOneAtTheStart) {
+    Install(1);
+    const WholeMod installed = ReadWholeMod(mod.Path());
+    InstallJournal journal;
+    journal.modName = "East Wind";
+    journal.modFolder = mod.Text();
+    journal.unitType = "unit1";
+    journal.unitTitle = Utf8ToAnsi("Отряд 1");
+    journal.date = "01.02.2025";
+    journal.historyId = "0001";
+    journal.uninstall = true;
+    WriteJournal(program.Text(), journal);
+    boxes->SetNextAnswer(true);
+    Start();
+    const std::vector<std::string> texts = BoxTexts();
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Снятие установки юнита \"Отряд 1\" из мода " + Mod() +
+                            " от 01.02.2025 не было завершено: в моде может быть лишь часть его изменений, и игра может "
+                            "не запуститься.\r\rВернуть мод в то состояние, в котором он был до снятия (юнит останется в "
+                            "моде)?");
+    EXPECT_EQ(texts[1], "Мод " + Mod() + " возвращён в то состояние, в котором он был до снятия установки.");
+    EXPECT_FALSE(ReadLastInstall(program.Text()));
+    EXPECT_EQ(ReadRecord(program.Text(), "0001")->state, RecordState::Installed);
+    EXPECT_EQ(ReadWholeMod(mod.Path()), installed);
 }
 
 }  // namespace
