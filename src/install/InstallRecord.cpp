@@ -309,11 +309,13 @@ History ReadHistory(const std::string& exeFolder) {
 }
 
 bool SameModFolder(const std::string& a, const std::string& b) {
-    std::string left = a;
-    std::string right = b;
-    while (left.size() > 1 && (left.back() == '\\' || left.back() == '/')) left.pop_back();
-    while (right.size() > 1 && (right.back() == '\\' || right.back() == '/')) right.pop_back();
-    return JournalPathKey(left) == JournalPathKey(right);
+    // Either delimiter, and none at the end: options.ini and the command line may write a folder either way.
+    const auto key = [](std::string folder) {
+        std::replace(folder.begin(), folder.end(), '/', '\\');
+        while (folder.size() > 1 && folder.back() == '\\') folder.pop_back();
+        return JournalPathKey(folder);
+    };
+    return key(a) == key(b);
 }
 
 }  // namespace morvex

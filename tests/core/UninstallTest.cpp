@@ -230,5 +230,55 @@ TEST(UninstallTest, AReplacedFileGetsItsEarlierBytesBackAndADamagedRecordChanges
     EXPECT_EQ(scene.Mod(), before);
 }
 
+// A record reads back as it was written; one that is cut, damaged or names a place outside its mod is refused with a
+// message naming the file and the line, and the history lists the others.
+TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
+    test::TempDir dir;
+    const Bench bench(dir.Path(), ModFiles{});
+    const std::string id = bench.Install(0);
+    const std::string path = fs::path(RecordFolderPath(bench.program.Text(), id)) / kRecordName;
+    const std::string good = test::ReadBytes(path);
+    const InstallRecord record = ParseRecord(good, path);
+    EXPECT_EQ(FormatRecord(record), good);
+    EXPECT_EQ(record.files.size(), 10u) << "three text files, the model, and a texture, card and info for two factions";
+
+    const auto lineOf = [&](const std::string& text) {
+        return 1 + static_cast<int>(std::count(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.find(text)), '\n'));
+    };
+    const int firstFile = lineOf("file ");
+    const int end = lineOf("end\r\n");
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string bytes = good;
+        return bytes.replace(bytes.find(from), from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"cut", good.substr(0, good.size() - 3), end},
+        {"a version of the future", replaced("version 1", "version 2"), 2},
+        {"an unknown state", replaced("state installed", "state gone"), 3},
+        {"a place outside the mod", replaced(" data\\export_descr_unit.txt", " ..\\..\\win.ini"), firstFile},
+        {"an offset that is no number", replaced("file appended ", "file appended x"), firstFile},
+        {"a copy that keeps added bytes", replaced("file appended ", "file created "), firstFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteBytes(path, c.bytes);
+        try {
+            ParseRecord(c.bytes, path);
+            ADD_FAILURE() << "read";
+        } catch (const EJournalDamaged& damaged) {
+            EXPECT_EQ(damaged.Message(), Utf8ToAnsi("Ошибка: запись истории установок ") + path +
+                                             Utf8ToAnsi(" повреждена (строка " + std::to_string(c.line) +
+                                                        "), снять установку по ней нельзя. Ничего не изменено."));
+        }
+        const History history = ReadHistory(bench.program.Text());
+        EXPECT_TRUE(history.records.empty());
+        EXPECT_EQ(history.damaged.size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace morvex
