@@ -123,6 +123,9 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
         {"a card it created changed", false,
          [&](const Bench& b) { test::WriteBytes(b.mod.File("data/UI/units/gauls/#unit0_dict.TGA"), "edited"); },
          {"data\\UI\\units\\gauls\\#unit0_dict.TGA: файл изменён после установки"}},
+        {"an info image it replaced changed", false,
+         [&](const Bench& b) { test::WriteBytes(b.mod.File("data/UI/unit_info/gauls/unit0_dict_INFO.TGA"), "edited"); },
+         {"data\\UI\\unit_info\\gauls\\unit0_dict_INFO.TGA: файл изменён после установки"}},
         {"its model replaced by a later install", true, [](const Bench&) {},
          {"data\\models_unit\\Morvex_importer\\unit0_model.CAS: его заменила более поздняя установка 0002",
           "data\\models_unit\\Morvex_importer\\Textures\\TEX_unit0_model_gauls.TGA.DDS: его заменила более поздняя "
@@ -134,7 +137,14 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
         SCOPED_TRACE(c.name);
         test::TempDir dir;
         const Bench bench(dir.Path(), ModFiles{});
+        // An info image of the unit's name is there before it: the install replaces it.
+        fs::create_directories(bench.mod.Path() / "data/UI/unit_info/gauls");
+        test::WriteBytes(bench.mod.File("data/UI/unit_info/gauls/unit0_dict_INFO.TGA"), "earlier info");
         const std::string first = bench.Install(0);
+        const InstallRecord record = ReadRecord(bench.program.Text(), first).value();
+        ASSERT_EQ(std::count_if(record.files.begin(), record.files.end(),
+                                [](const RecordFile& f) { return f.change == RecordChange::Replaced; }),
+                  1);
         if (c.sameModelLater) {
             test::RecordingInstallSink sink;
             InstallRequest later =
