@@ -62,7 +62,7 @@ public:
         InstallRecord record;
         if (Next() != kHeader) Damaged();
         if (Value(Next(), "version") != kVersion) Damaged();
-        const std::string_view state = Value(Next(), "state");
+        const std::string state = Value(Next(), "state");
         const auto known = std::find_if(std::begin(kStates), std::end(kStates),
                                         [&](RecordState s) { return state == RecordStateName(s); });
         if (known == std::end(kStates)) Damaged();
