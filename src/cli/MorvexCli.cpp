@@ -49,8 +49,8 @@ int Run(int argc, char** argv) {
     const PictureRegistration tga = RegisterTGAPicture();
 
     CLI::App app(
-        "Morvex Unit Browser on the command line: list, show, check and install unit packages, and put a "
-        "mod back as it was before the last install.",
+        "Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod "
+        "back as it was before the last install, and pack a unit of a mod.",
         "morvex");
     app.require_subcommand(1);
     Action chosen;
@@ -59,6 +59,7 @@ int Run(int argc, char** argv) {
     AddCheckCommand(app, chosen);
     AddInstallCommand(app, chosen);
     AddRestoreCommand(app, chosen);
+    AddPackCommand(app, chosen);
 
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // CLI11 would call a word that names no command a missing command.
