@@ -32,13 +32,9 @@ LinePath TrimmedSpan(std::string_view line, std::size_t begin, std::size_t end) 
     return {begin, end - begin, {}};
 }
 
-std::optional<std::size_t> TypeLineNaming(const std::vector<std::string>& lines, std::string_view name, bool exact) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!BeginsWithKeyword(lines[i], "type")) continue;
-        const std::string named = ExtractDictName(lines[i], kTypeNamePosition);
-        if (exact ? named == name : SameName(named, name)) return i;
-    }
-    return std::nullopt;
+// Empty lines and comment lines at an entry's end head the next one.
+void DropTheNextEntrysHead(std::vector<std::string>& entry) {
+    while (entry.size() > 1 && HeadsNextEntry(entry.back())) entry.pop_back();
 }
 
 }  // namespace
@@ -47,15 +43,45 @@ bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && LowerCase(a) == LowerCase(b);
 }
 
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<std::string>> EntryNamed(const std::vector<std::string>& lines, std::string_view name) {
-    std::optional<std::size_t> first = TypeLineNaming(lines, name, true);
-    if (!first) first = TypeLineNaming(lines, name, false);
-    if (!first) return std::nullopt;
-    std::size_t end = *first + 1;
-    while (end < lines.size() && !BeginsWithKeyword(lines[end], "type")) ++end;
-    while (end > *first + 1 && HeadsNextEntry(lines[end - 1])) --end;
-    return std::vector<std::string>(lines.begin() + static_cast<std::ptrdiff_t>(*first),
-                                    lines.begin() + static_cast<std::ptrdiff_t>(end));
+    EntryFinder finder{std::string(name)};
+    for (const std::string& line : lines) finder.Take(line);
+    return finder.Entry();
+}
+
+void EntryFinder::Take(std::string line) {
+    if (BeginsWithKeyword(line, "type")) {
+        EndCollecting();
+        const std::string named = ExtractDictName(line, kTypeNamePosition);
+        if (!exact_ && named == name_) {
+            match_ = Match::Exact;
+        } else if (!otherCase_ && SameName(named, name_)) {
+            match_ = Match::OtherCase;
+        }
+    }
+    if (match_ != Match::None) collecting_.push_back(std::move(line));
+}
+
+void EntryFinder::EndCollecting() {
+    if (match_ == Match::None) return;
+    DropTheNextEntrysHead(collecting_);
+    (match_ == Match::Exact ? exact_ : otherCase_) = std::move(collecting_);
+    collecting_.clear();
+    match_ = Match::None;
+}
+
+std::optional<std::vector<std::string>> EntryFinder::Entry() {
+    EndCollecting();
+    return exact_ ? exact_ : otherCase_;
 }
 
 std::string SoldierModelOf(const std::vector<std::string>& unitEntry) {

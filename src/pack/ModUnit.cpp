@@ -31,12 +31,13 @@ public:
 
     std::string Path(const std::string& relative) const { return root_ + relative; }
 
-    std::vector<std::string> TextLines(const char* relative) const {
+    // The entry named so in one of the mod's 8-bit text files.
+    std::optional<std::vector<std::string>> Entry(const char* relative, const std::string& name) const {
         if (!FileExists(Path(relative))) throw Missing(packtext::kNoModFile, {relative});
         TextFileReader file(Path(relative));
-        std::vector<std::string> lines;
-        while (!file.Eof()) lines.push_back(file.ReadLine());
-        return lines;
+        EntryFinder finder(name);
+        while (!file.Eof() && !finder.Done()) finder.Take(file.ReadLine());
+        return finder.Entry();
     }
 
     // The file and its size; nothing when there is no such file.
@@ -62,14 +63,14 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     if (!FileExists(mod.Path(kNameFile))) throw Missing(packtext::kNoModFile, {kNameFile});
     TMemoWithUnicod names;
     names.LoadUnicodeFile(mod.Path(kNameFile));
-    const std::string keys[] = {"{" + unit.dictName + "}", "{" + unit.dictName + "_descr}",
-                                "{" + unit.dictName + "_descr_short}"};
+    const std::u16string keys[] = {AnsiToUtf16("{" + unit.dictName + "}"), AnsiToUtf16("{" + unit.dictName + "_descr}"),
+                                   AnsiToUtf16("{" + unit.dictName + "_descr_short}")};
     std::optional<std::size_t> found[3];
     const std::vector<std::u16string> lines = names.Lines();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = Utf16ToAnsi(lines[i]);
+        if (lines[i].empty() || lines[i].front() != u'{') continue;
         for (std::size_t k = 0; k < 3; ++k) {
-            if (SameName(std::string_view(line).substr(0, keys[k].size()), keys[k])) found[k] = i;
+            if (SameName(std::u16string_view(lines[i]).substr(0, keys[k].size()), keys[k])) found[k] = i;
         }
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -77,7 +78,7 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
             if (at == i) unit.unitNameLines.push_back(Utf16ToAnsi(lines[i]));
         }
     }
-    if (found[0]) unit.nameText = Utf16ToAnsi(lines[*found[0]]).substr(keys[0].size());
+    if (found[0]) unit.nameText = Utf16ToAnsi(std::u16string_view(lines[*found[0]]).substr(keys[0].size()));
 }
 
 // The model entry's path in the line, made the mod's own: the line is rewritten with it, and the file's place in the
@@ -91,7 +92,7 @@ std::string TakeModRelativePath(std::string& line, const LinePath& at, const std
 }
 
 void GatherModel(const ModFiles& mod, ModUnit& unit) {
-    const std::optional<std::vector<std::string>> entry = EntryNamed(mod.TextLines(kModelFile), unit.modelName);
+    const std::optional<std::vector<std::string>> entry = mod.Entry(kModelFile, unit.modelName);
     if (!entry) throw Missing(packtext::kNoModelEntry, {unit.modelName, kModelFile});
     unit.modelEntryLines = *entry;
     unit.modelName = ExtractDictName(entry->front(), kTypeNamePosition);
@@ -142,7 +143,7 @@ void GatherModel(const ModFiles& mod, ModUnit& unit) {
 ModUnit GatherModUnit(const std::string& modFolder, const std::string& unitType) {
     const ModFiles mod(modFolder);
     ModUnit unit;
-    const std::optional<std::vector<std::string>> entry = EntryNamed(mod.TextLines(kUnitListFile), unitType);
+    const std::optional<std::vector<std::string>> entry = mod.Entry(kUnitListFile, unitType);
     if (!entry) throw Missing(packtext::kNoUnit, {unitType, kUnitListFile});
     unit.unitEntryLines = *entry;
     unit.unitType = ExtractDictName(entry->front(), kTypeNamePosition);

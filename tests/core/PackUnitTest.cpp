@@ -224,6 +224,7 @@ TEST(ModEntriesTest, AnEntryEndsBeforeTheNextTypeLineWithoutTheLinesThatHeadIt) 
     const std::vector<std::string> lines{"type a", "x 1", "", "", "", ";;; installed", "TYPE b", "y", "", "type B"};
     EXPECT_EQ(EntryNamed(lines, "a"), (std::vector<std::string>{"type a", "x 1"}));
     EXPECT_EQ(EntryNamed(lines, "B"), (std::vector<std::string>{"type B"}));  // an exact match first
+    EXPECT_EQ(EntryNamed({"type a", "1", "type a", "2"}, "a"), (std::vector<std::string>{"type a", "1"}));
     EXPECT_EQ(EntryNamed(lines, "b "), std::nullopt);
     EXPECT_EQ(EntryNamed({"type  c  ; comment", "", "z"}, "C"),
               (std::vector<std::string>{"type  c  ; comment", "", "z"}));
