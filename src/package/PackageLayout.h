@@ -2,9 +2,24 @@
 // The package layout that the readers and the writer share: how many values each of its fixed runs holds, and the
 // front of it that both the package list and the details read past in the same way.
 
+#include <cstdint>
+
 namespace morvex {
 
 class PackageReader;
+
+// The tag byte before each value: how its payload is stored.
+enum PackageTag : std::uint8_t {
+    kTagInt8 = 2,         // 1 byte, signed
+    kTagInt16 = 3,        // 2 bytes, signed, little-endian
+    kTagInt32 = 4,        // 4 bytes, signed, little-endian
+    kTagString = 6,       // a length byte, then 8-bit text
+    kTagFalse = 8,        // no payload
+    kTagTrue = 9,         // no payload
+    kTagLongString = 12,  // a 4-byte length, then 8-bit text
+    kTagWideString = 18,  // a 4-byte length in UTF-16 code units, then UTF-16LE text
+    kTagUtf8String = 20,  // a 4-byte length in bytes, then UTF-8 text
+};
 
 // The fields in file order: the format tag, the header string, kHeaderIntegerCount integers, the integer list (its
 // highest index H, then H + 1 integers), kDisplayStringCount display strings (the unit's title, its source mod, its

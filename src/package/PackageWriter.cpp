@@ -12,15 +12,6 @@ namespace morvex {
 
 namespace {
 
-// The tags of the forms the writer uses.
-constexpr std::uint8_t kTagInt8 = 2;
-constexpr std::uint8_t kTagInt16 = 3;
-constexpr std::uint8_t kTagInt32 = 4;
-constexpr std::uint8_t kTagString = 6;
-constexpr std::uint8_t kTagFalse = 8;
-constexpr std::uint8_t kTagTrue = 9;
-constexpr std::uint8_t kTagLongString = 12;
-
 constexpr std::uint64_t kLongestValue = std::numeric_limits<std::int32_t>::max();
 
 Exception TooLargeForPackage(const std::string& what) {
