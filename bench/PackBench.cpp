@@ -79,8 +79,8 @@ void WriteFixture(const fs::path& root) {
     std::string model = TextOfLines("model_flexi\t\t\tdata/models_unit/unit_high.cas, ", kMiB) +
                         "type\t\t\t\tbench_unit\r\nskeleton\t\t\t\tfs_swordsman\r\n";
     for (const std::string& faction : kFactions) {
-        model += "texture\t\t\t\t" + faction + ", BenchMod\\data\\models_unit\\Morvex_importer\\Textures\\TEX_bench_unit_" +
-                 faction + ".TGA\r\n";
+        model += "texture\t\t\t\t" + faction +
+                 ", BenchMod\\data\\models_unit\\Morvex_importer\\Textures\\TEX_bench_unit_" + faction + ".TGA\r\n";
     }
     for (const char* distance : {"15", "30", "40", "max"})
         model += std::string("model_flexi\t\t\t\tBenchMod\\data\\models_unit\\Morvex_importer\\bench_unit.CAS, ") +

@@ -67,8 +67,8 @@ void PrintText(const std::string& output, const PackageContents& contents, const
     fields.AddRow({"Unit:", contents.unitTitle + " (" + unit.unitType + ")"});
     fields.AddRow({"Source mod:", contents.sourceMod});
     fields.AddRow({"Model:", unit.modelName + ", skeleton " + unit.skeletonName});
-    fields.AddRow({"Model file:", unit.model.path + " (" + IntToStr(static_cast<std::int64_t>(unit.model.size)) +
-                                      " bytes)"});
+    fields.AddRow(
+        {"Model file:", unit.model.path + " (" + IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
     fields.AddRow({"Factions:", CommaJoined(factions)});
     fields.AddRow({"Lines:", IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())) + " unit entry, " +
                                  IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())) + " model entry, " +
@@ -83,7 +83,7 @@ int RunPack(const PackOptions& options) {
     const std::string output = AbsolutePath(GetCurrentDir(), ArgumentToAnsi(options.output, "The package file"));
     PackLabels labels;
     if (options.title) labels.title = ArgumentToAnsi(*options.title, "The title");
-    labels.sourceMod = options.sourceMod ? ArgumentToAnsi(*options.sourceMod, "The source mod")
+    labels.sourceMod = options.sourceMod        ? ArgumentToAnsi(*options.sourceMod, "The source mod")
                        : target.modName.empty() ? LastComponent(target.modFolder)
                                                 : target.modName;
     labels.unitAuthor = ArgumentToAnsi(options.unitAuthor, "The unit author");
@@ -91,10 +91,8 @@ int RunPack(const PackOptions& options) {
     labels.unitVersion = ArgumentToAnsi(options.unitVersion, "The unit version");
     labels.comment = ArgumentToAnsi(options.comment, "The comment");
 
-    const ModUnit unit = GatherModUnit(target.modFolder, unitType);
-    const PackageContents contents = PackageContentsOf(unit, labels);
-    WritePackage(output, contents);
-    options.json ? PrintJson(output, contents, unit) : PrintText(output, contents, unit);
+    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output);
+    options.json ? PrintJson(output, packed.contents, packed.unit) : PrintText(output, packed.contents, packed.unit);
     return kSucceeded;
 }
 

@@ -129,7 +129,8 @@ void GatherModel(const ModFiles& mod, ModUnit& unit) {
         const std::string info = InfoPlace(faction, unit.dictName);
         const std::optional<GatheredFile> cardFile = mod.File(card);
         const std::optional<GatheredFile> infoFile = mod.File(info);
-        if (!cardFile && !infoFile) throw Missing(packtext::kFactionWithoutCards, {faction, mod.Path(card), mod.Path(info)});
+        if (!cardFile && !infoFile)
+            throw Missing(packtext::kFactionWithoutCards, {faction, mod.Path(card), mod.Path(info)});
         if (!cardFile) throw Missing(packtext::kNoCard, {mod.Path(card), faction});
         if (!infoFile) throw Missing(packtext::kNoCard, {mod.Path(info), faction});
         gathered.unitCard = *cardFile;

@@ -27,7 +27,8 @@ struct ModUnit {
     std::string dictName;
     std::string nameText;  // the text of the dictionary key's name line; "" when the name file has none
     std::vector<std::string> unitEntryLines;
-    std::vector<std::string> unitNameLines;  // the dictionary key's, its "_descr" and "_descr_short" keys', in file order
+    std::vector<std::string>
+        unitNameLines;  // the dictionary key's, its "_descr" and "_descr_short" keys', in file order
     std::string modelName;
     std::string skeletonName;
     std::vector<std::string> modelEntryLines;

@@ -13,8 +13,7 @@ inline constexpr char kNoSoldierLine[] =
 inline constexpr char kNoDictionaryLine[] =
     "Ошибка: в записи юнита \"%s\" в %s нет строки dictionary с именем юнита. Пакет не создан.";
 // The name key, then the mod's file.
-inline constexpr char kNoNameLine[] =
-    "Ошибка: нет названия юнита: в %s нет строки с ключом {%s}. Пакет не создан.";
+inline constexpr char kNoNameLine[] = "Ошибка: нет названия юнита: в %s нет строки с ключом {%s}. Пакет не создан.";
 // The model's name, then the mod's file.
 inline constexpr char kNoModelEntry[] =
     "Ошибка: модели \"%s\" нет в %s (нет строки type с этим именем). Пакет не создан.";
@@ -40,5 +39,9 @@ inline constexpr char kFactionWithoutCards[] =
     "Ошибка: у фракции \"%s\" нет карточек юнита: нет ни %s, ни %s. Пакет не создан.";
 // A file whose size a package cannot hold.
 inline constexpr char kFileTooLarge[] = "Ошибка: файл %s больше 2 ГБ, в пакет он не войдёт. Пакет не создан.";
+
+// The package's file.
+inline constexpr char kOutputIsModFile[] =
+    "Ошибка: пакет %s нельзя записать поверх файла мода, из которого он собирается. Пакет не создан.";
 
 }  // namespace morvex::packtext

@@ -4,6 +4,8 @@
 #include "install/InstallTexts.h"
 #include "pack/PackTexts.h"
 #include "platform/Errors.h"
+#include "platform/FileNameCase.h"
+#include "platform/Paths.h"
 
 namespace morvex {
 
@@ -34,11 +36,33 @@ PackageContents PackageContentsOf(const ModUnit& unit, const PackLabels& labels)
     return contents;
 }
 
-ModUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
-                 const std::string& output) {
-    ModUnit unit = GatherModUnit(modFolder, unitType);
-    WritePackage(output, PackageContentsOf(unit, labels));
-    return unit;
+namespace {
+
+// A package written over a file it is made of would take that file out of the mod.
+void RefuseOutputAmongSources(const std::string& modFolder, const PackageContents& contents,
+                              const std::string& output) {
+    std::vector<std::string> sources{contents.modelFile};
+    for (const PackageCardSet& set : contents.cardSets)
+        sources.insert(sources.end(), {set.infoCardFile, set.unitCardFile});
+    for (const PackageTexture& texture : contents.textures) sources.push_back(texture.file);
+    for (const char* file : {kUnitListFile, kNameFile, kModelFile}) sources.push_back(modFolder + "\\" + file);
+    const std::string target = ToNativePath(output);
+    for (const std::string& source : sources) {
+        if (SameFileName(ToNativePath(source), target))
+            throw Exception(InstallText(packtext::kOutputIsModFile, {output}));
+    }
+}
+
+}  // namespace
+
+PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
+                    const std::string& output) {
+    PackedUnit packed;
+    packed.unit = GatherModUnit(modFolder, unitType);
+    packed.contents = PackageContentsOf(packed.unit, labels);
+    RefuseOutputAmongSources(modFolder, packed.contents, output);
+    WritePackage(output, packed.contents);
+    return packed;
 }
 
 }  // namespace morvex

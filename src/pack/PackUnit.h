@@ -23,9 +23,15 @@ struct PackLabels {
 // title, a unit whose name file has no name line for it fails, naming the key.
 PackageContents PackageContentsOf(const ModUnit& unit, const PackLabels& labels);
 
-// Gathers the unit whose type is unitType from the mod at modFolder and writes its package at output, replacing any
-// file there only once the package is whole. What was gathered is returned; on a failure nothing is written.
-ModUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
-                 const std::string& output);
+struct PackedUnit {
+    ModUnit unit;
+    PackageContents contents;
+};
+
+// Gathers the unit whose type is unitType from the mod at modFolder and writes its package at output (an absolute
+// path), replacing any file there only once the package is whole. An output that is one of the mod's files the
+// package is made of is refused. What was gathered is returned; on a failure nothing is written.
+PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
+                    const std::string& output);
 
 }  // namespace morvex

@@ -89,7 +89,8 @@ TEST(PackRoundTripTest, EverySampleUnitPacksBackToAPackageThatInstallsTheSameMod
             const std::string packed = dir.File("packed.morvex");
             PackLabels labels;
             labels.sourceMod = "Sample Mod";
-            const ModUnit unit = PackUnit(first.string(), UnitTypeOf(sample.content.unitEntryLines), labels, packed);
+            const ModUnit unit =
+                PackUnit(first.string(), UnitTypeOf(sample.content.unitEntryLines), labels, packed).unit;
             const Installed y = InstallPackage(packed, program, second, mode);
 
             EXPECT_EQ(test::ReadFileTree(second), test::ReadFileTree(first));
@@ -163,8 +164,8 @@ TEST(PackRoundTripTest, APackedPackageIsListedAndShownLikeAnyOther) {
     PackageInventory inventory;
     ReadPackageInventory(packed, {}, inventory);
     EXPECT_TRUE(inventory.whole);
-    EXPECT_EQ(inventory.captions,
-              (std::vector<std::string>{"Title", "Source", "Unit author", "Pack author", "2.0", std::string(300, 'c')}));
+    EXPECT_EQ(inventory.captions, (std::vector<std::string>{"Title", "Source", "Unit author", "Pack author", "2.0",
+                                                            std::string(300, 'c')}));
     ASSERT_EQ(inventory.cardSets.size(), sample.content.cardSets.size());
     EXPECT_EQ(inventory.cardSets[0].infoCard, sample.content.cardSets[0].infoCard.size());
     EXPECT_EQ(inventory.modelSize, sample.content.modelData.size());

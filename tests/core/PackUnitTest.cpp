@@ -148,20 +148,23 @@ TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
             test::WriteBytes((mod / file).string(), text);
         };
     };
-    const auto removing = [](const char* relative) {
-        return [=](const fs::path& mod) { fs::remove(mod / relative); };
-    };
+    const auto removing = [](const char* relative) { return [=](const fs::path& mod) { fs::remove(mod / relative); }; };
     const std::vector<Case> cases{
-        {"no such unit", replaceIn(test::kModUnitList, "Roman Hastati", "Roman Triarii"),
+        {"no such unit",
+         replaceIn(test::kModUnitList, "Roman Hastati", "Roman Triarii"),
          {"roman hastati", "data\\export_descr_unit.txt"}},
-        {"no model entry", replaceIn(test::kModModelFile, "type\t\t\t\troman_hastati", "type\t\t\t\troman_hastati2"),
+        {"no model entry",
+         replaceIn(test::kModModelFile, "type\t\t\t\troman_hastati", "type\t\t\t\troman_hastati2"),
          {"Roman_Hastati", "data\\descr_model_battle.txt"}},
         {"no model line", replaceIn(test::kModModelFile, "model_flexi", "model_rigid"), {"model_flexi"}},
-        {"a missing model file", removing("data/models_unit/roman_hastati_high.cas"),
+        {"a missing model file",
+         removing("data/models_unit/roman_hastati_high.cas"),
          {"ROMAN_HASTATI_HIGH.CAS", "roman_hastati"}},
-        {"a missing texture", removing("data/models_unit/textures/roman_hastati_brutii.tga.dds"),
+        {"a missing texture",
+         removing("data/models_unit/textures/roman_hastati_brutii.tga.dds"),
          {"roman_hastati_brutii.tga.dds", "romans_brutii"}},
-        {"a missing card", removing("data/UI/units/romans_brutii/#roman_hastati.tga"),
+        {"a missing card",
+         removing("data/UI/units/romans_brutii/#roman_hastati.tga"),
          {"#roman_hastati.TGA", "romans_brutii"}},
         {"a faction without cards",
          [](const fs::path& mod) {
@@ -169,16 +172,25 @@ TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
              fs::remove_all(mod / "data/UI/unit_info/romans_julii");
          },
          {"romans_julii", "#roman_hastati.TGA", "roman_hastati_INFO.TGA"}},
-        {"no name line", [](const fs::path& mod) { test::WriteBytes((mod / test::kModNameFile).string(), "\xFF\xFE"); },
+        {"no name line",
+         [](const fs::path& mod) { test::WriteBytes((mod / test::kModNameFile).string(), "\xFF\xFE"); },
          {"{roman_hastati}", "data\\text\\export_units.txt"}},
         {"no name file", removing(test::kModNameFile), {"data\\text\\export_units.txt"}},
-        {"a path out of the mod", replaceIn(test::kModModelFile, "DATA\\MODELS_UNIT", "..\\..\\MODELS_UNIT"),
+        {"a path out of the mod",
+         replaceIn(test::kModModelFile, "DATA\\MODELS_UNIT", "..\\..\\MODELS_UNIT"),
          {"..\\..\\MODELS_UNIT\\ROMAN_HASTATI_HIGH.CAS"}},
-        {"a faction that is no plain name", replaceIn(test::kModModelFile, "romans_brutii,", "../romans_brutii,"),
+        {"a faction that is no plain name",
+         replaceIn(test::kModModelFile, "romans_brutii,", "../romans_brutii,"),
          {"../romans_brutii"}},
-        {"no dictionary line", replaceIn(test::kModUnitList, "dictionary       roman_hastati", "category x"),
+        {"no dictionary line",
+         replaceIn(test::kModUnitList, "dictionary       roman_hastati", "category x"),
          {"dictionary", "Roman Hastati"}},
     };
+    // A package over one of the files it is made of, named in another letter case.
+    const std::string over = mod_->File("DATA/Models_Unit/Textures/roman_hastati_julii.TGA.dds");
+    EXPECT_THROW(PackUnit(Mod(), "roman hastati", {}, over), Exception);
+    EXPECT_EQ(test::ReadBytes(mod_->File("data/models_unit/textures/roman_hastati_julii.tga.dds")), "julii texture");
+
     const std::string package = dir_.File("hastati.morvex");
     test::WriteBytes(package, "an older package");
     for (const Case& c : cases) {

@@ -22,10 +22,11 @@ TEST(PackageWriterTest, EveryValueReadsBackInItsSmallestForm) {
     test::TempDir dir;
     const std::string path = dir.File("values.morvex");
     // Each integer with the size of its value: a tag and 1, 2 or 4 bytes.
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t kHighest = std::numeric_limits<std::int32_t>::max();
     const std::vector<std::pair<std::int32_t, std::size_t>> integers{
-        {0, 2},      {-128, 2},    {127, 2},    {128, 3},
-        {-129, 3},   {-32768, 3},  {32767, 3},  {32768, 5},
-        {-32769, 5}, {std::numeric_limits<std::int32_t>::min(), 5}, {std::numeric_limits<std::int32_t>::max(), 5}};
+        {0, 2},     {-128, 2},  {127, 2},    {128, 3},     {-129, 3},    {-32768, 3},
+        {32767, 3}, {32768, 5}, {-32769, 5}, {kLowest, 5}, {kHighest, 5}};
     // Each string with its size: tag 6 and a length byte up to 255 bytes, tag 12 and four beyond.
     const std::vector<std::pair<std::string, std::size_t>> strings{
         {"", 2}, {"\xC3\xE0\xF1\xF2\xE0\xF2\xFB", 9}, {std::string(255, 'a'), 257}, {std::string(256, 'b'), 261}};
