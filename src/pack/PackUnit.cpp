@@ -1,5 +1,7 @@
 #include "pack/PackUnit.h"
 
+#include <algorithm>
+
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "pack/PackTexts.h"
@@ -46,9 +48,15 @@ void RefuseOutputAmongSources(const std::string& modFolder, const PackageContent
         sources.insert(sources.end(), {set.infoCardFile, set.unitCardFile});
     for (const PackageTexture& texture : contents.textures) sources.push_back(texture.file);
     for (const char* file : {kUnitListFile, kNameFile, kModelFile}) sources.push_back(modFolder + "\\" + file);
-    const std::string target = ToNativePath(output);
+    // The disk's own names, with one delimiter, so that neither letter case nor "/" against "\" tells them apart.
+    const auto onDisk = [](const std::string& path) {
+        std::string native = ToNativePath(path);
+        std::replace(native.begin(), native.end(), '/', '\\');
+        return native;
+    };
+    const std::string target = onDisk(output);
     for (const std::string& source : sources) {
-        if (SameFileName(ToNativePath(source), target))
+        if (SameFileName(onDisk(source), target))
             throw Exception(InstallText(packtext::kOutputIsModFile, {output}));
     }
 }
