@@ -1,5 +1,6 @@
 #include "pack/ModUnit.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -65,20 +66,27 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     names.LoadUnicodeFile(mod.Path(kNameFile));
     const std::u16string keys[] = {AnsiToUtf16("{" + unit.dictName + "}"), AnsiToUtf16("{" + unit.dictName + "_descr}"),
                                    AnsiToUtf16("{" + unit.dictName + "_descr_short}")};
-    std::optional<std::size_t> found[3];
-    const std::vector<std::u16string> lines = names.Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i].front() != u'{') continue;
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (SameName(std::u16string_view(lines[i]).substr(0, keys[k].size()), keys[k])) found[k] = i;
+    // The lines are looked at where they stand in the document's text: the name file may hold many thousands.
+    const std::u16string& text = names.Text();
+    std::optional<std::u16string_view> found[3];
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(u"\r\n", start), text.size());
+        const std::u16string_view line(text.data() + start, end - start);
+        if (!line.empty() && line.front() == u'{') {
+            for (std::size_t k = 0; k < 3; ++k) {
+                if (SameName(line.substr(0, keys[k].size()), keys[k])) found[k] = line;
+            }
         }
+        start = end + 2;
     }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        for (const std::optional<std::size_t>& at : found) {
-            if (at == i) unit.unitNameLines.push_back(Utf16ToAnsi(lines[i]));
-        }
+    std::vector<std::u16string_view> inFileOrder;
+    for (const std::optional<std::u16string_view>& line : found) {
+        if (line) inFileOrder.push_back(*line);
     }
-    if (found[0]) unit.nameText = Utf16ToAnsi(std::u16string_view(lines[*found[0]]).substr(keys[0].size()));
+    std::sort(inFileOrder.begin(), inFileOrder.end(),
+              [](std::u16string_view a, std::u16string_view b) { return a.data() < b.data(); });
+    for (std::u16string_view line : inFileOrder) unit.unitNameLines.push_back(Utf16ToAnsi(line));
+    if (found[0]) unit.nameText = Utf16ToAnsi(found[0]->substr(keys[0].size()));
 }
 
 // The model entry's path in the line, made the mod's own: the line is rewritten with it, and the file's place in the
