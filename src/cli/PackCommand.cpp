@@ -33,7 +33,7 @@ struct PackOptions {
 };
 
 void FileJson(JsonWriter& json, const char* key, const GatheredFile& file) {
-    json.Key(key).BeginObject().Key("path").String(file.path).Key("size").Number(file.size).EndObject();
+    json.Key(key).BeginObject().Key("path").String(ShownPath(file.path)).Key("size").Number(file.size).EndObject();
 }
 
 void PrintJson(const std::string& output, const PackageContents& contents, const ModUnit& unit) {
@@ -67,8 +67,8 @@ void PrintText(const std::string& output, const PackageContents& contents, const
     fields.AddRow({"Unit:", contents.unitTitle + " (" + unit.unitType + ")"});
     fields.AddRow({"Source mod:", contents.sourceMod});
     fields.AddRow({"Model:", unit.modelName + ", skeleton " + unit.skeletonName});
-    fields.AddRow(
-        {"Model file:", unit.model.path + " (" + IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
+    fields.AddRow({"Model file:", ShownPath(unit.model.path) + " (" +
+                                      IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
     fields.AddRow({"Factions:", CommaJoined(factions)});
     fields.AddRow({"Lines:", IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())) + " unit entry, " +
                                  IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())) + " model entry, " +
