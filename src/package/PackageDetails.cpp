@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "imaging/Picture.h"
-#include "package/PackageLayout.h"
 #include "package/PackageReader.h"
-#include "package/PlainName.h"
+#include "package/PackageWalk.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -28,50 +27,59 @@ Exception NotPlainFactionError(const std::string& faction) {
     return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
 }
 
+namespace {
+
+// The details' side of the walk: the captions, the card and the text blocks to the sink, the record to info, and
+// every blob into the temp folder.
+class DetailsRead : public PackageRead {
+public:
+    DetailsRead(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
+                PackageDetailsSink& sink)
+        : fileName_(fileName), tempFolder_(tempFolder), info_(info), sink_(sink) {}
+
+    void DisplayString(DetailsCaption caption, const std::string& text) override { sink_.SetCaption(caption, text); }
+    void CardSet(std::int32_t k, PackageReader& reader) override {
+        reader.ReadBlobToFile(tempFolder_ + InfoCardFileName(k));
+        reader.ReadBlobToFile(tempFolder_ + UnitCardFileName(k));
+    }
+    void AfterCardSets(std::int32_t count) override {
+        if (count > 0) sink_.ShowInfoCard(LoadPictureFromFile(tempFolder_ + InfoCardFileName(0)));
+    }
+    void Model(PackageReader& reader) override { reader.ReadBlobToFile(tempFolder_ + kModelFileName); }
+    void BeforeTextures() override { sink_.ClearFactions(); }
+    void Texture(const std::string& faction, PackageReader& reader) override {
+        sink_.AddFaction(faction);
+        factionList_ += faction + ", ";
+        reader.ReadBlobToFile(tempFolder_ + TextureFileName(faction));
+    }
+    void ModelName(const std::string& name) override {
+        info_.ModelName = name;
+        info_.FileName = LastComponent(fileName_);
+    }
+    void SkeletonName(const std::string& name) override { info_.SkeletonName = name; }
+    void Flag(bool flag) override { info_.Flag = flag; }
+    void BeforeLines() override { sink_.ClearTextBlocks(); }
+    void Line(TextBlockKind block, const std::string& line) override { sink_.AddLine(block, line); }
+
+    const std::string& FactionList() const { return factionList_; }
+
+private:
+    const std::string& fileName_;
+    const std::string& tempFolder_;
+    TMorvexPackageInfo& info_;
+    PackageDetailsSink& sink_;
+    std::string factionList_;
+};
+
+}  // namespace
+
 void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
                         PackageDetailsSink& sink) {
     PackageReader reader(fileName);
-    reader.ReadString();  // the format tag: every package is read with the same layout
-    SkipHeader(reader);
-    for (DetailsCaption caption : {DetailsCaption::UnitTitle, DetailsCaption::SourceMod, DetailsCaption::UnitAuthor,
-                                   DetailsCaption::PackAuthor, DetailsCaption::UnitVersion, DetailsCaption::Comment}) {
-        sink.SetCaption(caption, reader.ReadString());
-    }
-    SkipExtras(reader);
-
-    const std::int32_t cardSets = reader.ReadInteger();
-    for (std::int32_t k = 0; k < cardSets; ++k) {
-        reader.ReadString();  // the card set's name
-        reader.ReadBlobToFile(tempFolder + InfoCardFileName(k));
-        reader.ReadBlobToFile(tempFolder + UnitCardFileName(k));
-    }
-    if (cardSets > 0) sink.ShowInfoCard(LoadPictureFromFile(tempFolder + InfoCardFileName(0)));
-
-    reader.ReadBlobToFile(tempFolder + kModelFileName);
-
-    sink.ClearFactions();
-    std::string factionList;
-    const std::int32_t textures = reader.ReadInteger();
-    for (std::int32_t i = 0; i < textures; ++i) {
-        const std::string faction = reader.ReadString();
-        if (!IsPlainName(faction)) throw NotPlainFactionError(faction);
-        sink.AddFaction(faction);
-        factionList += faction + ", ";
-        reader.ReadBlobToFile(tempFolder + TextureFileName(faction));
-    }
-
-    info.ModelName = reader.ReadString();
-    info.FileName = LastComponent(fileName);
-    info.SkeletonName = reader.ReadString();
-    info.Flag = reader.ReadBoolean();
-
-    sink.ClearTextBlocks();
-    for (TextBlockKind block : {TextBlockKind::ModelEntry, TextBlockKind::UnitEntry, TextBlockKind::UnitNames}) {
-        const std::int32_t lines = reader.ReadInteger();
-        for (std::int32_t i = 0; i < lines; ++i) sink.AddLine(block, reader.ReadString());
-    }
+    DetailsRead read(fileName, tempFolder, info, sink);
+    WalkPackage(reader, read);
     reader.Close();
-    sink.SetFactionList(factionList);
+    sink.SetFactionList(read.FactionList());
 }
 
 }  // namespace morvex

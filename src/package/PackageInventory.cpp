@@ -2,9 +2,8 @@
 
 #include "imaging/TGA.h"
 #include "package/PackageDetails.h"
-#include "package/PackageLayout.h"
 #include "package/PackageReader.h"
-#include "package/PlainName.h"
+#include "package/PackageWalk.h"
 #include "platform/Stream.h"
 
 namespace morvex {
@@ -18,49 +17,57 @@ std::uint64_t TakeBlob(PackageReader& reader, bool keep, std::vector<std::uint8_
     return into.size();
 }
 
-std::vector<std::string> ReadLines(PackageReader& reader) {
-    std::vector<std::string> lines;
-    const std::int32_t count = reader.ReadInteger();
-    for (std::int32_t i = 0; i < count; ++i) lines.push_back(reader.ReadString());
-    return lines;
-}
+// The inventory's side of the walk: every value into the inventory, the blobs passed over or kept as the reach asks.
+class InventoryRead : public PackageRead {
+public:
+    InventoryRead(InventoryReach& reach, PackageInventory& into) : reach_(reach), into_(into) {}
+
+    void FormatTag(const std::string& tag) override { into_.formatTag = tag; }
+    void DisplayString(DetailsCaption, const std::string& text) override { into_.captions.push_back(text); }
+    void CardSet(std::int32_t k, PackageReader& reader) override {
+        CardSetSizes sizes;
+        sizes.infoCard = TakeBlob(reader, k == 0 && reach_.keepInfoCard0, into_.infoCard0);
+        sizes.unitCard = TakeBlob(reader, k == 0 && reach_.keepUnitCard0, into_.unitCard0);
+        into_.cardSets.push_back(sizes);
+    }
+    void AfterCardSets(std::int32_t) override {
+        if (reach_.afterCardSets) reach_.afterCardSets(into_);
+    }
+    void Model(PackageReader& reader) override { into_.modelSize = reader.SkipBlob(); }
+    void Texture(const std::string& faction, PackageReader& reader) override {
+        into_.textures.push_back({faction, 0});
+        into_.textures.back().size = reader.SkipBlob();
+    }
+    bool ToTheEnd() const override { return reach_.toTheEnd; }
+    void ModelName(const std::string& name) override { into_.modelName = name; }
+    void SkeletonName(const std::string& name) override { into_.skeletonName = name; }
+    void Flag(bool flag) override { into_.flag = flag; }
+    void Line(TextBlockKind block, const std::string& line) override {
+        switch (block) {
+            case TextBlockKind::ModelEntry:
+                into_.modelEntryLines.push_back(line);
+                break;
+            case TextBlockKind::UnitEntry:
+                into_.unitEntryLines.push_back(line);
+                break;
+            case TextBlockKind::UnitNames:
+                into_.unitNameLines.push_back(line);
+                break;
+        }
+    }
+
+private:
+    InventoryReach& reach_;
+    PackageInventory& into_;
+};
 
 }  // namespace
 
 void ReadPackageInventory(const std::string& fileName, InventoryReach reach, PackageInventory& into) {
     PackageReader reader(fileName);
-    into.formatTag = reader.ReadString();
-    SkipHeader(reader);
-    for (int i = 0; i < kDisplayStringCount; ++i) into.captions.push_back(reader.ReadString());
-    SkipExtras(reader);
-
-    const std::int32_t cardSets = reader.ReadInteger();
-    for (std::int32_t k = 0; k < cardSets; ++k) {
-        reader.ReadString();  // the card set's name
-        CardSetSizes sizes;
-        sizes.infoCard = TakeBlob(reader, k == 0 && reach.keepInfoCard0, into.infoCard0);
-        sizes.unitCard = TakeBlob(reader, k == 0 && reach.keepUnitCard0, into.unitCard0);
-        into.cardSets.push_back(sizes);
-    }
-    if (reach.afterCardSets) reach.afterCardSets(into);
-    into.modelSize = reader.SkipBlob();
-
-    const std::int32_t textures = reader.ReadInteger();
-    for (std::int32_t i = 0; i < textures; ++i) {
-        const std::string faction = reader.ReadString();
-        if (!IsPlainName(faction)) throw NotPlainFactionError(faction);
-        into.textures.push_back({faction, 0});
-        into.textures.back().size = reader.SkipBlob();
-    }
-    if (!reach.toTheEnd) return;
-
-    into.modelName = reader.ReadString();
-    into.skeletonName = reader.ReadString();
-    into.flag = reader.ReadBoolean();
-    into.modelEntryLines = ReadLines(reader);
-    into.unitEntryLines = ReadLines(reader);
-    into.unitNameLines = ReadLines(reader);
-    into.whole = true;
+    InventoryRead read(reach, into);
+    WalkPackage(reader, read);
+    into.whole = read.ToTheEnd();
 }
 
 void ReadAsListRow(const std::string& fileName, PackageInventory& into) {
