@@ -254,7 +254,7 @@ TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
     test::TempDir dir;
     const Bench bench(dir.Path(), ModFiles{});
     const std::string id = bench.Install(0);
-    const std::string path = fs::path(RecordFolderPath(bench.program.Text(), id)) / kRecordName;
+    const std::string path = (fs::path(RecordFolderPath(bench.program.Text(), id)) / kRecordName).string();
     const std::string good = test::ReadBytes(path);
     const InstallRecord record = ParseRecord(good, path);
     EXPECT_EQ(FormatRecord(record), good);
