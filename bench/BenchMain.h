@@ -15,6 +15,11 @@
 
 namespace morvex::bench {
 
+// A benchmark whose ratio is noisy on a shared machine runs in this many repetitions, with only their aggregates
+// reported, and the ratio takes its median: one slow stretch of the machine then decides nothing. Both sides of a
+// ratio run the same way.
+constexpr int kRepetitions = 5;
+
 // Takes Google Benchmark's own options (filters, repetitions, --help) out of the command line; false, after naming
 // them, when arguments are left that it does not know.
 bool ReadBenchmarkOptions(int& argc, char** argv);
