@@ -91,8 +91,11 @@ void BM_CoreScan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPackages);
 }
 
-BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoreScan)->Unit(benchmark::kMillisecond);
+// Both sides alike: the library's files already in the cache from the memory probe before, the median of the
+// repetitions.
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoreScan)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 double ResidentBytes() {
     long pages = 0, resident = 0;
@@ -117,7 +120,7 @@ double ListingGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     morvex::test::TempDir dir;
     // The folder views start at the user's desktop: a fresh home keeps them off the real one.

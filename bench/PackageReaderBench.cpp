@@ -118,7 +118,7 @@ BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond)->Repetitions(kRe
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
 
     morvex::test::TempDir dir;
     g_path = dir.File("bench.morvex");

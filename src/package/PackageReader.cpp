@@ -218,8 +218,12 @@ void PackageReader::PassBlobPieces(std::uint64_t count, const PieceTaker& take) 
     // Sized for this blob when it is small: a package of tiny blobs never asks for the whole piece.
     const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, kPieceSize));
     if (piece_.size() < wanted) Allocate([&] { piece_.resize(wanted); });
+    // The first piece ends where a block of the file ends, so that the system copies whole pages for the rest.
+    const auto intoBlock = static_cast<std::size_t>(consumed_ % kBlockSize);
+    std::size_t pieceSize = piece_.size() > intoBlock ? piece_.size() - intoBlock : piece_.size();
     while (count > 0) {
-        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, piece_.size()));
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, pieceSize));
+        pieceSize = piece_.size();
         stream_->ReadBuffer(piece_.data(), size);
         consumed_ += size;
         take(piece_.data(), size);
