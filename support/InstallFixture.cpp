@@ -70,4 +70,23 @@ InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeF
     return MakeInstallRequest(exeFolder, unit, choices);
 }
 
+InstallRequest NumberedUnit(const InstallRequest& base, int n, const ProgramFolder& program) {
+    const std::string name = "unit" + std::to_string(n);
+    InstallRequest request = base;
+    request.unitEntryLines[0] = "type             " + name;
+    request.unitEntryLines[1] = "dictionary       " + name + "_dict";
+    request.unitNameLines = {"{" + name + "_dict}Unit " + std::to_string(n),
+                             "{" + name + "_dict_descr}About unit " + std::to_string(n)};
+    request.modelName = name + "_model";
+    request.packageFile = name + ".morvex";
+    WriteBytes(program.Temp("UNIT_HIGH.cas"), "model " + name);
+    for (std::size_t i = 0; i < request.factions.size(); ++i) {
+        const std::string k = std::to_string(i);
+        WriteBytes(program.Temp("UNIT_TEXTURE_" + request.factions[i] + ".TGA.DDS"), "texture " + name);
+        WriteBytes(program.Temp("#UNIT_" + k + ".TGA"), "card " + k + " " + name);
+        WriteBytes(program.Temp("UNIT_INFO_" + k + ".TGA"), "info " + k + " " + name);
+    }
+    return request;
+}
+
 }  // namespace morvex::test

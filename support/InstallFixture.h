@@ -47,4 +47,9 @@ private:
 InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeFolder,
                            const std::vector<std::string>& factions = {"gauls", "romans_julii"});
 
+// Another unit of the same shape: "unit<n>" with the dictionary name "unit<n>_dict" and model "unit<n>_model", from
+// the package "unit<n>.morvex". It rewrites the files in the program's temp folder so that each unit's copies hold
+// bytes of their own ("model unit<n>", ...), as a package viewed just before its install leaves them.
+InstallRequest NumberedUnit(const InstallRequest& base, int n, const ProgramFolder& program);
+
 }  // namespace morvex::test

@@ -42,6 +42,8 @@ const char* KindName(PreflightKind kind) {
             return "faction-without-cards";
         case PreflightKind::SoldierWithoutComma:
             return "soldier-without-comma";
+        case PreflightKind::InstalledBefore:
+            return "installed-before";
         case PreflightKind::Unreadable:
             return "unreadable";
     }

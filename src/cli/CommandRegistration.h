@@ -18,6 +18,8 @@ void AddShowCommand(CLI::App& app, Action& chosen);
 void AddCheckCommand(CLI::App& app, Action& chosen);
 void AddInstallCommand(CLI::App& app, Action& chosen);
 void AddRestoreCommand(CLI::App& app, Action& chosen);
+void AddHistoryCommand(CLI::App& app, Action& chosen);
+void AddUninstallCommand(CLI::App& app, Action& chosen);
 
 // After a failed install or check: when the last install was left unfinished, says on standard error that
 // "morvex restore" puts its mod back (the install's own message speaks of the window program's next start).

@@ -17,6 +17,7 @@
 #include "install/TempExtraction.h"
 #include "package/PackageDetails.h"
 #include "package/ProgramState.h"
+#include "platform/Paths.h"
 
 namespace morvex::cli {
 
@@ -42,7 +43,9 @@ int RunInstall(const InstallOptions& options) {
     // The files the install reads are the ones this extraction writes: nobody else's may come in between.
     TempExtraction extraction(ExeFolder, package);
     const PackageView view = ExtractPackage(package, TempFolder());
-    InstallRequest request = MakeInstallRequest(ExeFolder, UnitOf(view), target);
+    UnitToInstall unit = UnitOf(view);
+    unit.packageFile = LastComponent(package);
+    InstallRequest request = MakeInstallRequest(ExeFolder, unit, target);
     request.tempMark = extraction.Done();
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));

@@ -49,8 +49,8 @@ int Run(int argc, char** argv) {
     const PictureLoaders pictureLoaders;
 
     CLI::App app(
-        "Morvex Unit Browser on the command line: list, show, check and install unit packages, and put a "
-        "mod back as it was before the last install.",
+        "Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod "
+        "back as it was before the last install, and take any install of the history out again.",
         "morvex");
     app.require_subcommand(1);
     Action chosen;
@@ -59,6 +59,8 @@ int Run(int argc, char** argv) {
     AddCheckCommand(app, chosen);
     AddInstallCommand(app, chosen);
     AddRestoreCommand(app, chosen);
+    AddHistoryCommand(app, chosen);
+    AddUninstallCommand(app, chosen);
 
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // CLI11 would call a word that names no command a missing command.

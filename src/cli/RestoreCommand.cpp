@@ -22,6 +22,7 @@ struct RestoreOptions {
 };
 
 std::string InstallNamed(const LastInstall& last) {
+    if (last.uninstall) return "uninstall of \"" + last.UnitName() + "\" from " + last.ModTitle() + " on " + last.date;
     return "install of \"" + last.UnitName() + "\" into " + last.ModTitle() + " on " + last.date;
 }
 

@@ -58,6 +58,24 @@ private:
     std::unique_ptr<FileLock> lock_;
 };
 
+// The locks of a change that learns its mod from what it reads under the program folder's lock (a journal, a record of
+// the history): that lock first, the mod's once it is known.
+class ProgramThenModLocks {
+public:
+    // Until the mod is known, a waiting process is told only that the program folder is taken.
+    explicit ProgramThenModLocks(const std::string& exeFolder) : program_(exeFolder, {}) {}
+
+    // doing is what a process that finds the program folder taken is told from now on.
+    void TakeMod(const std::string& modFolder, const std::string& doing) {
+        program_.Doing(doing);
+        mod_ = std::make_unique<ModFolderLock>(modFolder);
+    }
+
+private:
+    ProgramFolderLock program_;
+    std::unique_ptr<ModFolderLock> mod_;
+};
+
 // The lock file of the program folder.
 std::string ProgramLockPath(const std::string& exeFolder);
 

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
+#include "platform/SystemError.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {
@@ -33,34 +34,6 @@ const char* StateName(JournalState state) {
             break;
     }
     return "restoring";
-}
-
-std::string FingerprintText(const FileFingerprint& print) {
-    if (!print.exists) return "absent";
-    static const char digits[] = "0123456789abcdef";
-    std::string hash(16, '0');
-    for (int i = 15; i >= 0; --i) hash[static_cast<std::size_t>(i)] = digits[(print.hash >> ((15 - i) * 4)) & 0xF];
-    return std::to_string(print.size) + ":" + hash;
-}
-
-// Whether the text can stand on a line of its own: the journal's lines end at LF, and a NUL would cut a path short
-// on its way to the system.
-bool FitsOnALine(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
-// A place in the mod: relative, "\" between names, none of them empty, "." or "..", and no "/" or ":" that would
-// take it elsewhere.
-bool IsPlaceInMod(std::string_view path) {
-    if (path.empty() || path.find_first_of("/:") != std::string_view::npos) return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = path.find('\\', start);
-        const std::string_view name = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
-        if (name.empty() || name == "." || name == "..") return false;
-        if (end == std::string_view::npos) return true;
-        start = end + 1;
-    }
 }
 
 class JournalReader {
@@ -88,6 +61,16 @@ public:
 
         std::set<std::u16string> seen;
         line = NextLine();
+        if (line.substr(0, 8) == "history ") {
+            const std::string_view value = line.substr(8);
+            const std::size_t space = value.find(' ');
+            if (space == std::string_view::npos) Damaged();
+            journal.historyId = std::string(value.substr(0, space));
+            const std::string_view work = value.substr(space + 1);
+            if (journal.historyId.empty() || (work != "install" && work != "uninstall")) Damaged();
+            journal.uninstall = work == "uninstall";
+            line = NextLine();
+        }
         while (line.substr(0, 7) == "folder ") {
             const std::string_view folder = line.substr(7);
             if (!IsPlaceInMod(folder) || !seen.insert(JournalPathKey(std::string(folder))).second) Damaged();
@@ -146,40 +129,10 @@ private:
         Damaged();
     }
 
-    std::uint64_t Number(std::string_view digits) const {
-        if (digits.empty() || digits.size() > 20) Damaged();
-        std::uint64_t value = 0;
-        for (const char c : digits) {
-            if (c < '0' || c > '9') Damaged();
-            const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-            if (value > (UINT64_MAX - digit) / 10) Damaged();
-            value = value * 10 + digit;
-        }
-        return value;
-    }
-
-    std::uint64_t Hash(std::string_view hex) const {
-        if (hex.size() != 16) Damaged();
-        std::uint64_t value = 0;
-        for (const char c : hex) {
-            int digit = 0;
-            if (c >= '0' && c <= '9') {
-                digit = c - '0';
-            } else if (c >= 'a' && c <= 'f') {
-                digit = c - 'a' + 10;
-            } else {
-                Damaged();
-            }
-            value = value << 4 | static_cast<std::uint64_t>(digit);
-        }
-        return value;
-    }
-
     FileFingerprint Fingerprint(std::string_view text) const {
-        if (text == "absent") return {};
-        const std::size_t colon = text.find(':');
-        if (colon == std::string_view::npos) Damaged();
-        return {true, Number(text.substr(0, colon)), Hash(text.substr(colon + 1))};
+        const std::optional<FileFingerprint> print = ParseFingerprint(text);
+        if (!print) Damaged();
+        return *print;
     }
 
     // "<before> <after> <path>" after "file ".
@@ -211,6 +164,57 @@ std::string BackupFolderInMessages(const std::string& exeFolder) {
 
 }  // namespace
 
+std::string FingerprintText(const FileFingerprint& print) {
+    if (!print.exists) return "absent";
+    static const char digits[] = "0123456789abcdef";
+    std::string hash(16, '0');
+    for (int i = 15; i >= 0; --i) hash[static_cast<std::size_t>(i)] = digits[(print.hash >> ((15 - i) * 4)) & 0xF];
+    return std::to_string(print.size) + ":" + hash;
+}
+
+bool FitsOnALine(std::string_view text) {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// A place in the mod: relative, "\" between names, none of them empty, "." or "..", and no "/" or ":" that would
+// take it elsewhere.
+bool IsPlaceInMod(std::string_view path) {
+    if (path.empty() || path.find_first_of("/:") != std::string_view::npos) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = path.find('\\', start);
+        const std::string_view name = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        if (name.empty() || name == "." || name == "..") return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
+}
+
+std::optional<FileFingerprint> ParseFingerprint(std::string_view text) {
+    if (text == "absent") return FileFingerprint{};
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 20 || text.size() - colon - 1 != 16) return {};
+    FileFingerprint print{true, 0, 0};
+    for (const char c : text.substr(0, colon)) {
+        if (c < '0' || c > '9') return {};
+        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
+        if (print.size > (UINT64_MAX - digit) / 10) return {};
+        print.size = print.size * 10 + digit;
+    }
+    for (const char c : text.substr(colon + 1)) {
+        std::uint64_t digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = static_cast<std::uint64_t>(c - '0');
+        } else if (c >= 'a' && c <= 'f') {
+            digit = static_cast<std::uint64_t>(c - 'a' + 10);
+        } else {
+            return {};
+        }
+        print.hash = print.hash << 4 | digit;
+    }
+    return print;
+}
+
 std::string JournalPath(const std::string& exeFolder) {
     return JoinPath(BackupFolderInMessages(exeFolder), kJournalName);
 }
@@ -238,10 +242,14 @@ std::string FormatJournal(const InstallJournal& journal) {
         return path;
     };
     if (journal.modFolder.empty()) refuse(journal.modFolder);
-    std::string text = line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
-                       line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) +
-                       line("unit", journal.unitType) +
-                       (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date);
+    if (journal.historyId.find(' ') != std::string::npos) refuse(journal.historyId);
+    std::string text =
+        line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
+        line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) + line("unit", journal.unitType) +
+        (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date) +
+        (journal.historyId.empty()
+             ? ""
+             : line("history", journal.historyId + (journal.uninstall ? " uninstall" : " install")));
     std::set<std::u16string> seen;
     for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
     seen.clear();
@@ -276,6 +284,26 @@ std::optional<InstallJournal> ReadJournal(const std::string& exeFolder) {
 
 void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
     ReplaceFileAtomically(JournalPath(exeFolder), FormatJournal(journal));
+}
+
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
+    RemoveJournal(exeFolder);
+    try {
+        if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
+        for (std::size_t i = 0; i < journal.files.size(); ++i) {
+            JournalFile& file = journal.files[i];
+            const std::string target = journal.modFolder + "\\" + file.path;
+            if (!FileExists(target)) continue;
+            const std::string copy = JournalCopyPath(exeFolder, i);
+            if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
+            // What the copy holds is what a put-back will give back.
+            file.before = FingerprintOfFile(copy);
+        }
+        WriteJournal(exeFolder, journal);
+    } catch (...) {
+        RemoveJournal(exeFolder);
+        throw;
+    }
 }
 
 void RemoveJournal(const std::string& exeFolder) {

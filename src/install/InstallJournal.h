@@ -19,6 +19,8 @@
 //   unit roman hastati                               the unit's type
 //   title Гастаты                                    the unit's title, as the user knows it; left out when unknown
 //   date 01.02.2025                                  the user's short date format
+//   history 0007 install                             the install's record (install/InstallRecord.h), or the record
+//                                                    an uninstall takes out ("uninstall"); left out when none
 //   folder data\models_unit                          one line for each folder the install makes
 //   file 4120:9c1f0e4b27d3a8f5 - data\export_descr_unit.txt
 //   file absent - data\UI\units\gauls\#roman_hastati.TGA
@@ -82,6 +84,9 @@ struct InstallJournal {
     std::string unitType;
     std::string unitTitle;  // may be empty
     std::string date;
+    // The record of the history this journal's work belongs to; empty for none (an older journal).
+    std::string historyId;
+    bool uninstall = false;                   // the work is the uninstall of that record, not an install
     std::vector<std::string> createdFolders;  // in the mod, relative, outermost first
     std::vector<JournalFile> files;
 };
@@ -100,6 +105,10 @@ InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPa
 std::optional<InstallJournal> ReadJournal(const std::string& exeFolder);
 // Replaces the journal whole and puts it on the disk; EInOutError with the system's number.
 void WriteJournal(const std::string& exeFolder, const InstallJournal& journal);
+// Begins the journal of a change: lets an earlier journal go, copies every listed file of the mod that exists (noting
+// what each held before) and writes the journal. A copy or the journal that cannot be made fails with the system's
+// message, and nothing of it stays: nothing of the mod has changed yet.
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder);
 // Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
 // its copies.
 void RemoveJournal(const std::string& exeFolder);
@@ -107,6 +116,15 @@ void RemoveJournal(const std::string& exeFolder);
 // The fingerprint of a file as it is now; exists is false when there is no such file. "Cannot open file %s" or
 // "Stream read error" when it is there but cannot be read.
 FileFingerprint FingerprintOfFile(const std::string& path);
+
+// The pieces of the journal's lines that the history's records share: a fingerprint as "absent" or size:hash (the
+// hash as 16 lower-case hex digits), nothing when the text is not one; whether a value fits on a line (no CR, LF or
+// NUL); whether a path is a place in a mod (relative, "\" between names, none of them empty, "." or "..", and no "/"
+// or ":" that would take it elsewhere).
+std::string FingerprintText(const FileFingerprint& print);
+std::optional<FileFingerprint> ParseFingerprint(std::string_view text);
+bool FitsOnALine(std::string_view text);
+bool IsPlaceInMod(std::string_view path);
 
 // The key two places of the same file share: letter case folded as the file system folds it.
 std::u16string JournalPathKey(const std::string& path);

@@ -5,10 +5,12 @@
 #include "install/InstallChecks.h"
 #include "install/InstallJournal.h"
 #include "install/InstallPlan.h"
+#include "install/InstallRecord.h"
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModelEntry.h"
+#include "install/Uninstall.h"
 #include "install/UnitEntry.h"
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
@@ -112,6 +114,17 @@ void CheckNameFile(const InstallRun& run, const std::string& dictName, std::vect
     }
 }
 
+// The history's installs of this unit type that are in the mod now.
+void CheckHistory(const InstallRun& run, std::vector<PreflightFinding>& findings) {
+    const std::string unitType = UnitTypeOf(run.request.unitEntryLines);
+    if (unitType.empty()) return;
+    for (const InstallRecord& record : InstalledIntoMod(ReadHistory(run.request.exeFolder), run.request.modFolder)) {
+        if (record.unitType != unitType) continue;
+        findings.push_back({PreflightKind::InstalledBefore,
+                            InstallText(installtext::kPreflightInstalledBefore, {unitType, record.id, record.date})});
+    }
+}
+
 void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, PreflightReport& report) {
     const InstallRequest& request = run.request;
     // A file the checks cannot read is a finding of its own; the other checks go on.
@@ -124,6 +137,7 @@ void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, 
     };
     guarded([&] { CheckModelFile(run, report.findings); });
     guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    CheckHistory(run, report.findings);
     for (std::size_t i = package.cardSets; i < request.factions.size(); ++i) {
         report.findings.push_back({PreflightKind::FactionWithoutCards,
                                    InstallText(installtext::kPreflightFactionWithoutCards, request.factions[i])});

@@ -20,6 +20,7 @@ enum class PreflightKind {
     DictionaryKeyInNames,  // the dictionary name is already a key of the mod's name file
     FactionWithoutCards,   // the package has no card set for this faction
     SoldierWithoutComma,   // a soldier line the preparation would cut down to the model name
+    InstalledBefore,       // an earlier install of the history put this unit type into the mod, and is there still
     Unreadable,            // a file of the mod the checks could not read
 };
 

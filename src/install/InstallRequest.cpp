@@ -2,12 +2,14 @@
 
 namespace morvex {
 
-InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit, const InstallChoices& choices) {
+InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit,
+                                  const InstallChoices& choices) {
     InstallRequest request;
     request.modFolder = choices.modFolder;
     request.modName = choices.modName;
     request.exeFolder = exeFolder;
     request.unitTitle = unit.title;
+    request.packageFile = unit.packageFile;
     request.modelEntryLines = unit.modelEntryLines;
     request.unitEntryLines = unit.unitEntryLines;
     request.unitNameLines = unit.unitNameLines;

@@ -14,10 +14,11 @@ enum class PathMode {
 };
 
 struct InstallRequest {
-    std::string modFolder;  // the chosen mod's folder; the mod's files are this folder + "\" + a relative name
-    std::string modName;    // the mod's name in the options, for the journal's messages; may be empty
-    std::string exeFolder;  // the folder the program runs from, with its "Backup" and "temp" folders
-    std::string unitTitle;  // the unit's title as the windows show it, for the journal's messages; may be empty
+    std::string modFolder;    // the chosen mod's folder; the mod's files are this folder + "\" + a relative name
+    std::string modName;      // the mod's name in the options, for the journal's messages; may be empty
+    std::string exeFolder;    // the folder the program runs from, with its "Backup" and "temp" folders
+    std::string unitTitle;    // the unit's title as the windows show it, for the journal's messages; may be empty
+    std::string packageFile;  // the package's file name without its folder, for the install history; may be empty
     std::vector<std::string> modelEntryLines;  // the model entry text block
     std::vector<std::string> unitEntryLines;   // the unit list entry text block
     std::vector<std::string> unitNameLines;    // the name lines text block
@@ -31,10 +32,11 @@ struct InstallRequest {
     std::string tempMark;
 };
 
-// What an install takes of the package viewed last, as its details were read: the unit's title, the three text
+// What an install takes of the package viewed last, as its details were read: the unit's title and file, the three text
 // blocks (their lines as the memos give them back), the model's names and the faction list in package order.
 struct UnitToInstall {
     std::string title;
+    std::string packageFile;  // the package's file name without its folder; may be empty
     std::vector<std::string> modelEntryLines;
     std::vector<std::string> unitEntryLines;
     std::vector<std::string> unitNameLines;
@@ -53,6 +55,7 @@ struct InstallChoices {
 
 // The request of the install dialog and of "morvex install" alike, for a program running from exeFolder. Its
 // tempMark is left empty, for the caller that extracted the package to set.
-InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit, const InstallChoices& choices);
+InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit,
+                                  const InstallChoices& choices);
 
 }  // namespace morvex

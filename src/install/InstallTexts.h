@@ -80,6 +80,12 @@ inline constexpr char kEarlierInstallUnfinished[] =
 inline constexpr char kAskPutBackUnfinished[] =
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
     "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
+// The same for an uninstall that never ended: the unit, the mod and the day.
+inline constexpr char kAskPutBackUnfinishedUninstall[] =
+    "Снятие установки юнита \"%s\" из мода %s от %s не было завершено: в моде может быть лишь часть его изменений, и "
+    "игра может не запуститься.\r\rВернуть мод в то состояние, в котором он был до снятия (юнит останется в моде)?";
+inline constexpr char kUnfinishedUninstallPutBack[] =
+    "Мод %s возвращён в то состояние, в котором он был до снятия установки.";
 inline constexpr char kUnfinishedPutBack[] = "Мод %s возвращён в то состояние, в котором он был до установки.";
 // The main window's restore button, once an install is complete: its box's first line (where the backups are), then
 // the mod, the unit and the day of the install.
@@ -115,6 +121,43 @@ inline constexpr char kJournalCopyDamaged[] =
 // names first, so this stops only what they let through, before the mod changes.
 inline constexpr char kNotJournalled[] =
     "Ошибка: \"%s\" не может быть записано в журнал установки. Юнит не внедрён, мод не изменён.";
+
+// The install history (install/InstallRecord.h) and the uninstall of one install (install/Uninstall.h).
+// The record's file, then the line.
+inline constexpr char kRecordDamaged[] =
+    "Ошибка: запись истории установок %s повреждена (строка %s), снять установку по ней нельзя. Ничего не изменено.";
+// The id the user gave.
+inline constexpr char kNoSuchRecord[] = "Ошибка: в истории нет установки %s. Ничего не изменено.";
+// The id, then its state ("снята", "отменена").
+inline constexpr char kRecordNotInstalled[] = "Ошибка: установка %s уже %s. Ничего не изменено.";
+inline constexpr char kStateUninstalled[] = "снята";
+inline constexpr char kStatePutBack[] = "отменена";
+// The unit, the mod, then the conflicts, one a line ("file: why").
+inline constexpr char kUninstallConflicts[] =
+    "Снять установку юнита \"%s\" из мода %s нельзя, ничего не изменено:\r%s\rСначала снимите более поздние установки, "
+    "изменившие эти файлы.";
+inline constexpr char kConflictMissing[] = "%s: файла нет";
+inline constexpr char kConflictBlockChanged[] = "%s: добавленный установкой текст с тех пор изменён";
+inline constexpr char kConflictLinesChanged[] = "%s: добавленные установкой строки названий с тех пор изменены";
+inline constexpr char kConflictChanged[] = "%s: файл изменён после установки";
+// The file, then the later install's id.
+inline constexpr char kConflictLaterInstall[] = "%s: его заменила более поздняя установка %s";
+// The data file of the record that is not what the record says.
+inline constexpr char kRecordCopyDamaged[] =
+    "Ошибка: файл истории установок %s пропал или изменился, снять установку по нему нельзя. Ничего не изменено.";
+// The unit, the mod and the date of the unfinished install.
+inline constexpr char kUninstallAfterUnfinished[] =
+    "Ошибка: установка юнита \"%s\" в мод %s от %s не была завершена, и мод ещё не возвращён в прежнее состояние. "
+    "Сначала верните мод: программа предлагает это при запуске. Ничего не изменено.";
+inline constexpr char kHeldByUninstall[] = "сейчас из мода %s снимается установка юнита";
+// After a failure during an uninstall: the failure's message, CR LF, then one of these.
+inline constexpr char kUninstallPutBack[] = "Мод возвращён в то состояние, в котором он был до снятия установки.";
+// The unit and the mod.
+inline constexpr char kUninstalled[] = "Установка юнита \"%s\" снята из мода %s.";
+// morvex check: the unit's type is installed into this mod by an earlier install of the history; its id and date.
+inline constexpr char kPreflightInstalledBefore[] =
+    "Юнит \"%s\" уже внедрён в этот мод установкой %s от %s (morvex history): снимите её, прежде чем ставить юнит "
+    "снова.";
 
 // One change at a time (install/ChangeLocks.h): an operation refused because another holds a lock. %s is what holds
 // it, one of the notes below.

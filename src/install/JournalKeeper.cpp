@@ -4,6 +4,8 @@
 
 #include "install/InsertUnit.h"
 #include "install/InstallPlan.h"
+#include "install/InstallRecord.h"
+#include "install/InstallRecording.h"
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
 #include "platform/FileSystem.h"
@@ -13,18 +15,6 @@
 namespace morvex {
 
 namespace {
-
-std::string MessageOf(std::exception_ptr failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-    }
-    return {};
-}
 
 // A title is only shown in messages: line breaks and other control characters, which a package's text may hold and a
 // journal line cannot, become spaces.
@@ -56,23 +46,8 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
 
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
-    try {
-        if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
-        for (std::size_t i = 0; i < journal_.files.size(); ++i) {
-            JournalFile& file = journal_.files[i];
-            const std::string target = run.ModFile(file.path);
-            if (!FileExists(target)) continue;
-            const std::string copy = JournalCopyPath(exeFolder, i);
-            if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
-            // What the copy holds is what a put-back will give back.
-            file.before = FingerprintOfFile(copy);
-        }
-        WriteJournal(exeFolder, journal_);
-    } catch (...) {
-        // Nothing of the mod has changed: the copies made so far serve nothing.
-        RemoveJournal(exeFolder);
-        throw;
-    }
+    journal_.historyId = NextRecordId(exeFolder);
+    BeginJournal(journal_, exeFolder);
 }
 
 bool JournalKeeper::Lists(const std::string& relative) const {
@@ -81,22 +56,14 @@ bool JournalKeeper::Lists(const std::string& relative) const {
 
 void JournalKeeper::MarkComplete() {
     for (JournalFile& file : journal_.files) file.after = FingerprintOfFile(run_.ModFile(file.path));
+    // The record first: a run cut short between the two is put back, and its record then says so.
+    RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);
     journal_.state = JournalState::Complete;
     WriteJournal(run_.request.exeFolder, journal_);
 }
 
 void JournalKeeper::PutBackAndRethrow() {
-    const std::string failure = MessageOf(std::current_exception());
-    const std::string& exeFolder = run_.request.exeFolder;
-    try {
-        CheckJournalCopies(journal_, exeFolder);
-        PutBackFromJournal(journal_, exeFolder);
-        RemoveJournal(exeFolder);
-    } catch (...) {
-        const std::string why = MessageOf(std::current_exception());
-        throw EInstallPutBack(failure, false, failure + "\r\n" + InstallText(installtext::kModNotPutBack, why));
-    }
-    throw EInstallPutBack(failure, true, failure + "\r\n" + InstallText(installtext::kModPutBack));
+    PutBackFailedChange(journal_, run_.request.exeFolder, installtext::kModPutBack);
 }
 
 }  // namespace morvex

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include "install/InsertUnit.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -28,7 +30,33 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
     if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
 }
 
+std::string MessageOf(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& e) {
+        return e.Message();
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+    }
+    return {};
+}
+
 }  // namespace
+
+void PutBackFailedChange(const InstallJournal& journal, const std::string& exeFolder, const char* putBackText) {
+    const std::string failure = MessageOf(std::current_exception());
+    try {
+        CheckJournalCopies(journal, exeFolder);
+        PutBackFromJournal(journal, exeFolder);
+        NoteRecordOfPutBack(journal, exeFolder);
+        RemoveJournal(exeFolder);
+    } catch (...) {
+        const std::string why = MessageOf(std::current_exception());
+        throw EInstallPutBack(failure, false, failure + "\r\n" + InstallText(installtext::kModNotPutBack, why));
+    }
+    throw EInstallPutBack(failure, true, failure + "\r\n" + InstallText(putBackText));
+}
 
 void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFolder) {
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
@@ -61,6 +89,17 @@ void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFol
         RemoveEmptyFolder(ModFile(journal, *folder));
     }
     if (first) std::rethrow_exception(first);
+}
+
+void NoteRecordOfPutBack(const InstallJournal& journal, const std::string& exeFolder) {
+    if (journal.historyId.empty()) return;
+    if (journal.uninstall) {
+        SetRecordState(exeFolder, journal.historyId, RecordState::Installed);
+    } else if (ReadRecord(exeFolder, journal.historyId)) {
+        SetRecordState(exeFolder, journal.historyId, RecordState::PutBack);
+    } else {
+        RemoveRecord(exeFolder, journal.historyId);
+    }
 }
 
 std::vector<std::string> FilesChangedSince(const InstallJournal& journal) {

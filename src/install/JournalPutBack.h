@@ -19,6 +19,16 @@ void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFol
 // system's number: "I/O error 32" while the game holds the file, ...). Check the copies first.
 void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder);
 
+// After a put-back from the journal, before it is removed: the history's record of its work tells what the mod now
+// holds. The record of an install put back says so (a record it had no time to finish goes); the record of an
+// uninstall put back is installed again. EInOutError when the record cannot be written: the journal then stays.
+void NoteRecordOfPutBack(const InstallJournal& journal, const std::string& exeFolder);
+
+// Called in the handler of a failure after the journal of a change was made: puts every file back and raises
+// EInstallPutBack with the failure's message and a line that says how the put-back went (putBackText when it worked).
+[[noreturn]] void PutBackFailedChange(const InstallJournal& journal, const std::string& exeFolder,
+                                      const char* putBackText);
+
 // Of a complete journal: the files whose bytes are now neither what the install left nor what they held before it.
 std::vector<std::string> FilesChangedSince(const InstallJournal& journal);
 

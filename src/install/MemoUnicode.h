@@ -4,6 +4,7 @@
 // unit, characters the ANSI code page lacks included; only line breaks are made CR LF. Its lines follow the same
 // rules as the 8-bit text blocks.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ public:
 private:
     Utf16TextBlock text_;
 };
+
+// The text of a name file's bytes as the document takes it (its line breaks made CR LF); nothing when they do not
+// begin with the mark (fewer than two bytes too).
+std::optional<std::u16string> UnicodeFileText(std::string_view bytes);
+// The bytes the document saves for a text: the mark, then its code units.
+std::string UnicodeFileBytes(std::u16string_view text);
 
 // Whether a file that begins with these bytes is one LoadUnicodeFile takes.
 bool BeginsWithUnicodeMark(std::string_view bytes);

@@ -1,7 +1,5 @@
 #include "install/ModRestore.h"
 
-#include <memory>
-
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
@@ -13,22 +11,21 @@ namespace {
 // A put-back holds the program folder's lock and, once the journal has named it, the mod's.
 class PutBackLocks {
 public:
-    // Until the journal names the mod, a waiting process is told only that the program folder is taken.
-    explicit PutBackLocks(const std::string& exeFolder) : program_(exeFolder, {}) {}
+    explicit PutBackLocks(const std::string& exeFolder) : locks_(exeFolder) {}
 
     void TakeMod(const InstallJournal& journal) {
-        program_.Doing(InstallText(installtext::kHeldByRestore, ModTitle(journal.modName, journal.modFolder)));
-        mod_ = std::make_unique<ModFolderLock>(journal.modFolder);
+        locks_.TakeMod(journal.modFolder,
+                       InstallText(installtext::kHeldByRestore, ModTitle(journal.modName, journal.modFolder)));
     }
 
 private:
-    ProgramFolderLock program_;
-    std::unique_ptr<ModFolderLock> mod_;
+    ProgramThenModLocks locks_;
 };
 
 // The journal goes only once every file is back.
 void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
     PutBackFromJournal(journal, exeFolder);
+    NoteRecordOfPutBack(journal, exeFolder);
     RemoveJournal(exeFolder);
 }
 
@@ -40,6 +37,7 @@ LastInstall LastInstallOf(const InstallJournal& journal) {
     last.unitType = journal.unitType;
     last.unitTitle = journal.unitTitle;
     last.date = journal.date;
+    last.uninstall = journal.uninstall;
     for (const JournalFile& file : journal.files) last.files.push_back(file.path);
     return last;
 }

@@ -46,6 +46,7 @@ struct LastInstall {
     std::string unitTitle;           // the unit's title as the user knows it; empty when the install did not know it
     std::string date;                // the day of the install, in the user's short date format
     std::vector<std::string> files;  // the mod's files the install changes or creates, relative to modFolder
+    bool uninstall = false;  // the journal is an uninstall's (install/Uninstall.h): its put-back keeps the install in
 
     bool NeedsPutBack() const { return state != JournalState::Complete; }
     bool operator==(const LastInstall&) const = default;

@@ -8,6 +8,7 @@
 #include "package/PlainName.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/Paths.h"
 #include "platform/SysUtils.h"
 
 namespace morvex {
@@ -60,6 +61,7 @@ void ShowPackageDetails(const std::string& fileName, const std::string& tempFold
     }
 
     info.ModelName = reader.ReadString();
+    info.FileName = LastComponent(fileName);
     info.SkeletonName = reader.ReadString();
     info.Flag = reader.ReadBoolean();
 

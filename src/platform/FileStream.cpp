@@ -54,6 +54,22 @@ void FileWriteStream::WriteBuffer(const void* buffer, std::size_t count) {
     if (!file_->Write(buffer, count, &error)) throw EWriteError(messages::kStreamWriteError);
 }
 
+std::string ReadWholeFile(const std::string& path) {
+    FileReadStream stream(path);
+    const std::uint64_t size = stream.Size();
+    std::string bytes;
+    if (size > bytes.max_size()) throw EOutOfMemory(messages::kOutOfMemoryExpandingStream);
+    bytes.resize(static_cast<std::size_t>(size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t done = stream.Read(bytes.data() + filled, bytes.size() - filled);
+        if (done == 0) break;
+        filled += done;
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size) {
     FileWriteStream stream(path, FileWriteStream::Existing::WriteOver);
     stream.WriteBuffer(data, size);

@@ -52,6 +52,10 @@ private:
     std::unique_ptr<NativeFile> file_;
 };
 
+// Every byte of the file, read at once: the buffer is sized by what the file holds, never by a guess. "Cannot open
+// file %s", "Stream read error", or EOutOfMemory when the file is larger than memory can hold.
+std::string ReadWholeFile(const std::string& path);
+
 // Creates or replaces the file at path with exactly these bytes, writing over an existing file.
 void WriteWholeFile(const std::string& path, const void* data, std::size_t size);
 

@@ -19,5 +19,7 @@ std::size_t Pos(std::string_view what, std::string_view text);
 
 // Today's date in the user's short date format, without a time.
 std::string DateToStr();
+// The local date and time to the minute, as "2025-02-01 14:05": sortable, the same on every system.
+std::string DateTimeStamp();
 
 }  // namespace morvex

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/CliProgram.h"
 #include "imaging/Picture.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
 #include "package/PackageDetails.h"
 #include "platform/CodePage.h"
+#include "support/CliProgram.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/ModFolder.h"
@@ -17,6 +17,15 @@
 
 namespace morvex::test {
 namespace {
+
+// The history's record says when the install was made, to the minute: two installs a moment apart may differ there.
+FileTree WithoutTimeOfDay(FileTree backup) {
+    const auto record = backup.find("history/0001/install.record");
+    if (record == backup.end()) return backup;
+    const std::size_t date = record->second.find("\r\ndate ");
+    if (date != std::string::npos) record->second.erase(date, record->second.find("\r\n", date + 2) - date);
+    return backup;
+}
 
 class CliInstall : public testing::Test {
 protected:
@@ -48,6 +57,7 @@ protected:
         unit.unitNameLines = content_.unitNameLines;
         unit.modelName = info.ModelName;
         unit.skeletonName = info.SkeletonName;
+        unit.packageFile = info.FileName;
         for (const TextureEntry& texture : content_.textures) unit.factions.push_back(texture.faction);
         InstallChoices choices;
         choices.modFolder = Mod().string();
@@ -122,8 +132,8 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         const std::filesystem::path core = dir_.Path() / ("core" + std::to_string(run));
         CoreInstall(core, c.mode, c.switchFolder, Utf8ToAnsi("Восточный ветер"));
         EXPECT_EQ(cliMod, ReadFileTree(Mod()));
-        // The backups, the backup log and the journal; the files extracted from the package.
-        EXPECT_EQ(ReadFileTree(cli.BackupFolder()), ReadFileTree(core / "Backup"));
+        // The backups, the backup log, the journal and the history; the files extracted from the package.
+        EXPECT_EQ(WithoutTimeOfDay(ReadFileTree(cli.BackupFolder())), WithoutTimeOfDay(ReadFileTree(core / "Backup")));
         // Beside them, the mark of the command's own extraction, which an install from those files hands in.
         FileTree cliTemp = ReadFileTree(cli.Path() / "temp");
         EXPECT_EQ(cliTemp.erase("extraction.mark"), 1u);

@@ -181,13 +181,16 @@ TEST_P(FullInstallTest, ChangesTheModFilesAndBacksThemUp) {
         {"romans_julii/#test_dict.TGA", "old card"},
         {"gauls/test_dict_INFO.TGA", "old info"},
     };
-    // Beside them, the journal of the complete install and its copies (whose content ModRestoreTest reads), and the
+    // Beside them, the journal of the complete install and its copies (whose content ModRestoreTest reads), the
     // lock file, which says nothing once the install has let go of it.
     FileTree backup = ReadFileTree(program.BackupFolder());
     EXPECT_EQ(backup.erase("install.journal"), 1u);
     EXPECT_EQ(backup.at(kProgramLockName), "");
     backup.erase(kProgramLockName);
     std::erase_if(backup, [](const auto& file) { return file.first.rfind("install.journal.files/", 0) == 0; });
+    // And its record in the history (whose content UninstallTest reads).
+    EXPECT_EQ(backup.count("history/0001/install.record"), 1u);
+    std::erase_if(backup, [](const auto& file) { return file.first.rfind("history/", 0) == 0; });
     EXPECT_EQ(backup, expectedBackup);
 }
 
@@ -227,11 +230,15 @@ TEST_F(InsertUnitTest, ASecondInstallLogsAndBacksUpOnlyWhatItFound) {
     EXPECT_EQ(ReadBytes(program.Backup("backup.info")), CrLfLines({"Backup info File. Morvex Unit Browser", DateToStr(),
                                                                    "export_descr_unit.txt", "export_units.txt"}));
     // The first install found no model in the mod, the second found the first's, of another name. The journal is
-    // the second's: its copies are of the three text files as the first left them.
-    EXPECT_EQ(test::FilesUnder(program.BackupFolder()),
-              (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "install.journal",
-                                        "install.journal.files/1.bak", "install.journal.files/2.bak",
-                                        "install.journal.files/3.bak", "install.lock"}));
+    // the second's: its copies are of the three text files as the first left them. Each install keeps its record of
+    // what it added to them in the history.
+    EXPECT_EQ(
+        test::FilesUnder(program.BackupFolder()),
+        (std::vector<std::string>{"backup.info", "export_descr_unit.txt", "export_units.txt", "history/0001/1.add",
+                                  "history/0001/2.add", "history/0001/3.add", "history/0001/install.record",
+                                  "history/0002/1.add", "history/0002/2.add", "history/0002/3.add",
+                                  "history/0002/install.record", "install.journal", "install.journal.files/1.bak",
+                                  "install.journal.files/2.bak", "install.journal.files/3.bak", "install.lock"}));
 }
 
 TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
 #include "install/ModRestore.h"
+#include "install/Uninstall.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
 #include "support/FileBytes.h"
@@ -147,6 +149,60 @@ TEST(InstallCrashTest, ARestoreCutShortAtEachWritePointIsFinishedAtTheNextStart)
             }
         }
     }
+#endif
+}
+
+// An uninstall is journalled as an install is: cut short at any write point, it leaves either the mod as it was before
+// it (its record installed still) once the next start has put back what it began, or the uninstall whole.
+TEST(InstallCrashTest, AnUninstallCutShortAtEachWritePointIsPutBackAtTheNextStart) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cutting a process short at a write point needs fork, which Windows lacks";
+#else
+    test::TempDir dir;
+    InstallScene scene(dir.Path());
+    // The scene's unit, which replaced an earlier model and card, then another unit after it.
+    const auto installBoth = [&] {
+        scene.ResetBackup();
+        scene.RebuildMod();
+        Install(scene);
+        test::RecordingInstallSink sink;
+        ASSERT_EQ(InsertUnit(test::NumberedUnit(scene.Request(), 1, scene.program), sink), InstallOutcome::Installed);
+    };
+    const auto uninstall = [&] { UninstallRecord(scene.program.Text(), "0001"); };
+    const auto firstState = [&] { return ReadRecord(scene.program.Text(), "0001").value().state; };
+    installBoth();  // the temp folder now holds what every later round finds there
+    installBoth();
+    const WholeMod afterBoth = scene.Mod();
+    const test::WritePoints points = test::CountWritePoints(uninstall);
+    ASSERT_EQ(firstState(), RecordState::Uninstalled);
+    const WholeMod afterUninstall = scene.Mod();
+    ASSERT_NE(afterUninstall, afterBoth);
+
+    int halfChanged = 0;
+    int cuts = 0;
+    for (const FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
+            SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
+            ++cuts;
+            installBoth();
+            ASSERT_EQ(RunCutShort(kind, n, uninstall), kCutShort);
+            const WholeMod cutShort = scene.Mod();
+            halfChanged += cutShort != afterBoth && cutShort != afterUninstall;
+            if (ReadLastInstall(scene.program.Text())) Recover(scene);
+            if (firstState() == RecordState::Installed) {
+                EXPECT_EQ(scene.Mod(), afterBoth);
+            } else {
+                EXPECT_EQ(scene.Mod(), afterUninstall);
+            }
+        }
+    }
+    EXPECT_GT(halfChanged, 3);
+    std::cout << "[ figures  ] an uninstall cut short at each of its " << cuts << " write points, " << halfChanged
+              << " of them half-way\n";
+    // And once put back, it can be taken out whole.
+    installBoth();
+    uninstall();
+    EXPECT_EQ(scene.Mod(), afterUninstall);
 #endif
 }
 

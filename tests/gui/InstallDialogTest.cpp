@@ -29,6 +29,7 @@
 #include "gui/widgets/TextBlockMemo.h"
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "package/ProgramState.h"
@@ -209,6 +210,19 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         EXPECT_EQ(FormatJournal(twinJournal), backups["install.journal"]);
         backups.erase("install.journal");
         twinBackups.erase("install.journal");
+        // So do the records of the history, which also name the package the dialog installs from, and say the minute.
+        const std::string recordName = "history/0001/install.record";
+        const InstallRecord record = ParseRecord(backups[recordName], recordName);
+        EXPECT_EQ(record.package, "a.morvex");
+        InstallRecord twinRecord = ParseRecord(twinBackups[recordName], recordName);
+        twinRecord.modName = record.modName;
+        twinRecord.modFolder = record.modFolder;
+        twinRecord.unitTitle = record.unitTitle;
+        twinRecord.package = record.package;
+        twinRecord.date = record.date;
+        EXPECT_EQ(FormatRecord(twinRecord), backups[recordName]);
+        backups.erase(recordName);
+        twinBackups.erase(recordName);
         EXPECT_EQ(backups, twinBackups);
         EXPECT_EQ(backups.count("gauls/#roman_hastati.TGA"), 0u) << "no card was there before to back up";
         const std::string modelFile = ReadBytes(mod->File(kModModelFile));

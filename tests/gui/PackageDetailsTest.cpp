@@ -159,7 +159,7 @@ protected:
 TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     const PackageContent content = Full();
     StartWith({{"legion.morvex", Package(content)}});
-    PackageInfo = {"before", "before", false};
+    PackageInfo = {"before", "before", false, "before"};
     ClickRow(0);
 
     EXPECT_TRUE(boxes->Boxes().empty());
@@ -171,6 +171,7 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     EXPECT_EQ(PackageInfo.ModelName, "roman_legionary");
     EXPECT_EQ(PackageInfo.SkeletonName, "fs_swordsman");
     EXPECT_TRUE(PackageInfo.Flag);
+    EXPECT_NE(PackageInfo.FileName, "before");
     EXPECT_EQ(shown.memos, (std::vector<std::string>{Block(content.modelEntryLines), Block(content.unitEntryLines),
                                                      Block(content.unitNameLines)}));
     const Files expected = {

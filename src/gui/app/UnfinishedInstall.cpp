@@ -17,12 +17,15 @@ void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
         if (ProgramFolderBusy(exeFolder)) return;
         const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
         if (!last || !last->NeedsPutBack()) return;
-        const std::string question =
-            InstallText(installtext::kAskPutBackUnfinished, {last->UnitName(), last->ModTitle(), last->date});
+        const std::string question = InstallText(
+            last->uninstall ? installtext::kAskPutBackUnfinishedUninstall : installtext::kAskPutBackUnfinished,
+            {last->UnitName(), last->ModTitle(), last->date});
         if (!AskYesNo(question)) return;
         // Another process of this program folder may have put it back while the question was open.
         if (!PutBackUnfinishedInstall(exeFolder)) return;
-        ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));
+        ShowInformationBox(
+            InstallText(last->uninstall ? installtext::kUnfinishedUninstallPutBack : installtext::kUnfinishedPutBack,
+                        last->ModTitle()));
     } catch (const EJournalDamaged& damaged) {
         ShowErrorBox(damaged.Message());
     } catch (const std::exception& failure) {

@@ -15,6 +15,7 @@
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
 #include "gui/app/Unit4.h"
+#include "gui/app/Unit5.h"
 #include "gui/widgets/Anchors.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/BusyCursor.h"
@@ -82,6 +83,9 @@ void TForm1::BuildLook() {
         icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
         glyph.button->setIcon(icon);
     }
+    QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
+    wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
+    ui->SpeedButton6->setIcon(wasteBin);
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -135,6 +139,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->SpeedButton3, &QToolButton::clicked, this, Guard([this] { SpeedButton3Click(); }));
     connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
     connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
+    connect(ui->SpeedButton6, &QToolButton::clicked, this, Guard([this] { SpeedButton6Click(); }));
     connect(ui->FileL, &FileListBox::changed, this, [this] {
         fileListRead_ = true;
         Guarded([this] { FileLChange(); });
@@ -225,6 +230,14 @@ void TForm1::SpeedButton4Click() {
 
 void TForm1::SpeedButton5Click() {
     ShowModal(*Form4);
+}
+
+// The history of every install, beside the restore button, which keeps putting back the last one as it always did.
+void TForm1::SpeedButton6Click() {
+    TForm5 history(ExeFolder, this);
+    ShowModal(history);
+    // An uninstall's journal takes the place of the last install's.
+    UpdateRestoreButton();
 }
 
 void TForm1::FileLChange() {

@@ -34,6 +34,7 @@ public:
     void SpeedButton3Click();
     void SpeedButton4Click();
     void SpeedButton5Click();
+    void SpeedButton6Click();  // the install history
     void FileLChange();
     void LV1Click();
     void LV1SelectItem();

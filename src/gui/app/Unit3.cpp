@@ -161,6 +161,7 @@ InstallRequest TForm3::GatherRequest() const {
     unit.unitNameLines = blocks_.unitNames->Lines();
     unit.modelName = PackageInfo.ModelName;
     unit.skeletonName = PackageInfo.SkeletonName;
+    unit.packageFile = PackageInfo.FileName;
     for (int row = 0; row < ListBox1->count(); ++row) unit.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
     const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
     InstallChoices choices;

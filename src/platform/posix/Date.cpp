@@ -15,4 +15,13 @@ std::string DateToStr() {
     return Utf8ToAnsi(std::string_view(text, length));
 }
 
+std::string DateTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[64] = {};
+    const std::size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return std::string(text, length);
+}
+
 }  // namespace morvex

@@ -1,0 +1,131 @@
+#include "gui/app/Unit5.h"
+
+#include <QHeaderView>
+#include <QStringList>
+#include <QTreeWidgetItem>
+
+#include "gui/widgets/AnsiText.h"
+#include "gui/widgets/BusyCursor.h"
+#include "gui/widgets/GuardedApplication.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ScreenCentre.h"
+#include "install/InstallTexts.h"
+#include "install/Uninstall.h"
+#include "platform/CodePage.h"
+#include "ui_Unit5.h"
+
+namespace morvex {
+
+namespace {
+
+const char* const kColumns[] = {"Номер", "Дата и время", "Юнит", "Название", "Пакет", "Мод", "Папка мода", "Состояние"};
+const int kColumnWidths[] = {48, 104, 130, 140, 160, 86, 150, 62};
+const char* const kNoInstallSelected = "Установка не выбрана: выберите её в списке.";
+// The unit, the mod, the install's number and its date and time.
+const char* const kAskUninstall =
+    "Снять установку юнита \"%s\" из мода %s (установка %s от %s)?\r\rМод станет таким, каким его сделали бы "
+    "остальные установки.";
+const char* const kHistoryChangedMeanwhile =
+    "Ошибка: пока вопрос был открыт, другая копия программы изменила историю установок. Ничего не изменено.";
+
+const char* StateText(RecordState state) {
+    switch (state) {
+        case RecordState::Installed:
+            return "внедрён";
+        case RecordState::Uninstalled:
+            return "снят";
+        case RecordState::PutBack:
+            break;
+    }
+    return "отменён";
+}
+
+}  // namespace
+
+TForm5::TForm5(std::string exeFolder, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), exeFolder_(std::move(exeFolder)) {
+    setObjectName(QStringLiteral("Form5"));
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(900, 320);
+    setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    QStringList headings;
+    for (const char* column : kColumns) headings << QString::fromUtf8(column);
+    ui->ListView1->setHeaderLabels(headings);
+    for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i) {
+        ui->ListView1->setColumnWidth(i, kColumnWidths[i]);
+    }
+    connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    Reload();
+}
+
+TForm5::~TForm5() = default;
+
+void TForm5::Reload() {
+    const History history = ReadHistory(exeFolder_);
+    records_ = history.records;
+    ui->ListView1->clear();
+    for (const InstallRecord& record : records_) {
+        const QStringList cells{ToQString(record.id),        ToQString(record.date),
+                                ToQString(record.unitType),  ToQString(record.unitTitle),
+                                ToQString(record.package),   ToQString(record.modName),
+                                ToQString(record.modFolder), QString::fromUtf8(StateText(record.state))};
+        auto* item = new QTreeWidgetItem(ui->ListView1, cells);
+        item->setToolTip(6, cells[6]);
+    }
+    if (!records_.empty()) ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(0));
+    for (const std::string& damaged : history.damaged) ShowErrorBox(damaged);
+}
+
+void TForm5::Button1Click() {
+    const int row = ui->ListView1->indexOfTopLevelItem(ui->ListView1->currentItem());
+    if (row < 0 || static_cast<std::size_t>(row) >= records_.size()) {
+        ShowErrorBox(Utf8ToAnsi(kNoInstallSelected));
+        return;
+    }
+    const InstallRecord record = records_[static_cast<std::size_t>(row)];
+    const std::string mod = ModTitle(record.modName, record.modFolder);
+    if (record.state != RecordState::Installed) {
+        ShowErrorBox(InstallText(
+            installtext::kRecordNotInstalled,
+            {record.id, InstallText(record.state == RecordState::Uninstalled ? installtext::kStateUninstalled
+                                                                             : installtext::kStatePutBack)}));
+        return;
+    }
+    if (!AskYesNo(InstallText(kAskUninstall, {record.UnitName(), mod, record.id, record.date}))) return;
+    UninstallOutcome outcome;
+    {
+        const BusyCursor busy;
+        outcome = UninstallRecord(exeFolder_, record.id);
+    }
+    Reload();
+    switch (outcome.result) {
+        case UninstallResult::Uninstalled:
+            ShowInformationBox(InstallText(installtext::kUninstalled, {record.UnitName(), mod}));
+            break;
+        case UninstallResult::Conflicts: {
+            std::string lines;
+            for (const std::string& conflict : outcome.conflicts) lines += conflict + "\r";
+            ShowErrorBox(InstallText(installtext::kUninstallConflicts, {record.UnitName(), mod, lines}));
+            break;
+        }
+        case UninstallResult::NoSuchRecord:
+        case UninstallResult::NotInstalled:
+            ShowErrorBox(Utf8ToAnsi(kHistoryChangedMeanwhile));
+            break;
+    }
+}
+
+void TForm5::Button2Click() {
+    close();
+}
+
+void TForm5::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOnScreen(*this);
+    QDialog::setVisible(visible);
+}
+
+}  // namespace morvex

@@ -1,0 +1,130 @@
+#include "install/InstallRecording.h"
+
+#include "install/InstallRecord.h"
+#include "install/InstallRun.h"
+#include "install/MemoUnicode.h"
+#include "platform/FileStream.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+#include "platform/SystemError.h"
+#include "platform/TextBlock.h"
+
+namespace morvex {
+
+namespace {
+
+FileFingerprint FingerprintOfBytes(std::string_view bytes) {
+    // The same hash as the journal's, over bytes in memory: written to a file, they give this fingerprint.
+    FileFingerprint print{true, bytes.size(), 0xcbf29ce484222325ull};
+    for (const char c : bytes) print.hash = (print.hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return print;
+}
+
+class RecordWriter {
+public:
+    RecordWriter(const std::string& exeFolder, InstallRecord& record) : exeFolder_(exeFolder), record_(record) {}
+
+    // Keeps bytes as the data file of the next file line.
+    FileFingerprint Keep(const char* extension, std::string_view bytes) const {
+        ReplaceFileAtomically(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension), bytes);
+        return FingerprintOfBytes(bytes);
+    }
+    FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
+        const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
+        if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
+        return FingerprintOfFile(target);
+    }
+
+private:
+    const std::string& exeFolder_;
+    InstallRecord& record_;
+};
+
+// The name lines the install added after the earlier last line; nothing when the text is not the earlier text's
+// lines followed by others.
+std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, const std::string& earlierBytes,
+                                         const std::string& afterBytes) {
+    const std::optional<std::u16string> after = UnicodeFileText(afterBytes);
+    if (!after) return std::nullopt;
+    const std::u16string earlier = UnicodeFileText(earlierBytes).value_or(std::u16string());
+    const std::vector<std::u16string> earlierLines = TextBlockLines(earlier);
+    const std::vector<std::u16string> afterLines = TextBlockLines(*after);
+    if (afterLines.size() < earlierLines.size() ||
+        !std::equal(earlierLines.begin(), earlierLines.end(), afterLines.begin()))
+        return std::nullopt;
+    RecordFile file;
+    file.change = RecordChange::LinesAdded;
+    file.where = earlierLines.size();
+    file.added = writer.Keep(
+        "add",
+        AddedLinesBytes({afterLines.begin() + static_cast<std::ptrdiff_t>(earlierLines.size()), afterLines.end()}));
+    // Line breaks made CR LF, or a file that had no mark: an uninstall that leaves its lines gives these bytes back.
+    if (UnicodeFileBytes(earlier) != earlierBytes) file.earlier = writer.Keep("bak", earlierBytes);
+    return file;
+}
+
+}  // namespace
+
+std::string AddedLinesBytes(const std::vector<std::u16string>& lines) {
+    std::u16string text;
+    for (const std::u16string& line : lines) text += line + u"\r\n";
+    return UnicodeFileBytes(text).substr(2);
+}
+
+std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
+    std::string marked = "\xFF\xFE";
+    marked += bytes;
+    return TextBlockLines(UnicodeFileText(marked).value_or(std::u16string()));
+}
+
+void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package) {
+    InstallRecord record;
+    record.id = journal.historyId;
+    record.date = DateTimeStamp();
+    record.modName = journal.modName;
+    record.modFolder = journal.modFolder;
+    record.unitType = journal.unitType;
+    record.unitTitle = journal.unitTitle;
+    record.package = package;
+    record.createdFolders = journal.createdFolders;
+    if (!ForceDirectories(RecordFolderPath(exeFolder, record.id))) throw EInOutError(syserr::LastError());
+    const RecordWriter writer(exeFolder, record);
+    const std::u16string nameFileKey = JournalPathKey(kNameFile);
+    const std::u16string textFiles[] = {JournalPathKey(kUnitListFile), JournalPathKey(kModelFile)};
+
+    for (std::size_t i = 0; i < journal.files.size(); ++i) {
+        const JournalFile& journalled = journal.files[i];
+        const std::string target = journal.modFolder + "\\" + journalled.path;
+        const FileFingerprint after = FingerprintOfFile(target);
+        if (after == journalled.before) continue;
+        const std::string copy = JournalCopyPath(exeFolder, i);
+        const std::u16string key = JournalPathKey(journalled.path);
+        std::optional<RecordFile> file;
+        if (!journalled.before.exists) {
+            file = RecordFile{};
+            file->change = RecordChange::Created;
+        } else if (key == nameFileKey || key == textFiles[0] || key == textFiles[1]) {
+            const std::string earlierBytes = ReadWholeFile(copy);
+            const std::string afterBytes = ReadWholeFile(target);
+            if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, afterBytes);
+            if (!file && afterBytes.size() > earlierBytes.size() && afterBytes.starts_with(earlierBytes)) {
+                file = RecordFile{};
+                file->change = RecordChange::Appended;
+                file->where = earlierBytes.size();
+                file->added = writer.Keep("add", std::string_view(afterBytes).substr(earlierBytes.size()));
+            }
+        }
+        if (!file) {
+            file = RecordFile{};
+            file->change = RecordChange::Replaced;
+            file->earlier = writer.KeepCopy("bak", copy);
+        }
+        file->after = after;
+        file->path = journalled.path;
+        record.files.push_back(std::move(*file));
+    }
+    WriteRecord(exeFolder, record);
+}
+
+}  // namespace morvex

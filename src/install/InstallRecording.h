@@ -1,0 +1,28 @@
+#pragma once
+// The record an install leaves in the history (install/InstallRecord.h), made once its last change is in the mod and
+// before its journal is marked complete: from the journal's pre-install copies and the mod's files as the install
+// left them. What changed in each file is told from the bytes themselves:
+//   - a file that was not there: created;
+//   - the name file (UTF-16): the lines after its earlier last line; when the install also rewrote its line breaks,
+//     the earlier bytes are kept as well;
+//   - a file whose earlier bytes are all still at its start: the block appended after them;
+//   - any other: replaced, with its earlier bytes kept.
+// A file the install left as it was is not recorded.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/InstallJournal.h"
+
+namespace morvex {
+
+// journal.historyId names the record; package is the package's file name (may be empty). Failures are the file
+// operations' own (EInOutError, "Cannot open file %s", ...): the install then puts the mod back.
+void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package);
+
+// The lines as "<n>.add" holds them: UTF-16LE, each followed by CR LF.
+std::string AddedLinesBytes(const std::vector<std::u16string>& lines);
+std::vector<std::u16string> AddedLinesOf(std::string_view bytes);
+
+}  // namespace morvex
