@@ -72,6 +72,10 @@ void BM_MainWindowStart(benchmark::State& state) {
         const bool listed = StartTheWindows(kPackages);
         state.PauseTiming();
         morvex::DestroyWindows();
+        // What the windows left to the event loop (deferred deletes, timers' last events) is done here, not in the
+        // next start's time.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
         state.ResumeTiming();
         if (!listed) {
             state.SkipWithError("the main window did not list the library");

@@ -267,20 +267,26 @@ std::vector<std::string> FolderNames(const TempDir& dir) {
     return names;
 }
 
-// Each case finds a file of the blob's name from an earlier package: a blob that fails must not leave it to pass for
-// its own.
-TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
+// Blobs for the readers that pass a blob on in pieces: empty, short, one of several pieces whose first bytes come from
+// the read-ahead, and the failures, which must come before any piece.
+std::vector<ValueCase<Bytes>> PiecewiseBlobCases() {
     auto w = [] { return PackageWriter(); };
-    const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // more than one copy piece, beyond the read-ahead
-    const std::vector<ValueCase<Bytes>> cases = {
+    const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // three pieces beyond the read-ahead
+    return {
         {"length 0", Raw({2, 0}), Bytes{}, kOk},
-        {"short blob", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
+        {"short blob, all in the read-ahead", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
         {"big blob, its first bytes from the read-ahead", w().Blob(big).ToBytes(), big, kOk},
         {"cut blob", Raw({2, 5, 'a', 'b'}), Bytes{}, kReadError},
         {"cut big blob", w().Int32(static_cast<std::int32_t>(big.size()) + 1).Raw(big).ToBytes(), Bytes{}, kReadError},
         {"length -1", w().Int8(-1).Raw(Pattern(8)).ToBytes(), Bytes{}, kNoMemory},
         {"string tag for the length", Raw({6, 1, 'a'}), Bytes{}, kInvalidValue},
     };
+}
+
+// Each case finds a file of the blob's name from an earlier package: a blob that fails must not leave it to pass for
+// its own.
+TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
+    const std::vector<ValueCase<Bytes>> cases = PiecewiseBlobCases();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = c.bytes;
@@ -303,16 +309,7 @@ TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) 
 // Pieces joined in order are the blob; none is larger than a MiB, all but the read-ahead's share one buffer, and a
 // length the file cannot hold fails before the first piece.
 TEST_F(PackageReaderTest, BlobsInPiecesAreTheirBytesInOrderThroughOneBuffer) {
-    auto w = [] { return PackageWriter(); };
-    const Bytes big = Pattern((1 << 20) * 2 + 12345, 4);  // three pieces beyond the read-ahead
-    const std::vector<ValueCase<Bytes>> cases = {
-        {"length 0", Raw({2, 0}), Bytes{}, kOk},
-        {"short blob, all in the read-ahead", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
-        {"big blob", w().Blob(big).ToBytes(), big, kOk},
-        {"cut big blob", w().Int32(static_cast<std::int32_t>(big.size()) + 1).Raw(big).ToBytes(), Bytes{}, kReadError},
-        {"length -1", w().Int8(-1).Raw(Pattern(8)).ToBytes(), Bytes{}, kNoMemory},
-        {"string tag for the length", Raw({6, 1, 'a'}), Bytes{}, kInvalidValue},
-    };
+    const std::vector<ValueCase<Bytes>> cases = PiecewiseBlobCases();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = c.bytes;
