@@ -98,7 +98,8 @@ std::string TextFileReader::ReadLine() {
     }
 }
 
-TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode, ReplacingFile::Sync sync)
+    : path_(path), mode_(mode), sync_(sync) {
     switch (mode) {
         case Mode::Create:
             file_ = OpenOrThrow(path, NativeFile::Open::CreateOrEmpty);
@@ -145,7 +146,7 @@ void TextFileWriter::Close() {
     if (closed_) return;
     closed_ = true;
     if (Replaces()) {
-        ReplaceFileAtomically(path_, pending_);
+        ReplaceFileAtomically(path_, pending_, sync_);
         return;
     }
     try {

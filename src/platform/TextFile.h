@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ReplacingFile.h"
+
 namespace morvex {
 
 class NativeFile;
@@ -42,7 +44,8 @@ public:
         // old file only when whole. A writer dropped without Close leaves the file as it was.
         AppendReplacing,
     };
-    TextFileWriter(const std::string& path, Mode mode);
+    // sync is for the replacing modes: Unsynced leaves putting the new file on the disk to a later PutOnDisk.
+    TextFileWriter(const std::string& path, Mode mode, ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
     ~TextFileWriter();  // closes without reporting; call Close() to learn of a failure
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -56,6 +59,7 @@ private:
 
     std::string path_;
     Mode mode_;
+    ReplacingFile::Sync sync_;
     std::unique_ptr<NativeFile> file_;
     std::string pending_;
     bool closed_ = false;
