@@ -290,20 +290,15 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
     RemoveJournal(exeFolder);
     try {
         if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
-        std::vector<std::string> copies;
         for (std::size_t i = 0; i < journal.files.size(); ++i) {
             JournalFile& file = journal.files[i];
             const std::string target = journal.modFolder + "\\" + file.path;
             if (!FileExists(target)) continue;
             const std::string copy = JournalCopyPath(exeFolder, i);
-            if (!CopyFileReplacing(target, copy, ReplacingFile::Sync::Unsynced)) throw EInOutError(syserr::LastError());
+            if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
             // What the copy holds is what a put-back will give back.
             file.before = FingerprintOfFile(copy);
-            copies.push_back(copy);
         }
-        // The journal barrier: the copies and their folder on the disk together, then the journal that names them.
-        copies.push_back(JournalCopiesPath(exeFolder));
-        if (!PutOnDisk(copies)) throw EInOutError(syserr::LastError());
         WriteJournal(exeFolder, journal);
     } catch (...) {
         RemoveJournal(exeFolder);

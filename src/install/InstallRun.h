@@ -7,7 +7,6 @@
 
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
-#include "platform/ReplacingFile.h"
 
 namespace morvex {
 
@@ -15,11 +14,6 @@ namespace morvex {
 inline constexpr char kUnitListFile[] = "data\\export_descr_unit.txt";
 inline constexpr char kNameFile[] = "data\\text\\export_units.txt";
 inline constexpr char kModelFile[] = "data\\descr_model_battle.txt";
-
-// How the stages write the mod's files: without waiting for the disk at each one. The journal's copies are on the
-// disk before the first change, so a power cut before the end is put back from them; JournalKeeper::MarkComplete puts
-// every changed file on the disk together before the journal says the install is complete.
-inline constexpr ReplacingFile::Sync kModChangeSync = ReplacingFile::Sync::Unsynced;
 
 class JournalKeeper;
 

@@ -1,8 +1,6 @@
 #include "install/JournalKeeper.h"
 
 #include <exception>
-#include <string>
-#include <vector>
 
 #include "install/InsertUnit.h"
 #include "install/InstallPlan.h"
@@ -10,7 +8,6 @@
 #include "install/InstallRecording.h"
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
-#include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
@@ -58,11 +55,6 @@ bool JournalKeeper::Lists(const std::string& relative) const {
 }
 
 void JournalKeeper::MarkComplete() {
-    // The change barrier: the stages wrote the mod's files without waiting (kModChangeSync).
-    std::vector<std::string> changed;
-    for (const JournalFile& file : journal_.files) changed.push_back(run_.ModFile(file.path));
-    for (const std::string& folder : journal_.createdFolders) changed.push_back(run_.ModFile(folder));
-    if (!PutOnDisk(changed)) throw EInOutError(syserr::LastError());
     for (JournalFile& file : journal_.files) file.after = FingerprintOfFile(run_.ModFile(file.path));
     // The record first: a run cut short between the two is put back, and its record then says so.
     RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);

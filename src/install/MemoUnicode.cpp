@@ -41,9 +41,9 @@ void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
     if (const std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.SetText(*text);
 }
 
-void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName, ReplacingFile::Sync sync) const {
+void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
     const std::string bytes = UnicodeFileBytes(text_.Text());
-    FileReplaceStream file(fileName, sync);
+    FileReplaceStream file(fileName);
     file.WriteBuffer(bytes.data(), bytes.size());
     file.Commit();
 }

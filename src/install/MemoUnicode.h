@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ReplacingFile.h"
 #include "platform/TextBlock.h"
 
 namespace morvex {
@@ -27,9 +26,8 @@ public:
     // fewer than two bytes too) leaves the document as it was. "Cannot open file %s" when it cannot be read.
     void LoadUnicodeFile(const std::string& fileName);
     // Writes the mark and the text, creating the file or replacing it whole: "Cannot create file %s" or "Stream
-    // write error", and the old file as it was, when that fails. Unsynced leaves putting it on the disk to a later
-    // PutOnDisk.
-    void SaveUnicodeFile(const std::string& fileName, ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk) const;
+    // write error", and the old file as it was, when that fails.
+    void SaveUnicodeFile(const std::string& fileName) const;
 
 private:
     Utf16TextBlock text_;

@@ -46,7 +46,7 @@ std::vector<std::string> ModelEntryLines(const InstallRequest& request) {
 void AppendModelEntry(const InstallRun& run) {
     run.Status(installtext::kWritingModelEntry);
     run.Changing(kModelFile);
-    TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing, kModChangeSync);
+    TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing);
     for (const std::string& line : ModelEntryLines(run.request)) modelFile.WriteLine(line);
     modelFile.Close();
 }

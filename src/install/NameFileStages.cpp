@@ -28,7 +28,7 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
 
     run.Status(installtext::kWritingNameFile);
     run.Changing(kNameFile);
-    names.SaveUnicodeFile(nameFile, kModChangeSync);
+    names.SaveUnicodeFile(nameFile);
 }
 
 }  // namespace morvex

@@ -27,9 +27,8 @@ std::string InfoFolder(const std::string& faction) {
 
 // A copy or folder that cannot be made stops the install, and its changes are put back: the mod would otherwise keep
 // an entry naming a file that is not there.
-void Copy(const std::string& source, const std::string& target,
-          ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk) {
-    if (!CopyFileReplacing(source, target, sync)) throw EInOutError(syserr::LastError());
+void Copy(const std::string& source, const std::string& target) {
+    if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
 }
 void MakeFolder(const std::string& path) {
     if (!ForceDirectories(path)) throw EInOutError(syserr::LastError());
@@ -39,7 +38,7 @@ void MakeFolder(const std::string& path) {
 void CopyIntoMod(const InstallRun& run, const std::string& source, const std::string& relativeTarget) {
     if (!FileExists(source)) return;
     run.Changing(relativeTarget);
-    Copy(source, run.ModFile(relativeTarget), kModChangeSync);
+    Copy(source, run.ModFile(relativeTarget));
 }
 
 // Backs the target up first when it exists, then copies the source over it.

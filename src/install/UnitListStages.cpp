@@ -40,7 +40,7 @@ std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedE
 
 void AppendUnitEntry(const InstallRun& run) {
     run.Changing(kUnitListFile);
-    TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing, kModChangeSync);
+    TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
     for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
     unitList.Close();
 }

@@ -6,8 +6,8 @@
 
 namespace morvex {
 
-bool CopyFileReplacing(const std::string& from, const std::string& to, ReplacingFile::Sync sync) {
-    ReplacingFile file(to, ReplacingFile::Purpose::Copy, sync);
+bool CopyFileReplacing(const std::string& from, const std::string& to) {
+    ReplacingFile file(to, ReplacingFile::Purpose::Copy);
     int error = file.Begin();
     if (error == 0) error = file.CopyFrom(from);
     if (error == 0) error = file.Commit();
@@ -16,8 +16,8 @@ bool CopyFileReplacing(const std::string& from, const std::string& to, Replacing
     return error == 0;
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes, ReplacingFile::Sync sync) {
-    ReplacingFile file(path, ReplacingFile::Purpose::Write, sync);
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+    ReplacingFile file(path);
     int error = file.Begin();
     if (error == 0) error = file.Write(bytes.data(), bytes.size());
     if (error == 0) error = file.Commit();

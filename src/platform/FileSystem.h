@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ReplacingFile.h"
-
 namespace morvex {
 
 bool FileExists(const std::string& path);       // an existing file, not a folder
@@ -21,9 +19,8 @@ bool FileIsWritable(const std::string& path);
 bool FolderIsWritable(const std::string& path);
 
 // Copies from onto to, replacing it. On failure to stays as it was and syserr::LastError() gives the reason. Never
-// throws. Unsynced leaves putting the copy on the disk to a later PutOnDisk.
-bool CopyFileReplacing(const std::string& from, const std::string& to,
-                       ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
+// throws.
+bool CopyFileReplacing(const std::string& from, const std::string& to);
 
 // Creates every missing folder on the path, from the outermost. On failure the folders made before it stay and
 // syserr::LastError() gives the reason. Never throws.
@@ -37,15 +34,8 @@ bool RemoveFile(const std::string& path);
 bool RemoveEmptyFolder(const std::string& path);
 
 // Replaces the file with exactly these bytes through a temporary file beside it and an atomic rename: the old file
-// stays whole on every failure. Throws EInOutError with the system error number. Unsynced as for CopyFileReplacing.
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
-
-// Puts files and folders written without syncing on the disk together: each one's bytes, and the entry that names it
-// in its folder. All are sent to the disk before the first is waited for, so that a group costs about one wait
-// rather than one each. A path that is not there, or is neither a file nor a folder, is passed over. False, with
-// syserr::LastError() giving the reason, when one cannot be put on the disk. Never throws.
-bool PutOnDisk(const std::vector<std::string>& paths);
+// stays whole on every failure. Throws EInOutError with the system error number.
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // The process's current folder, as a program text.
 std::string GetCurrentDir();

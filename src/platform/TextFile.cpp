@@ -98,8 +98,7 @@ std::string TextFileReader::ReadLine() {
     }
 }
 
-TextFileWriter::TextFileWriter(const std::string& path, Mode mode, ReplacingFile::Sync sync)
-    : path_(path), mode_(mode), sync_(sync) {
+TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path), mode_(mode) {
     switch (mode) {
         case Mode::Create:
             file_ = OpenOrThrow(path, NativeFile::Open::CreateOrEmpty);
@@ -146,7 +145,7 @@ void TextFileWriter::Close() {
     if (closed_) return;
     closed_ = true;
     if (Replaces()) {
-        ReplaceFileAtomically(path_, pending_, sync_);
+        ReplaceFileAtomically(path_, pending_);
         return;
     }
     try {

@@ -8,8 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ReplacingFile.h"
-
 namespace morvex {
 
 class NativeFile;
@@ -44,8 +42,7 @@ public:
         // old file only when whole. A writer dropped without Close leaves the file as it was.
         AppendReplacing,
     };
-    // sync is for the replacing modes: Unsynced leaves putting the new file on the disk to a later PutOnDisk.
-    TextFileWriter(const std::string& path, Mode mode, ReplacingFile::Sync sync = ReplacingFile::Sync::ToDisk);
+    TextFileWriter(const std::string& path, Mode mode);
     ~TextFileWriter();  // closes without reporting; call Close() to learn of a failure
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -59,7 +56,6 @@ private:
 
     std::string path_;
     Mode mode_;
-    ReplacingFile::Sync sync_;
     std::unique_ptr<NativeFile> file_;
     std::string pending_;
     bool closed_ = false;

@@ -62,23 +62,6 @@ TEST(FileSystem, CopyOntoAFullDiskLeavesTheTargetWhole) {
     EXPECT_EQ(ReadBytes(disk.File("target.bin")), "old");
 }
 
-// Files copied without syncing are whole and go to the disk with their folder; what is not there, and a pipe (which a
-// read-only open would wait on for ever), are passed over.
-TEST(FileSystem, PutOnDiskTakesFilesAndFoldersAndPassesOverTheRest) {
-    test::TempDir dir;
-    std::ofstream(dir.Path() / "from.bin") << "journal copy";
-    fs::create_directory(dir.Path() / "Copies");
-    ASSERT_TRUE(CopyFileReplacing(dir.File("from.bin"), dir.File("Copies\\0.bin"), ReplacingFile::Sync::Unsynced));
-    EXPECT_EQ(ReadBytes((dir.Path() / "Copies" / "0.bin").string()), "journal copy");
-    std::vector<std::string> paths = {dir.File("Copies\\0.bin"), dir.File("Copies"), dir.File("missing.bin")};
-#ifndef _WIN32
-    ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0600), 0);
-    paths.push_back(dir.File("pipe"));
-#endif
-    EXPECT_TRUE(PutOnDisk(paths));
-    EXPECT_TRUE(PutOnDisk({}));
-}
-
 TEST(FileSystem, ForceDirectoriesMakesEveryMissingFolder) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "Data");

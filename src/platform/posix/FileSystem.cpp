@@ -5,16 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/FaultInjection.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
-#include "platform/posix/Descriptor.h"
 
 namespace morvex {
 
@@ -111,61 +108,6 @@ std::string ExecutablePath() {
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return {};
     return Utf8ToAnsi(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
-}
-
-namespace {
-
-struct OpenForSync {
-    int fd;
-    std::string path;  // native
-};
-
-std::string NativeFolderOf(const std::string& native) {
-    const std::size_t slash = native.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return native.substr(0, slash == 0 ? 1 : slash);
-}
-
-}  // namespace
-
-bool PutOnDisk(const std::vector<std::string>& paths) {
-    // Each path, then the folders that name them, each once.
-    std::vector<std::string> files, folders;
-    for (const std::string& path : paths) {
-        const std::string native = ToNativePath(path);
-        struct stat info {};
-        // Only files and folders: opening a pipe to read would wait for a writer.
-        if (stat(native.c_str(), &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) continue;
-        (S_ISDIR(info.st_mode) ? folders : files).push_back(native);
-        folders.push_back(NativeFolderOf(native));
-    }
-    std::sort(folders.begin(), folders.end());
-    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
-
-    int error = 0;
-    std::vector<OpenForSync> open;
-    auto openAll = [&](const std::vector<std::string>& natives, int flags) {
-        for (const std::string& native : natives) {
-            const int fd = posix::OpenRetrying(native.c_str(), flags | O_RDONLY | O_CLOEXEC);
-            if (fd >= 0) {
-                open.push_back({fd, native});
-            } else if (error == 0) {
-                error = syserr::LastError(native);
-            }
-        }
-    };
-    openAll(files, 0);
-    openAll(folders, O_DIRECTORY);
-#ifdef __linux__
-    // Every file's writing begun first, so that the waits below overlap.
-    for (const OpenForSync& file : open) sync_file_range(file.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-#endif
-    for (const OpenForSync& file : open) {
-        if (fsync(file.fd) != 0 && error == 0) error = syserr::LastError(file.path);
-        ::close(file.fd);
-    }
-    if (error != 0) syserr::SetLastError(error);
-    return error == 0;
 }
 
 }  // namespace morvex

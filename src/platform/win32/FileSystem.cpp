@@ -109,24 +109,4 @@ std::string ExecutablePath() {
     }
 }
 
-bool PutOnDisk(const std::vector<std::string>& paths) {
-    // NTFS keeps folder entries in its own journal: only the files' bytes need sending. Windows has no way to begin
-    // them all first; each flush waits for its own file.
-    int error = 0;
-    for (const std::string& path : paths) {
-        if (!FileExists(path)) continue;
-        const HANDLE file =
-            CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE) {
-            if (error == 0) error = syserr::LastError();
-            continue;
-        }
-        if (!FlushFileBuffers(file) && error == 0) error = syserr::LastError();
-        CloseHandle(file);
-    }
-    if (error != 0) syserr::SetLastError(error);
-    return error == 0;
-}
-
 }  // namespace morvex
