@@ -18,7 +18,7 @@ namespace morvex::bench {
 // A benchmark whose ratio is noisy on a shared machine runs in this many repetitions, with only their aggregates
 // reported, and the ratio takes its median: one slow stretch of the machine then decides nothing. Both sides of a
 // ratio run the same way, interleaved (RepetitionOrder::Interleaved).
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 9;
 
 enum class RepetitionOrder {
     AsRegistered,  // each benchmark's repetitions run one after another, in the order the benchmarks are registered
