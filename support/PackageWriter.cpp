@@ -3,21 +3,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "package/PackageLayout.h"
 #include "platform/CodePage.h"
 
 namespace morvex::test {
 
 namespace {
-
-constexpr std::uint8_t kTagInt8 = 2;
-constexpr std::uint8_t kTagInt16 = 3;
-constexpr std::uint8_t kTagInt32 = 4;
-constexpr std::uint8_t kTagString = 6;
-constexpr std::uint8_t kTagFalse = 8;
-constexpr std::uint8_t kTagTrue = 9;
-constexpr std::uint8_t kTagLongString = 12;
-constexpr std::uint8_t kTagWideString = 18;
-constexpr std::uint8_t kTagUtf8String = 20;
 
 bool IsStringField(Field field) {
     switch (field) {

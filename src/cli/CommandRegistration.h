@@ -20,6 +20,7 @@ void AddInstallCommand(CLI::App& app, Action& chosen);
 void AddRestoreCommand(CLI::App& app, Action& chosen);
 void AddHistoryCommand(CLI::App& app, Action& chosen);
 void AddUninstallCommand(CLI::App& app, Action& chosen);
+void AddPackCommand(CLI::App& app, Action& chosen);
 
 // After a failed install or check: when the last install was left unfinished, says on standard error that
 // "morvex restore" puts its mod back (the install's own message speaks of the window program's next start).

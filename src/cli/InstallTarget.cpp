@@ -15,12 +15,16 @@
 
 namespace morvex::cli {
 
-void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
+void AddModOptions(CLI::App& command, InstallTargetOptions& options) {
     CLI::Option* mod = command.add_option("--mod", options.mod, "The mod's folder")->type_name("FOLDER");
     CLI::Option* name =
         command.add_option("--mod-name", options.modName, "A mod of options.ini, by its name")->type_name("NAME");
     mod->excludes(name);
     name->excludes(mod);
+}
+
+void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
+    AddModOptions(command, options);
     CLI::Option* folder =
         command
             .add_option("--switch-folder", options.switchFolder,

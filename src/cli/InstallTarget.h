@@ -19,7 +19,9 @@ struct InstallTargetOptions {
     bool relative = false;
 };
 
-// --mod FOLDER | --mod-name NAME, exactly one; --switch-folder NAME | --relative, at most one.
+// --mod FOLDER | --mod-name NAME, exactly one.
+void AddModOptions(CLI::App& command, InstallTargetOptions& options);
+// The same, and --switch-folder NAME | --relative, at most one.
 void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options);
 
 // The choices the install dialog would hold.

@@ -50,7 +50,8 @@ int Run(int argc, char** argv) {
 
     CLI::App app(
         "Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod "
-        "back as it was before the last install, and take any install of the history out again.",
+        "back as it was before the last install, take any install of the history out again, and pack a unit of "
+        "a mod.",
         "morvex");
     app.require_subcommand(1);
     Action chosen;
@@ -61,6 +62,7 @@ int Run(int argc, char** argv) {
     AddRestoreCommand(app, chosen);
     AddHistoryCommand(app, chosen);
     AddUninstallCommand(app, chosen);
+    AddPackCommand(app, chosen);
 
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // CLI11 would call a word that names no command a missing command.

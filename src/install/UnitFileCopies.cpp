@@ -62,13 +62,19 @@ std::string CardName(const std::string& dictName) {
 std::string InfoName(const std::string& dictName) {
     return dictName + "_INFO.TGA";
 }
+std::string CardPlace(const std::string& faction, const std::string& dictName) {
+    return CardFolder(faction) + "\\" + CardName(dictName);
+}
+std::string InfoPlace(const std::string& faction, const std::string& dictName) {
+    return InfoFolder(faction) + "\\" + InfoName(dictName);
+}
 
 std::vector<std::string> UnitFileTargets(const InstallRequest& request, const std::string& dictName) {
     std::vector<std::string> targets{ModelTarget(request.modelName)};
     for (const std::string& faction : request.factions) {
         targets.push_back(std::string(kTextureFolder) + "\\" + TextureName(request.modelName, faction));
-        targets.push_back(CardFolder(faction) + "\\" + CardName(dictName));
-        targets.push_back(InfoFolder(faction) + "\\" + InfoName(dictName));
+        targets.push_back(CardPlace(faction, dictName));
+        targets.push_back(InfoPlace(faction, dictName));
     }
     return targets;
 }

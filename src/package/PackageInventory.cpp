@@ -31,7 +31,7 @@ void ReadPackageInventory(const std::string& fileName, InventoryReach reach, Pac
     PackageReader reader(fileName);
     into.formatTag = reader.ReadString();
     SkipHeader(reader);
-    for (int i = 0; i < 6; ++i) into.captions.push_back(reader.ReadString());
+    for (int i = 0; i < kDisplayStringCount; ++i) into.captions.push_back(reader.ReadString());
     SkipExtras(reader);
 
     const std::int32_t cardSets = reader.ReadInteger();

@@ -6,6 +6,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "package/PackageLayout.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileReplaceStream.h"
@@ -16,18 +17,6 @@
 namespace morvex {
 
 namespace {
-
-enum Tag : std::uint8_t {
-    kTagInt8 = 2,
-    kTagInt16 = 3,
-    kTagInt32 = 4,
-    kTagString = 6,
-    kTagFalse = 8,
-    kTagTrue = 9,
-    kTagLongString = 12,
-    kTagWideString = 18,
-    kTagUtf8String = 20,
-};
 
 [[noreturn]] void FailStreamRead() {
     throw EReadError(messages::kStreamReadError);

@@ -50,14 +50,24 @@ std::string ExeFolderOf(const std::string& executablePath) {
     return executablePath.substr(0, atRoot ? at + 1 : at);
 }
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
+namespace {
 #ifdef _WIN32
-    constexpr char kSystemDelimiter = '\\';
+constexpr char kSystemDelimiter = '\\';
 #else
-    constexpr char kSystemDelimiter = '/';
+constexpr char kSystemDelimiter = '/';
 #endif
+}  // namespace
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
     if (!folder.empty() && IsPathDelimiter(folder.back())) return folder + name;
     return folder + kSystemDelimiter + name;
+}
+
+std::string ShownPath(std::string path) {
+    for (char& c : path) {
+        if (IsPathDelimiter(c)) c = kSystemDelimiter;
+    }
+    return path;
 }
 
 PathParts SplitPath(const std::string& path) {

@@ -24,6 +24,8 @@ std::string ExeFolderOf(const std::string& executablePath);
 // The name inside the folder: joined with the system's own delimiter ("\" on Windows, "/" elsewhere, as the system
 // spells the folders it hands out), or with none when the folder already ends with one.
 std::string JoinPath(const std::string& folder, const std::string& name);
+// A path as the user reads it on this system: every delimiter the system's own.
+std::string ShownPath(std::string path);
 
 // A path taken apart into its root ("/", "C:\", "C:" or "" for a relative path) and the names below it; runs of
 // delimiters count as one.

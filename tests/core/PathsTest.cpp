@@ -34,8 +34,10 @@ TEST(Paths, TakesPathTextsApart) {
 TEST(Paths, JoinAndSplit) {
 #ifdef _WIN32
     EXPECT_EQ(JoinPath("C:\\Lib", "units"), "C:\\Lib\\units");
+    EXPECT_EQ(ShownPath("C:/Mods\\East/data\\x.txt"), "C:\\Mods\\East\\data\\x.txt");
 #else
     EXPECT_EQ(JoinPath("/lib", "units"), "/lib/units");
+    EXPECT_EQ(ShownPath("/mods/East\\data\\x.txt"), "/mods/East/data/x.txt");
 #endif
     EXPECT_EQ(JoinPath("C:\\", "units"), "C:\\units");
     EXPECT_EQ(JoinPath("/", "units"), "/units");

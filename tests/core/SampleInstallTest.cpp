@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "support/FileBytes.h"
 #include "support/InstallFixture.h"
+#include "support/KeptDetails.h"
 #include "support/ModFolder.h"
 #include "support/PackageWriter.h"
 #include "support/RecordingInstallSink.h"
@@ -22,32 +23,7 @@
 namespace morvex {
 namespace {
 
-// What the main window and the install dialog keep of a package's details: the factions and the text blocks.
-class KeptDetails : public PackageDetailsSink {
-public:
-    void ClearFactions() override { factions.clear(); }
-    void AddFaction(const std::string& faction) override { factions.push_back(faction); }
-    void ClearTextBlocks() override {
-        modelEntry.clear();
-        unitEntry.clear();
-        unitNames.clear();
-    }
-    void AddLine(TextBlockKind block, const std::string& line) override {
-        switch (block) {
-            case TextBlockKind::ModelEntry:
-                modelEntry.push_back(line);
-                break;
-            case TextBlockKind::UnitEntry:
-                unitEntry.push_back(line);
-                break;
-            case TextBlockKind::UnitNames:
-                unitNames.push_back(line);
-                break;
-        }
-    }
-
-    std::vector<std::string> factions, modelEntry, unitEntry, unitNames;
-};
+using test::KeptDetails;
 
 // The sample mod that the program is first opened on takes an install of every sample unit, one after the other,
 // as a user would make them: each package's details read into the temp folder, then the install.

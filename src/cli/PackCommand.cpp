@@ -1,0 +1,120 @@
+// morvex pack (--mod FOLDER | --mod-name NAME) --unit TYPE --output FILE [--title ...] [--json]: makes a package of a
+// unit that a mod holds, as an install of that package would put it back: its entries, its name lines, its model,
+// textures and cards. The package is written through a temporary file that takes its place only when whole; when
+// the mod lacks something, the message names it and nothing is written.
+
+#include <CLI/CLI.hpp>
+#include <memory>
+#include <optional>
+
+#include "cli/CommandRegistration.h"
+#include "cli/ExitStatus.h"
+#include "cli/InstallTarget.h"
+#include "cli/JsonWriter.h"
+#include "cli/Terminal.h"
+#include "cli/TextTable.h"
+#include "pack/PackUnit.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/SysUtils.h"
+
+namespace morvex::cli {
+
+namespace {
+
+struct PackOptions {
+    InstallTargetOptions target;
+    std::string unit;
+    std::string output;
+    std::optional<std::string> title;
+    std::string unitAuthor, packAuthor, unitVersion, comment;
+    std::optional<std::string> sourceMod;
+    bool json = false;
+};
+
+void FileJson(JsonWriter& json, const char* key, const GatheredFile& file) {
+    json.Key(key).BeginObject().Key("path").String(ShownPath(file.path)).Key("size").Number(file.size).EndObject();
+}
+
+void PrintJson(const std::string& output, const PackageContents& contents, const ModUnit& unit) {
+    JsonWriter json;
+    json.BeginObject().Key("package").String(output);
+    json.Key("unitType").String(unit.unitType).Key("dictionary").String(unit.dictName);
+    json.Key("unitTitle").String(contents.unitTitle).Key("sourceMod").String(contents.sourceMod);
+    json.Key("modelName").String(unit.modelName).Key("skeletonName").String(unit.skeletonName);
+    FileJson(json, "model", unit.model);
+    json.Key("factions").BeginArray();
+    for (const GatheredFaction& faction : unit.factions) {
+        json.BeginObject().Key("name").String(faction.name);
+        FileJson(json, "texture", faction.texture);
+        FileJson(json, "unitCard", faction.unitCard);
+        FileJson(json, "infoCard", faction.infoCard);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("modelEntryLines").Strings(unit.modelEntryLines);
+    json.Key("unitEntryLines").Strings(unit.unitEntryLines);
+    json.Key("unitNameLines").Strings(unit.unitNameLines);
+    json.EndObject();
+    PrintUtf8(json.Text());
+}
+
+void PrintText(const std::string& output, const PackageContents& contents, const ModUnit& unit) {
+    std::vector<std::string> factions;
+    for (const GatheredFaction& faction : unit.factions) factions.push_back(faction.name);
+    TextTable fields({"", ""});
+    fields.AddRow({"Package:", output});
+    fields.AddRow({"Unit:", contents.unitTitle + " (" + unit.unitType + ")"});
+    fields.AddRow({"Source mod:", contents.sourceMod});
+    fields.AddRow({"Model:", unit.modelName + ", skeleton " + unit.skeletonName});
+    fields.AddRow({"Model file:", ShownPath(unit.model.path) + " (" +
+                                      IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
+    fields.AddRow({"Factions:", CommaJoined(factions)});
+    fields.AddRow({"Lines:", IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())) + " unit entry, " +
+                                 IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())) + " model entry, " +
+                                 IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size())) + " name lines"});
+    const std::string text = fields.Text();
+    PrintUtf8(text.substr(text.find('\n') + 1));
+}
+
+int RunPack(const PackOptions& options) {
+    const InstallTarget target = ResolveInstallTarget(options.target);
+    const std::string unitType = ArgumentToAnsi(options.unit, "The unit type");
+    const std::string output = AbsolutePath(GetCurrentDir(), ArgumentToAnsi(options.output, "The package file"));
+    PackLabels labels;
+    if (options.title) labels.title = ArgumentToAnsi(*options.title, "The title");
+    labels.sourceMod = options.sourceMod        ? ArgumentToAnsi(*options.sourceMod, "The source mod")
+                       : target.modName.empty() ? LastComponent(target.modFolder)
+                                                : target.modName;
+    labels.unitAuthor = ArgumentToAnsi(options.unitAuthor, "The unit author");
+    labels.packAuthor = ArgumentToAnsi(options.packAuthor, "The pack author");
+    labels.unitVersion = ArgumentToAnsi(options.unitVersion, "The unit version");
+    labels.comment = ArgumentToAnsi(options.comment, "The comment");
+
+    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output);
+    options.json ? PrintJson(output, packed.contents, packed.unit) : PrintText(output, packed.contents, packed.unit);
+    return kSucceeded;
+}
+
+}  // namespace
+
+void AddPackCommand(CLI::App& app, Action& chosen) {
+    auto options = std::make_shared<PackOptions>();
+    CLI::App* command = app.add_subcommand(
+        "pack", "Make a package of a unit that a mod holds: its entries, name lines, model, textures and cards");
+    AddModOptions(*command, options->target);
+    command->add_option("--unit", options->unit, "The unit's type, as its type line names it (letter case aside)")
+        ->type_name("TYPE")
+        ->required();
+    command->add_option("--output", options->output, "The package file to write")->type_name("FILE")->required();
+    command->add_option("--title", options->title, "The unit's title (default: its name in export_units.txt)");
+    command->add_option("--unit-author", options->unitAuthor, "The unit's author");
+    command->add_option("--pack-author", options->packAuthor, "The package's author");
+    command->add_option("--unit-version", options->unitVersion, "The unit's version");
+    command->add_option("--comment", options->comment, "A comment");
+    command->add_option("--source-mod", options->sourceMod, "The mod the unit comes from (default: the mod's name)");
+    command->add_flag("--json", options->json, "Print what was gathered as JSON");
+    command->callback([options, &chosen] { chosen = [options] { return RunPack(*options); }; });
+}
+
+}  // namespace morvex::cli
