@@ -6,7 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "platform/FileSystem.h"
 
@@ -23,9 +25,23 @@ void FlushFileSystem() {
 
 }  // namespace
 
-bool ReadBenchmarkOptions(int& argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    return !benchmark::ReportUnrecognizedArguments(argc, argv);
+bool ReadBenchmarkOptions(int& argc, char** argv, RepetitionOrder order) {
+    if (order == RepetitionOrder::AsRegistered) {
+        benchmark::Initialize(&argc, argv);
+        return !benchmark::ReportUnrecognizedArguments(argc, argv);
+    }
+    // The interleaving goes first, as if given first on the command line, so that the caller's own arguments win.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    const bool known = !benchmark::ReportUnrecognizedArguments(count, arguments.data());
+    // What Initialize left is the program's own, back in the caller's argv.
+    std::copy(arguments.begin(), arguments.begin() + count, argv);
+    argv[count] = nullptr;  // count is at most argc: the interleaving was taken out
+    argc = count;
+    return known;
 }
 
 bool RunBenchmarks(RatioReporter& reporter, const std::string& folder) {

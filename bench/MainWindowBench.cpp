@@ -72,6 +72,10 @@ void BM_MainWindowStart(benchmark::State& state) {
         const bool listed = StartTheWindows(kPackages);
         state.PauseTiming();
         morvex::DestroyWindows();
+        // What the windows left to the event loop (deferred deletes, timers' last events) is done here, not in the
+        // next start's time.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
         state.ResumeTiming();
         if (!listed) {
             state.SkipWithError("the main window did not list the library");
@@ -91,8 +95,11 @@ void BM_CoreScan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPackages);
 }
 
-BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoreScan)->Unit(benchmark::kMillisecond);
+// Both sides alike: the library's files already in the cache from the memory probe before, the median of the
+// repetitions.
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_MainWindowStart)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CoreScan)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 double ResidentBytes() {
     long pages = 0, resident = 0;
@@ -117,7 +124,7 @@ double ListingGrowth() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     morvex::test::TempDir dir;
     // The folder views start at the user's desktop: a fresh home keeps them off the real one.

@@ -1,6 +1,10 @@
-// How fast PackageReader reads a whole 100 MB package (every field, every blob into the one buffer) compared with a
+// How fast PackageReader reads a whole 100 MB package (every field, every blob a piece at a time) compared with a
 // plain loop of 4096-byte reads of the same file, the least any reader must do, and with 1 MiB reads, which make
 // fewer system calls. Prints reader / plain at the end.
+//
+// The blobs are taken as the program takes its big ones, in pieces through the reader's one buffer on their way to
+// their files, so both sides bring the same bytes into one reused buffer of 1 MiB. Reading a 32 MB model whole into
+// memory, which the program never does, would time fresh memory being faulted in and filled rather than reading.
 
 #include <benchmark/benchmark.h>
 
@@ -39,16 +43,15 @@ void WritePackage(const std::string& path) {
     g_size = package.Size();
 }
 
-// The whole layout, each value read and dropped; blobs go through the one buffer.
+// The whole layout, each value read and dropped; blobs pass through the reader's piece buffer.
 std::uint64_t ReadPackage(const std::string& path) {
     morvex::PackageReader reader(path);
-    std::vector<std::uint8_t> buffer;
     std::uint64_t blobBytes = 0;
-    auto blob = [&] {
-        reader.ReadBlob(buffer);
-        blobBytes += buffer.size();
-        benchmark::DoNotOptimize(buffer.data());
+    const morvex::PackageReader::PieceTaker take = [&](const std::uint8_t* piece, std::size_t size) {
+        benchmark::DoNotOptimize(piece);
+        blobBytes += size;
     };
+    auto blob = [&] { reader.ReadBlobInPieces(take); };
     auto lines = [&] {
         for (std::int32_t i = 0, count = reader.ReadInteger(); i < count; ++i)
             benchmark::DoNotOptimize(reader.ReadString());
@@ -107,14 +110,15 @@ void BM_PlainMegabyteReads(benchmark::State& state) {
     PlainReads(state, 1024 * 1024);
 }
 
-BENCHMARK(BM_PackageReader)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainBlockReads)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond);
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_PackageReader)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainBlockReads)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainMegabyteReads)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
 
     morvex::test::TempDir dir;
     g_path = dir.File("bench.morvex");

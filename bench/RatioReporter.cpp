@@ -24,7 +24,9 @@ RatioReporter::RatioReporter() : ConsoleReporter(StdoutIsTerminal() ? OO_ColorTa
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
+        // A benchmark run in repetitions is taken at its median: the aggregates are reported after the repetitions.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((run.run_type == Run::RT_Iteration || median) && run.iterations > 0 && !run.error_occurred) {
             const double iterations = static_cast<double>(run.iterations);
             seconds_[run.run_name.function_name] = run.real_accumulated_time / iterations;
             cpuSeconds_[run.run_name.function_name] = run.cpu_accumulated_time / iterations;

@@ -18,7 +18,8 @@ public:
     RatioReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // 0 for a benchmark that did not run.
+    // Per iteration; the median of the repetitions for a benchmark run in repetitions. 0 for a benchmark that did not
+    // run.
     double Seconds(const std::string& name) const { return Find(seconds_, name); }
     double CpuSeconds(const std::string& name) const { return Find(cpuSeconds_, name); }
     // A benchmark whose work runs in a program of its own: the CPU time per iteration that its own clock cannot see.

@@ -93,14 +93,15 @@ void BM_CopyDecodedBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * kDecodedBytes);
 }
 
-BENCHMARK(BM_LoadTGA)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StbTGA)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CopyDecodedBytes)->Unit(benchmark::kMillisecond);
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_LoadTGA)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StbTGA)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CopyDecodedBytes)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!morvex::bench::ReadBenchmarkOptions(argc, argv)) return 1;
+    if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
     if (!DecodersAgree()) {
         std::fprintf(stderr, "LoadTGA and stb_image decode the benchmark file differently\n");
         return 1;

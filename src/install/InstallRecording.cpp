@@ -96,7 +96,8 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
         const JournalFile& journalled = journal.files[i];
         const std::string target = journal.modFolder + "\\" + journalled.path;
-        const FileFingerprint after = FingerprintOfFile(target);
+        // The journal marked complete knows it already: hashing the model and textures again would double the work.
+        const FileFingerprint after = journalled.after ? *journalled.after : FingerprintOfFile(target);
         if (after == journalled.before) continue;
         const std::string copy = JournalCopyPath(exeFolder, i);
         const std::u16string key = JournalPathKey(journalled.path);

@@ -17,8 +17,9 @@
 
 namespace morvex {
 
-// journal.historyId names the record; package is the package's file name (may be empty). Failures are the file
-// operations' own (EInOutError, "Cannot open file %s", ...): the install then puts the mod back.
+// journal.historyId names the record; package is the package's file name (may be empty). A file's fingerprint after
+// the install is taken from the journal when it has one. Failures are the file operations' own (EInOutError, "Cannot
+// open file %s", ...): the install then puts the mod back.
 void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package);
 
 // The lines as "<n>.add" holds them: UTF-16LE, each followed by CR LF.

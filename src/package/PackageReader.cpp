@@ -159,12 +159,18 @@ bool PackageReader::ReadBoolean() {
     return ReadByte() == kTagTrue;
 }
 
-void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
+std::uint64_t PackageReader::ReadBlobLength() {
     const std::int32_t length = ReadInteger();
     if (length < 0) FailOutOfMemory();
-    const auto count = static_cast<std::size_t>(length);
-    // A blob longer than the rest of the file would fail when its bytes run out; failing first spares the allocation.
+    const auto count = static_cast<std::uint64_t>(length);
+    // A blob longer than the rest of the file would fail when its bytes run out; failing first spares the allocation,
+    // and the file or the pieces a caller would start.
     RequireRemaining(count);
+    return count;
+}
+
+void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
+    const auto count = static_cast<std::size_t>(ReadBlobLength());
     Allocate([&] {
         if (count > buffer.capacity()) std::vector<std::uint8_t>().swap(buffer);  // never hold the old and new at once
         buffer.resize(count);
@@ -173,10 +179,7 @@ void PackageReader::ReadBlob(std::vector<std::uint8_t>& buffer) {
 }
 
 std::uint64_t PackageReader::SkipBlob() {
-    const std::int32_t length = ReadInteger();
-    if (length < 0) FailOutOfMemory();
-    const auto count = static_cast<std::uint64_t>(length);
-    RequireRemaining(count);
+    const std::uint64_t count = ReadBlobLength();
     if (count <= blockEnd_ - blockPos_) {
         blockPos_ += static_cast<std::size_t>(count);
     } else {
@@ -186,6 +189,35 @@ std::uint64_t PackageReader::SkipBlob() {
     }
     consumed_ += count;
     return count;
+}
+
+void PackageReader::ReadBlobInPieces(const PieceTaker& take) {
+    PassBlobPieces(ReadBlobLength(), take);
+}
+
+void PackageReader::PassBlobPieces(std::uint64_t count, const PieceTaker& take) {
+    // What the read-ahead holds of the blob first, then the rest straight from the file into the piece buffer.
+    const std::size_t ahead = static_cast<std::size_t>(std::min<std::uint64_t>(count, blockEnd_ - blockPos_));
+    if (ahead > 0) take(block_.data() + blockPos_, ahead);
+    blockPos_ += ahead;
+    consumed_ += ahead;
+    count -= ahead;
+    if (count == 0) return;
+    if (!stream_) FailStreamRead();
+    // Sized for this blob when it is small: a package of tiny blobs never asks for the whole piece.
+    const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, kPieceSize));
+    if (piece_.size() < wanted) Allocate([&] { piece_.resize(wanted); });
+    // The first piece ends where a block of the file ends, so that the system copies whole pages for the rest.
+    const auto intoBlock = static_cast<std::size_t>(consumed_ % kBlockSize);
+    std::size_t pieceSize = piece_.size() > intoBlock ? piece_.size() - intoBlock : piece_.size();
+    while (count > 0) {
+        const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, pieceSize));
+        pieceSize = piece_.size();
+        stream_->ReadBuffer(piece_.data(), size);
+        consumed_ += size;
+        take(piece_.data(), size);
+        count -= size;
+    }
 }
 
 }  // namespace morvex
@@ -203,33 +235,12 @@ void PackageReader::ReadBlobToFile(const std::string& path) {
 }
 
 void PackageReader::CopyBlobInto(const std::string& path) {
-    const std::int32_t length = ReadInteger();
-    if (length < 0) FailOutOfMemory();
-    std::uint64_t count = static_cast<std::uint64_t>(length);
     // Checked before the file is begun: a blob the package cannot hold costs no disk.
-    RequireRemaining(count);
+    const std::uint64_t count = ReadBlobLength();
     // Extracted files are made again from the package at every reading, so a power cut need not find them whole:
     // they are not forced to the disk before the rename.
     FileReplaceStream file(path, ReplacingFile::Sync::Unsynced);
-
-    const std::size_t ahead = static_cast<std::size_t>(std::min<std::uint64_t>(count, blockEnd_ - blockPos_));
-    file.WriteBuffer(block_.data() + blockPos_, ahead);
-    blockPos_ += ahead;
-    consumed_ += ahead;
-    count -= ahead;
-    if (count > 0) {
-        if (!stream_) FailStreamRead();
-        // Sized for this blob when it is small: a package of tiny blobs never asks for the whole piece.
-        const std::size_t wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count, kPieceSize));
-        if (piece_.size() < wanted) Allocate([&] { piece_.resize(wanted); });
-        while (count > 0) {
-            const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(count, piece_.size()));
-            stream_->ReadBuffer(piece_.data(), size);
-            consumed_ += size;
-            file.WriteBuffer(piece_.data(), size);
-            count -= size;
-        }
-    }
+    PassBlobPieces(count, [&](const std::uint8_t* piece, std::size_t size) { file.WriteBuffer(piece, size); });
     file.Commit();
 }
 

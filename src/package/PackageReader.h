@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // blob has been read to its end, and on any failure no file of that name is left, not even an older one.
     // "Cannot create file %s" and "Stream write error" come from the file.
     void ReadBlobToFile(const std::string& path);
+    // A Blob handed to take a piece at a time (at most 1 MiB each, in order, all through one buffer that is reused), for
+    // a caller that passes the bytes on rather than keeps them. Fails as ReadBlob does, before the first piece when the
+    // rest of the file cannot hold the blob; a failing read midway stops after the pieces already taken.
+    using PieceTaker = std::function<void(const std::uint8_t* piece, std::size_t size)>;
+    void ReadBlobInPieces(const PieceTaker& take);
     // Moves past a Blob without reading its bytes, as a reading that wants only the values around the big blobs does;
     // returns its length. Fails as ReadBlob does, and with "Stream read error" when the file is shorter than the blob.
     std::uint64_t SkipBlob();
@@ -50,7 +56,10 @@ private:
     std::int32_t ReadInt32();
     std::int32_t ReadIntegerWithTag(std::uint8_t tag);
     void Refill();
+    // A Blob's Integer length, checked against the rest of the file.
+    std::uint64_t ReadBlobLength();
     void CopyBlobInto(const std::string& path);
+    void PassBlobPieces(std::uint64_t count, const PieceTaker& take);
 
     static constexpr std::size_t kBlockSize = 4096;
     static constexpr std::size_t kPieceSize = 1 << 20;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -266,20 +267,26 @@ std::vector<std::string> FolderNames(const TempDir& dir) {
     return names;
 }
 
-// Each case finds a file of the blob's name from an earlier package: a blob that fails must not leave it to pass for
-// its own.
-TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
+// Blobs for the readers that pass a blob on in pieces: empty, short, one of several pieces whose first bytes come from
+// the read-ahead, and the failures, which must come before any piece.
+std::vector<ValueCase<Bytes>> PiecewiseBlobCases() {
     auto w = [] { return PackageWriter(); };
-    const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // more than one copy piece, beyond the read-ahead
-    const std::vector<ValueCase<Bytes>> cases = {
+    const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // three pieces beyond the read-ahead
+    return {
         {"length 0", Raw({2, 0}), Bytes{}, kOk},
-        {"short blob", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
+        {"short blob, all in the read-ahead", w().Blob("hello").ToBytes(), test::ToBytes("hello"), kOk},
         {"big blob, its first bytes from the read-ahead", w().Blob(big).ToBytes(), big, kOk},
         {"cut blob", Raw({2, 5, 'a', 'b'}), Bytes{}, kReadError},
         {"cut big blob", w().Int32(static_cast<std::int32_t>(big.size()) + 1).Raw(big).ToBytes(), Bytes{}, kReadError},
         {"length -1", w().Int8(-1).Raw(Pattern(8)).ToBytes(), Bytes{}, kNoMemory},
         {"string tag for the length", Raw({6, 1, 'a'}), Bytes{}, kInvalidValue},
     };
+}
+
+// Each case finds a file of the blob's name from an earlier package: a blob that fails must not leave it to pass for
+// its own.
+TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) {
+    const std::vector<ValueCase<Bytes>> cases = PiecewiseBlobCases();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes bytes = c.bytes;
@@ -295,6 +302,35 @@ TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) 
         }
         EXPECT_EQ(FolderNames(dir_), (std::vector<std::string>{"UNIT_HIGH.cas", "values.morvex"}));
         EXPECT_EQ(test::ReadBytes(target), Text(c.value));
+        EXPECT_TRUE(reader.ReadBoolean()) << "the blob did not consume exactly its own bytes";
+    }
+}
+
+// Pieces joined in order are the blob; none is larger than a MiB, all but the read-ahead's share one buffer, and a
+// length the file cannot hold fails before the first piece.
+TEST_F(PackageReaderTest, BlobsInPiecesAreTheirBytesInOrderThroughOneBuffer) {
+    const std::vector<ValueCase<Bytes>> cases = PiecewiseBlobCases();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = c.bytes;
+        if (c.failure.empty()) bytes.push_back(kSentinel);
+        PackageReader reader(Save(bytes));
+        Bytes joined;
+        std::vector<const std::uint8_t*> buffers;
+        const auto take = [&](const std::uint8_t* piece, std::size_t size) {
+            EXPECT_GT(size, 0u);
+            EXPECT_LE(size, std::size_t{1} << 20);
+            joined.insert(joined.end(), piece, piece + size);
+            buffers.push_back(piece);
+        };
+        ASSERT_EQ(Outcome([&] { reader.ReadBlobInPieces(take); }), c.failure);
+        if (!c.failure.empty()) {
+            EXPECT_TRUE(joined.empty()) << "a length the file cannot hold must fail before any piece";
+            continue;
+        }
+        EXPECT_EQ(joined, c.value);
+        const std::set<const std::uint8_t*> fromTheFile(buffers.begin() + (buffers.empty() ? 0 : 1), buffers.end());
+        EXPECT_LE(fromTheFile.size(), 1u) << "past the read-ahead's share, every piece comes from one buffer";
         EXPECT_TRUE(reader.ReadBoolean()) << "the blob did not consume exactly its own bytes";
     }
 }
