@@ -36,9 +36,9 @@ public:
     // blob has been read to its end, and on any failure no file of that name is left, not even an older one.
     // "Cannot create file %s" and "Stream write error" come from the file.
     void ReadBlobToFile(const std::string& path);
-    // A Blob handed to take a piece at a time (at most 1 MiB each, in order, all through one buffer that is reused), for
-    // a caller that passes the bytes on rather than keeps them. Fails as ReadBlob does, before the first piece when the
-    // rest of the file cannot hold the blob; a failing read midway stops after the pieces already taken.
+    // A Blob handed to take a piece at a time (at most 1 MiB each, in order, all through one buffer that is reused),
+    // for a caller that passes the bytes on rather than keeps them. Fails as ReadBlob does, before the first piece when
+    // the rest of the file cannot hold the blob; a failing read midway stops after the pieces already taken.
     using PieceTaker = std::function<void(const std::uint8_t* piece, std::size_t size)>;
     void ReadBlobInPieces(const PieceTaker& take);
     // Moves past a Blob without reading its bytes, as a reading that wants only the values around the big blobs does;
