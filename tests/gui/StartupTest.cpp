@@ -1,8 +1,10 @@
 // The program as it starts: the order of its windows and boxes, the settings dialog, the folder views and the
 // toolbar's buttons.
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +55,22 @@ TEST_F(ProgramWindows, StartsAtTheLibraryFolderWithoutABox) {
     EXPECT_TRUE(boxes->Boxes().empty());
     EXPECT_EQ(Form1->ui->DLB->Directory(), Library());
     EXPECT_EQ(modals->Shown(), (std::vector<QString>{QStringLiteral("Form4")}));
+}
+
+// Every toolbar button shows a glyph and no caption: assistive technology must still have a name for each.
+TEST_F(ProgramWindows, EveryToolbarButtonHasANameForAssistiveTechnology) {
+    Start();
+    const QList<QToolButton*> buttons = Form1->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 6);
+    for (QToolButton* button : buttons) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->ui->SpeedButton2)->text(QAccessible::Name),
+              QStringLiteral("Внедрить юнит"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->ui->SpeedButton5)->text(QAccessible::Name),
+              QStringLiteral("О программе"));
 }
 
 TEST_F(ProgramWindows, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {

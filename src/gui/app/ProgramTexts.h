@@ -12,6 +12,8 @@ inline constexpr char kProgramNameAndVersion[] = "Morvex Unit Browser v0.5";
 // Follows kProgramNameAndVersion in the status bar.
 inline constexpr char kStatusBarNotice[] = "  ©  Команда Morvex Units. Программа распространяется бесплатно.";
 inline constexpr char kSupportSite[] = "morvex-units.example.org";
+// What assistive technology calls the toolbar's About button, which shows a glyph and no hint.
+inline constexpr char kAboutButtonName[] = "О программе";
 
 // About box: the version line, then the lines of its first text (what the program is for and who made it, followed
 // by a last line with the support site), its warning and its notice on distribution.

@@ -86,6 +86,12 @@ void TForm1::BuildLook() {
     QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
     wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
     ui->SpeedButton6->setIcon(wasteBin);
+    // The toolbar's buttons show glyphs only: assistive technology reads each by its hint, and the About button,
+    // which has none, by what it opens.
+    for (QToolButton* button :
+         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
+        button->setAccessibleName(button->toolTip());
+    ui->SpeedButton5->setAccessibleName(QString::fromUtf8(kAboutButtonName));
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
