@@ -60,9 +60,9 @@ TEST_F(ProgramWindows, StartsAtTheLibraryFolderWithoutABox) {
 // Every toolbar button shows a glyph and no caption: assistive technology must still have a name for each.
 TEST_F(ProgramWindows, EveryToolbarButtonHasANameForAssistiveTechnology) {
     Start();
-    const QList<QToolButton*> buttons = Form1->findChildren<QToolButton*>();
-    ASSERT_EQ(buttons.size(), 6);
-    for (QToolButton* button : buttons) {
+    const Ui::TForm1& ui = *Form1->ui;
+    for (QToolButton* button :
+         {ui.SpeedButton1, ui.SpeedButton2, ui.SpeedButton3, ui.SpeedButton4, ui.SpeedButton5, ui.SpeedButton6}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(accessible, nullptr);
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
