@@ -317,15 +317,27 @@ void RemoveJournal(const std::string& exeFolder) {
     RemoveEmptyFolder(copies);
 }
 
+namespace {
+
+void AddToFingerprint(FileFingerprint& print, const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) print.hash = (print.hash ^ bytes[i]) * kFnvPrime;
+    print.size += count;
+}
+
+}  // namespace
+
 FileFingerprint FingerprintOfFile(const std::string& path) {
     if (!FileExists(path)) return {};
     FileReadStream file(path);
     FileFingerprint print{true, 0, kFnvOffset};
     std::array<unsigned char, 1 << 16> block;
-    while (const std::size_t got = file.Read(block.data(), block.size())) {
-        for (std::size_t i = 0; i < got; ++i) print.hash = (print.hash ^ block[i]) * kFnvPrime;
-        print.size += got;
-    }
+    while (const std::size_t got = file.Read(block.data(), block.size())) AddToFingerprint(print, block.data(), got);
+    return print;
+}
+
+FileFingerprint FingerprintOfBytes(std::string_view bytes) {
+    FileFingerprint print{true, 0, kFnvOffset};
+    AddToFingerprint(print, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return print;
 }
 

@@ -116,6 +116,8 @@ void RemoveJournal(const std::string& exeFolder);
 // The fingerprint of a file as it is now; exists is false when there is no such file. "Cannot open file %s" or
 // "Stream read error" when it is there but cannot be read.
 FileFingerprint FingerprintOfFile(const std::string& path);
+// The same fingerprint of bytes in memory: what a file holding exactly these bytes gives.
+FileFingerprint FingerprintOfBytes(std::string_view bytes);
 
 // The pieces of the journal's lines that the history's records share: a fingerprint as "absent" or size:hash (the
 // hash as 16 lower-case hex digits), nothing when the text is not one; whether a value fits on a line (no CR, LF or

@@ -14,13 +14,6 @@ namespace morvex {
 
 namespace {
 
-FileFingerprint FingerprintOfBytes(std::string_view bytes) {
-    // The same hash as the journal's, over bytes in memory: written to a file, they give this fingerprint.
-    FileFingerprint print{true, bytes.size(), 0xcbf29ce484222325ull};
-    for (const char c : bytes) print.hash = (print.hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
-    return print;
-}
-
 class RecordWriter {
 public:
     RecordWriter(const std::string& exeFolder, InstallRecord& record) : exeFolder_(exeFolder), record_(record) {}
