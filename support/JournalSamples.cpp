@@ -4,6 +4,7 @@
 
 #include "install/InsertUnit.h"
 #include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "support/FileBytes.h"
 #include "support/InstallFixture.h"
 #include "support/ModFolder.h"
@@ -18,6 +19,32 @@ void MarkJournalUnfinished(const std::string& exeFolder) {
     journal->state = JournalState::Installing;
     for (JournalFile& file : journal->files) file.after.reset();
     WriteJournal(exeFolder, *journal);
+}
+
+void RewriteLastInstallAsFirstVersion(const std::string& exeFolder) {
+    constexpr FingerprintHash first = FingerprintHash::Fnv1a;
+    std::optional<InstallJournal> journal = ReadJournal(exeFolder);
+    if (!journal) throw std::runtime_error("no journal to rewrite");
+    const auto modFile = [&](const std::string& path) { return journal->modFolder + "\\" + path; };
+    journal->hash = first;
+    for (std::size_t i = 0; i < journal->files.size(); ++i) {
+        JournalFile& file = journal->files[i];
+        if (file.before.exists) file.before = FingerprintOfFile(JournalCopyPath(exeFolder, i), first);
+        file.before.kind = first;
+        if (file.after) file.after = FingerprintOfFile(modFile(file.path), first);
+    }
+    WriteJournal(exeFolder, *journal);
+
+    std::optional<InstallRecord> record = ReadRecord(exeFolder, journal->historyId);
+    if (!record) throw std::runtime_error("no record to rewrite");
+    record->hash = first;
+    for (std::size_t i = 0; i < record->files.size(); ++i) {
+        RecordFile& file = record->files[i];
+        if (file.added) file.added = FingerprintOfFile(RecordDataPath(exeFolder, record->id, i, "add"), first);
+        if (file.earlier) file.earlier = FingerprintOfFile(RecordDataPath(exeFolder, record->id, i, "bak"), first);
+        file.after = FingerprintOfFile(modFile(file.path), first);
+    }
+    WriteRecord(exeFolder, *record);
 }
 
 std::vector<std::pair<std::string, std::string>> SampleJournals() {

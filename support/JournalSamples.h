@@ -15,6 +15,11 @@ namespace morvex::test {
 // last step: the mod holds every change, and a put-back must take them all out.
 void MarkJournalUnfinished(const std::string& exeFolder);
 
+// Rewrites the journal beside the program and the record it names as the first version of the program wrote them:
+// each fingerprint in that version's hash, of the same bytes. Right after an install, while the mod holds what the
+// install left.
+void RewriteLastInstallAsFirstVersion(const std::string& exeFolder);
+
 // Journals as they are found in the Backup folder, by a name for each: an unfinished, a complete and a restoring
 // one of a real install with two factions, and smaller ones of our own.
 std::vector<std::pair<std::string, std::string>> SampleJournals();

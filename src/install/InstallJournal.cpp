@@ -1,6 +1,5 @@
 #include "install/InstallJournal.h"
 
-#include <array>
 #include <set>
 
 #include "install/InstallTexts.h"
@@ -19,10 +18,6 @@ namespace morvex {
 namespace {
 
 constexpr char kHeader[] = "Morvex Unit Browser install journal";
-constexpr char kVersion[] = "1";
-
-constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ull;
-constexpr std::uint64_t kFnvPrime = 0x100000001b3ull;
 
 const char* StateName(JournalState state) {
     switch (state) {
@@ -44,9 +39,9 @@ public:
         InstallJournal journal;
         if (NextLine() != kHeader) Damaged();
         const std::string_view version = Value(NextLine(), "version");
-        if (version != kVersion) {
-            throw EJournalDamaged(InstallText(installtext::kJournalOtherVersion, {path_, std::string(version)}));
-        }
+        const std::optional<FingerprintHash> hash = HashOfFormatVersion(version);
+        if (!hash) throw EJournalDamaged(InstallText(installtext::kJournalOtherVersion, {path_, std::string(version)}));
+        journal.hash = hash_ = *hash;
         journal.state = State(Value(NextLine(), "state"));
         journal.modName = std::string(Value(NextLine(), "mod-name"));
         journal.modFolder = std::string(Value(NextLine(), "mod-folder"));
@@ -130,7 +125,7 @@ private:
     }
 
     FileFingerprint Fingerprint(std::string_view text) const {
-        const std::optional<FileFingerprint> print = ParseFingerprint(text);
+        const std::optional<FileFingerprint> print = ParseFingerprint(text, hash_);
         if (!print) Damaged();
         return *print;
     }
@@ -155,6 +150,7 @@ private:
     std::string_view rest_;
     const std::string& path_;
     int lineNumber_ = 0;
+    FingerprintHash hash_ = kCurrentFingerprintHash;
 };
 
 // Joined with the system's own delimiter: the journal's places appear in messages.
@@ -163,14 +159,6 @@ std::string BackupFolderInMessages(const std::string& exeFolder) {
 }
 
 }  // namespace
-
-std::string FingerprintText(const FileFingerprint& print) {
-    if (!print.exists) return "absent";
-    static const char digits[] = "0123456789abcdef";
-    std::string hash(16, '0');
-    for (int i = 15; i >= 0; --i) hash[static_cast<std::size_t>(i)] = digits[(print.hash >> ((15 - i) * 4)) & 0xF];
-    return std::to_string(print.size) + ":" + hash;
-}
 
 bool FitsOnALine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
@@ -188,31 +176,6 @@ bool IsPlaceInMod(std::string_view path) {
         if (end == std::string_view::npos) return true;
         start = end + 1;
     }
-}
-
-std::optional<FileFingerprint> ParseFingerprint(std::string_view text) {
-    if (text == "absent") return FileFingerprint{};
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos || colon == 0 || colon > 20 || text.size() - colon - 1 != 16) return {};
-    FileFingerprint print{true, 0, 0};
-    for (const char c : text.substr(0, colon)) {
-        if (c < '0' || c > '9') return {};
-        const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-        if (print.size > (UINT64_MAX - digit) / 10) return {};
-        print.size = print.size * 10 + digit;
-    }
-    for (const char c : text.substr(colon + 1)) {
-        std::uint64_t digit = 0;
-        if (c >= '0' && c <= '9') {
-            digit = static_cast<std::uint64_t>(c - '0');
-        } else if (c >= 'a' && c <= 'f') {
-            digit = static_cast<std::uint64_t>(c - 'a' + 10);
-        } else {
-            return {};
-        }
-        print.hash = print.hash << 4 | digit;
-    }
-    return print;
 }
 
 std::string JournalPath(const std::string& exeFolder) {
@@ -241,10 +204,16 @@ std::string FormatJournal(const InstallJournal& journal) {
         if (!IsPlaceInMod(path) || !seen.insert(JournalPathKey(path)).second) refuse(path);
         return path;
     };
+    // Every fingerprint in the hash the version says.
+    const auto print = [&refuse, &journal](const FileFingerprint& fingerprint) {
+        const std::string text = FingerprintText(fingerprint);
+        if (fingerprint.exists && fingerprint.kind != journal.hash) refuse(text);
+        return text;
+    };
     if (journal.modFolder.empty()) refuse(journal.modFolder);
     if (journal.historyId.find(' ') != std::string::npos) refuse(journal.historyId);
     std::string text =
-        line(kHeader, "") + line("version", kVersion) + line("state", StateName(journal.state)) +
+        line(kHeader, "") + line("version", FormatVersionOf(journal.hash)) + line("state", StateName(journal.state)) +
         line("mod-name", journal.modName) + line("mod-folder", journal.modFolder) + line("unit", journal.unitType) +
         (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date) +
         (journal.historyId.empty()
@@ -254,8 +223,8 @@ std::string FormatJournal(const InstallJournal& journal) {
     for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
     seen.clear();
     for (const JournalFile& file : journal.files) {
-        const std::string after = file.after ? FingerprintText(*file.after) : "-";
-        text += line("file " + FingerprintText(file.before) + " " + after, place(file.path, seen));
+        const std::string after = file.after ? print(*file.after) : "-";
+        text += line("file " + print(file.before) + " " + after, place(file.path, seen));
     }
     return text + line("end", "");
 }
@@ -297,7 +266,7 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
             const std::string copy = JournalCopyPath(exeFolder, i);
             if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
             // What the copy holds is what a put-back will give back.
-            file.before = FingerprintOfFile(copy);
+            file.before = FingerprintOfFile(copy, journal.hash);
         }
         WriteJournal(exeFolder, journal);
     } catch (...) {
@@ -315,30 +284,6 @@ void RemoveJournal(const std::string& exeFolder) {
         if (!entry.isFolder) RemoveFile(copies + "\\" + entry.name);
     }
     RemoveEmptyFolder(copies);
-}
-
-namespace {
-
-void AddToFingerprint(FileFingerprint& print, const unsigned char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) print.hash = (print.hash ^ bytes[i]) * kFnvPrime;
-    print.size += count;
-}
-
-}  // namespace
-
-FileFingerprint FingerprintOfFile(const std::string& path) {
-    if (!FileExists(path)) return {};
-    FileReadStream file(path);
-    FileFingerprint print{true, 0, kFnvOffset};
-    std::array<unsigned char, 1 << 16> block;
-    while (const std::size_t got = file.Read(block.data(), block.size())) AddToFingerprint(print, block.data(), got);
-    return print;
-}
-
-FileFingerprint FingerprintOfBytes(std::string_view bytes) {
-    FileFingerprint print{true, 0, kFnvOffset};
-    AddToFingerprint(print, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    return print;
 }
 
 std::u16string JournalPathKey(const std::string& path) {

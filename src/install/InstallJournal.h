@@ -9,10 +9,10 @@
 // exist; once the install is complete, also the size and hash of what the install left in it, so that a later restore
 // can tell a file someone changed since. And the folders of the mod the install makes, outermost first.
 //
-// The file is 8-bit text (program texts, CR LF after every line) of our own; version 1 reads:
+// The file is 8-bit text (program texts, CR LF after every line) of our own; version 2 reads:
 //
 //   Morvex Unit Browser install journal
-//   version 1
+//   version 2
 //   state installing                                 installing | complete | restoring
 //   mod-name East Wind                               as the options name the mod; may be empty
 //   mod-folder C:\Games\Rome\EastWind
@@ -29,7 +29,8 @@
 // A file line is "file", what the file held before the install ("absent" or size:hash, the hash as 16 lower-case hex
 // digits), what the install left ("-" until it is complete, then "absent" or size:hash) and the file's place in the
 // mod (relative, "\" between folders, no "." or ".." and no ":"). A journal is written whole through a temporary file
-// and a rename, so on the disk it is either the old one or the new one.
+// and a rename, so on the disk it is either the old one or the new one. Version 1 is the same with FNV-1a hashes in
+// place of XXH64 (install/FileFingerprint.h): it is still read, and written back in its own version.
 //
 // It is read as carefully as a package: a journal that is cut, damaged, of another version, or that names a place
 // outside its mod fails with EJournalDamaged, whose message says so in Russian, and nothing is changed.
@@ -41,6 +42,7 @@
 #include <string_view>
 #include <vector>
 
+#include "install/FileFingerprint.h"
 #include "platform/Errors.h"
 
 namespace morvex {
@@ -56,15 +58,6 @@ inline constexpr char kJournalCopiesFolder[] = "install.journal.files";
 // Larger journals are refused before they are read: a real one lists a few lines for each faction of the unit.
 inline constexpr std::uint64_t kMaxJournalBytes = 4 * 1024 * 1024;
 
-// A file's bytes as the journal knows them: whether it exists, and the size and hash of its bytes.
-struct FileFingerprint {
-    bool exists = false;
-    std::uint64_t size = 0;
-    std::uint64_t hash = 0;  // FNV-1a, 64 bits
-
-    bool operator==(const FileFingerprint&) const = default;
-};
-
 enum class JournalState {
     Installing,  // written before the install's first change; not marked complete (yet)
     Complete,    // the install made its last change; every file's after is known
@@ -78,6 +71,9 @@ struct JournalFile {
 };
 
 struct InstallJournal {
+    // The hash of every fingerprint in it, which its version follows: a journal is written in the version it was
+    // read in.
+    FingerprintHash hash = kCurrentFingerprintHash;
     JournalState state = JournalState::Installing;
     std::string modName;  // may be empty
     std::string modFolder;
@@ -113,18 +109,9 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder);
 // its copies.
 void RemoveJournal(const std::string& exeFolder);
 
-// The fingerprint of a file as it is now; exists is false when there is no such file. "Cannot open file %s" or
-// "Stream read error" when it is there but cannot be read.
-FileFingerprint FingerprintOfFile(const std::string& path);
-// The same fingerprint of bytes in memory: what a file holding exactly these bytes gives.
-FileFingerprint FingerprintOfBytes(std::string_view bytes);
-
-// The pieces of the journal's lines that the history's records share: a fingerprint as "absent" or size:hash (the
-// hash as 16 lower-case hex digits), nothing when the text is not one; whether a value fits on a line (no CR, LF or
+// The pieces of the journal's lines that the history's records share: whether a value fits on a line (no CR, LF or
 // NUL); whether a path is a place in a mod (relative, "\" between names, none of them empty, "." or "..", and no "/"
 // or ":" that would take it elsewhere).
-std::string FingerprintText(const FileFingerprint& print);
-std::optional<FileFingerprint> ParseFingerprint(std::string_view text);
 bool FitsOnALine(std::string_view text);
 bool IsPlaceInMod(std::string_view path);
 

@@ -15,7 +15,6 @@ namespace morvex {
 namespace {
 
 constexpr char kHeader[] = "Morvex Unit Browser install record";
-constexpr char kVersion[] = "1";
 constexpr char kLastIdName[] = "last-id";
 constexpr std::size_t kIdDigits = 4;
 constexpr std::size_t kMaxIdDigits = 9;
@@ -38,10 +37,6 @@ const char* ChangeName(RecordChange change) {
     return "replaced";
 }
 
-std::string OptionalPrint(const std::optional<FileFingerprint>& print) {
-    return print ? FingerprintText(*print) : "-";
-}
-
 std::uint64_t IdNumber(std::string_view id) {
     std::uint64_t value = 0;
     for (const char c : id) value = value * 10 + static_cast<std::uint64_t>(c - '0');
@@ -62,7 +57,9 @@ public:
     InstallRecord Read() {
         InstallRecord record;
         if (Next() != kHeader) Damaged();
-        if (Value(Next(), "version") != kVersion) Damaged();
+        const std::optional<FingerprintHash> hash = HashOfFormatVersion(Value(Next(), "version"));
+        if (!hash) Damaged();
+        record.hash = hash_ = *hash;
         const std::string state = Value(Next(), "state");
         const auto known = std::find_if(std::begin(kStates), std::end(kStates),
                                         [&](RecordState s) { return state == RecordStateName(s); });
@@ -132,7 +129,7 @@ private:
 
     std::optional<FileFingerprint> Print(std::string_view text, bool optional) const {
         if (optional && text == "-") return std::nullopt;
-        const std::optional<FileFingerprint> print = ParseFingerprint(text);
+        const std::optional<FileFingerprint> print = ParseFingerprint(text, hash_);
         if (!print) Damaged();
         return print;
     }
@@ -160,6 +157,7 @@ private:
 
     std::string_view rest_;
     const std::string& path_;
+    FingerprintHash hash_ = kCurrentFingerprintHash;
     int line_ = 0;
 };
 
@@ -235,7 +233,16 @@ std::string FormatRecord(const InstallRecord& record) {
         if (!IsPlaceInMod(path)) throw Exception(InstallText(installtext::kNotJournalled, path));
         return path;
     };
-    std::string text = line(kHeader, "") + line("version", kVersion) + line("state", RecordStateName(record.state)) +
+    // Every fingerprint in the hash the version says; "-" for none.
+    const auto print = [&record](const std::optional<FileFingerprint>& fingerprint) -> std::string {
+        if (!fingerprint) return "-";
+        const std::string text = FingerprintText(*fingerprint);
+        if (fingerprint->exists && fingerprint->kind != record.hash) {
+            throw Exception(InstallText(installtext::kNotJournalled, text));
+        }
+        return text;
+    };
+    std::string text = line(kHeader, "") + line("version", FormatVersionOf(record.hash)) + line("state", RecordStateName(record.state)) +
                        line("date", record.date) + line("mod-name", record.modName) +
                        line("mod-folder", record.modFolder) + line("unit", record.unitType) +
                        line("title", record.unitTitle) + line("package", record.package);
@@ -243,8 +250,8 @@ std::string FormatRecord(const InstallRecord& record) {
     for (const RecordFile& file : record.files) {
         const bool placed = file.change == RecordChange::Appended || file.change == RecordChange::LinesAdded;
         text += line("file " + std::string(ChangeName(file.change)) + " " +
-                         (placed ? std::to_string(file.where) : "-") + " " + OptionalPrint(file.added) + " " +
-                         OptionalPrint(file.earlier) + " " + FingerprintText(file.after),
+                         (placed ? std::to_string(file.where) : "-") + " " + print(file.added) + " " +
+                         print(file.earlier) + " " + print(file.after),
                      place(file.path));
     }
     return text + line("end", "");

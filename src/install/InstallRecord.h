@@ -9,10 +9,10 @@
 // are counted up from 0001 and never given twice: when records are pruned, "Backup\history\last-id" keeps the highest
 // id there was.
 //
-// The record file is 8-bit text (program texts, CR LF after every line) of our own; version 1 reads:
+// The record file is 8-bit text (program texts, CR LF after every line) of our own; version 2 reads:
 //
 //   Morvex Unit Browser install record
-//   version 1
+//   version 2
 //   state installed                        installed | uninstalled | put-back
 //   date 2025-02-01 14:05                  local date and time of the install
 //   mod-name East Wind                     may be empty
@@ -30,7 +30,8 @@
 // A file line is "file", the change, where it was made (the block's byte offset; the index of the first added line;
 // "-"), what "<n>.add" holds ("-" when none), what "<n>.bak" holds ("-" when none), what the install left in the file,
 // and the file's place in the mod. A name file whose line breaks the install rewrote keeps its earlier bytes in
-// "<n>.bak" too. Fingerprints and places are as in the install journal (install/InstallJournal.h).
+// "<n>.bak" too. Fingerprints and places are as in the install journal (install/InstallJournal.h); as there, version
+// 1 is the same with FNV-1a hashes, still read and written back in its own version.
 
 #include <cstdint>
 #include <optional>
@@ -69,6 +70,7 @@ struct RecordFile {
 
 struct InstallRecord {
     std::string id;
+    FingerprintHash hash = kCurrentFingerprintHash;  // of every fingerprint in it; its version follows it
     RecordState state = RecordState::Installed;
     std::string date;  // "2025-02-01 14:05"
     std::string modName;

@@ -21,12 +21,12 @@ public:
     // Keeps bytes as the data file of the next file line.
     FileFingerprint Keep(const char* extension, std::string_view bytes) const {
         ReplaceFileAtomically(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension), bytes);
-        return FingerprintOfBytes(bytes);
+        return FingerprintOfBytes(bytes, record_.hash);
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
         const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
         if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
-        return FingerprintOfFile(target);
+        return FingerprintOfFile(target, record_.hash);
     }
 
 private:
@@ -74,6 +74,7 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
 void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package) {
     InstallRecord record;
     record.id = journal.historyId;
+    record.hash = journal.hash;
     record.date = DateTimeStamp();
     record.modName = journal.modName;
     record.modFolder = journal.modFolder;
@@ -90,7 +91,7 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
         const JournalFile& journalled = journal.files[i];
         const std::string target = journal.modFolder + "\\" + journalled.path;
         // The journal marked complete knows it already: hashing the model and textures again would double the work.
-        const FileFingerprint after = journalled.after ? *journalled.after : FingerprintOfFile(target);
+        const FileFingerprint after = journalled.after ? *journalled.after : FingerprintOfFile(target, journal.hash);
         if (after == journalled.before) continue;
         const std::string copy = JournalCopyPath(exeFolder, i);
         const std::u16string key = JournalPathKey(journalled.path);

@@ -55,7 +55,7 @@ bool JournalKeeper::Lists(const std::string& relative) const {
 }
 
 void JournalKeeper::MarkComplete() {
-    for (JournalFile& file : journal_.files) file.after = FingerprintOfFile(run_.ModFile(file.path));
+    for (JournalFile& file : journal_.files) file.after = FingerprintOfFile(run_.ModFile(file.path), journal_.hash);
     // The record first: a run cut short between the two is put back, and its record then says so.
     RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);
     journal_.state = JournalState::Complete;

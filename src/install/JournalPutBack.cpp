@@ -22,7 +22,7 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
     const JournalFile& file = journal.files[index];
     const std::string target = ModFile(journal, file.path);
     ReplacingFile::RemoveLeftovers(target);
-    if (FingerprintOfFile(target) == file.before) return;
+    if (FingerprintOfFileLike(target, file.before) == file.before) return;
     if (!file.before.exists) {
         if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
         return;
@@ -65,7 +65,7 @@ void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFol
         const std::string copy = JournalCopyPath(exeFolder, i);
         FileFingerprint held;
         try {
-            held = FingerprintOfFile(copy);
+            held = FingerprintOfFileLike(copy, file.before);
         } catch (const Exception&) {
             held = {};
         }
@@ -106,7 +106,7 @@ std::vector<std::string> FilesChangedSince(const InstallJournal& journal) {
     std::vector<std::string> changed;
     if (journal.state != JournalState::Complete) return changed;
     for (const JournalFile& file : journal.files) {
-        const FileFingerprint now = FingerprintOfFile(ModFile(journal, file.path));
+        const FileFingerprint now = FingerprintOfFile(ModFile(journal, file.path), journal.hash);
         if (now != file.before && (!file.after || now != *file.after)) changed.push_back(file.path);
     }
     return changed;

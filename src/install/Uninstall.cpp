@@ -52,7 +52,7 @@ private:
         const std::string path = RecordDataPath(exeFolder_, record_.id, index, extension);
         FileFingerprint held;
         try {
-            held = FingerprintOfFile(path);
+            held = FingerprintOfFileLike(path, print);
         } catch (const Exception&) {
         }
         if (held != print) throw EJournalDamaged(InstallText(installtext::kRecordCopyDamaged, path));
@@ -90,7 +90,7 @@ private:
         if (const std::optional<std::string> later = LaterWholeFile(file)) {
             return Conflict(installtext::kConflictLaterInstall, file, *later);
         }
-        const FileFingerprint now = FingerprintOfFile(target);
+        const FileFingerprint now = FingerprintOfFileLike(target, file.after);
         if (now != file.after) {
             // A file it created that is gone already needs nothing.
             if (file.change == RecordChange::Created && !now.exists) return;
@@ -180,7 +180,7 @@ void PassOnEarlierNameFile(const std::string& exeFolder, const InstallRecord& re
                 if (!CopyFileReplacing(RecordDataPath(exeFolder, record.id, i, "bak"), copy)) {
                     throw EInOutError(syserr::LastError());
                 }
-                theirs->earlier = file.earlier;
+                theirs->earlier = FingerprintOfFile(copy, next.hash);
                 WriteRecord(exeFolder, next);
             }
             break;

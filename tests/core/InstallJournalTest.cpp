@@ -105,9 +105,9 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
         {"cut inside a line", good.substr(0, good.find("state") + 3), damaged("он обрывается")},
         {"empty", "", damaged("он обрывается")},
         {"another header", Replaced(good, "install journal", "install log"), damaged("строка 1")},
-        {"a version of the future", Replaced(good, "version 1", "version 2"),
+        {"a version of the future", Replaced(good, "version 2", "version 3"),
          Utf8ToAnsi("Ошибка: журнал установки ") + path +
-             Utf8ToAnsi(" записан другой версией программы (2), вернуть мод по нему нельзя. Ничего не изменено.")},
+             Utf8ToAnsi(" записан другой версией программы (3), вернуть мод по нему нельзя. Ничего не изменено.")},
         {"an unknown state", Replaced(good, "state installing", "state done"), damaged("строка 3")},
         {"no mod folder", Replaced(good, "mod-folder " + scene.mod.Text(), "mod-folder"), damaged("строка 5")},
         {"a folder outside the mod", Replaced(good, firstFolder, "data\\..\\..\\elsewhere"), damaged("строка 9")},

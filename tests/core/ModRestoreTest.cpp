@@ -86,7 +86,7 @@ TEST_F(ModRestoreTest, TheJournalOfACompleteInstallNamesEveryFileAndKeepsItsOldB
             EXPECT_EQ(file.before.size, old->second.size());
         }
         ASSERT_TRUE(file.after);
-        EXPECT_EQ(*file.after, FingerprintOfFile(scene.mod.File(relative)));
+        EXPECT_EQ(*file.after, FingerprintOfFile(scene.mod.File(relative), kCurrentFingerprintHash));
     }
     // The second faction's info image was not in the package: nothing was copied there.
     EXPECT_FALSE(journal->files.back().after->exists);
@@ -108,6 +108,25 @@ TEST_F(ModRestoreTest, ARestorePutsTheModBackByteForByteAndLetsTheJournalGo) {
     EXPECT_FALSE(ReadLastInstall(Exe()));
     EXPECT_FALSE(std::filesystem::exists(scene.program.BackupFolder() / kJournalCopiesFolder));
     EXPECT_EQ(RestoreLastInstall(Exe(), RestoreMode::UnlessChanged).result, RestoreResult::NothingToRestore);
+}
+
+// A journal the first version wrote (its hash FNV-1a) still tells a changed file and puts the mod back, and stays in
+// its own version as the restore marks it.
+TEST_F(ModRestoreTest, AJournalOfTheFirstVersionStillRestores) {
+    Install();
+    test::RewriteLastInstallAsFirstVersion(Exe());
+    const std::string journal = scene.program.Backup(kJournalName);
+    ASSERT_NE(ReadBytes(journal).find("\r\nversion 1\r\n"), std::string::npos);
+
+    const std::string unitList = scene.mod.File(test::kModUnitList);
+    const std::string installed = ReadBytes(unitList);
+    WriteBytes(unitList, installed + "type mine\r\n");
+    EXPECT_EQ(FilesChangedSinceInstall(Exe()), std::vector<std::string>{"data\\export_descr_unit.txt"});
+    WriteBytes(unitList, installed);
+    EXPECT_TRUE(FilesChangedSinceInstall(Exe()).empty());
+
+    EXPECT_EQ(RestoreLastInstall(Exe(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
+    EXPECT_EQ(scene.Mod(), before);
 }
 
 TEST_F(ModRestoreTest, FilesChangedSinceTheInstallStopARestoreUnlessItIsForced) {

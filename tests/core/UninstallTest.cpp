@@ -15,6 +15,7 @@
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/InstallScene.h"
+#include "support/JournalSamples.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
 
@@ -248,6 +249,26 @@ TEST(UninstallTest, AReplacedFileGetsItsEarlierBytesBackAndADamagedRecordChanges
     EXPECT_EQ(scene.Mod(), before);
 }
 
+// A record of the first version (its hash FNV-1a) is still taken out, and the earlier name file it passes on to a
+// later record of the current version is fingerprinted in that one's hash.
+TEST(UninstallTest, ARecordOfTheFirstVersionIsStillTakenOut) {
+    test::TempDir dir;
+    const Bench bench(dir.Path(), LfNameFile());
+    const WholeMod before = bench.Mod();
+    const std::string first = bench.Install(0);
+    test::RewriteLastInstallAsFirstVersion(bench.program.Text());
+    const std::string second = bench.Install(1);
+    ASSERT_EQ(ReadRecord(bench.program.Text(), first)->hash, FingerprintHash::Fnv1a);
+
+    EXPECT_EQ(UninstallRecord(bench.program.Text(), first).result, UninstallResult::Uninstalled);
+    const std::optional<InstallRecord> later = ReadRecord(bench.program.Text(), second);
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->hash, kCurrentFingerprintHash);
+    EXPECT_TRUE(std::any_of(later->files.begin(), later->files.end(), [](const RecordFile& f) { return f.earlier; }));
+    EXPECT_EQ(UninstallRecord(bench.program.Text(), second).result, UninstallResult::Uninstalled);
+    EXPECT_EQ(bench.Mod(), before);
+}
+
 // A record reads back as it was written; one that is cut, damaged or names a place outside its mod is refused with a
 // message naming the file and the line, and the history lists the others.
 TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
@@ -276,7 +297,7 @@ TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
         int line;
     } cases[] = {
         {"cut", good.substr(0, good.size() - 3), end},
-        {"a version of the future", replaced("version 1", "version 2"), 2},
+        {"a version of the future", replaced("version 2", "version 3"), 2},
         {"an unknown state", replaced("state installed", "state gone"), 3},
         {"a place outside the mod", replaced(" data\\export_descr_unit.txt", " ..\\..\\win.ini"), firstFile},
         {"an offset that is no number", replaced("file appended ", "file appended x"), firstFile},
