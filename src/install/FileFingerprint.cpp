@@ -87,8 +87,8 @@ FileFingerprint FingerprintBuilder::Result() const {
     if (kind_ == FingerprintHash::Fnv1a) return {true, size_, fnv_, kind_};
     std::uint64_t hash = kPrime5;
     if (size_ >= kStripe) {
-        hash = RotateLeft(lanes_[0], 1) + RotateLeft(lanes_[1], 7) + RotateLeft(lanes_[2], 12) +
-               RotateLeft(lanes_[3], 18);
+        hash =
+            RotateLeft(lanes_[0], 1) + RotateLeft(lanes_[1], 7) + RotateLeft(lanes_[2], 12) + RotateLeft(lanes_[3], 18);
         for (const std::uint64_t lane : lanes_) hash = MergeLane(hash, lane);
     }
     hash += size_;

@@ -242,17 +242,18 @@ std::string FormatRecord(const InstallRecord& record) {
         }
         return text;
     };
-    std::string text = line(kHeader, "") + line("version", FormatVersionOf(record.hash)) + line("state", RecordStateName(record.state)) +
-                       line("date", record.date) + line("mod-name", record.modName) +
-                       line("mod-folder", record.modFolder) + line("unit", record.unitType) +
-                       line("title", record.unitTitle) + line("package", record.package);
+    std::string text = line(kHeader, "") + line("version", FormatVersionOf(record.hash)) +
+                       line("state", RecordStateName(record.state)) + line("date", record.date) +
+                       line("mod-name", record.modName) + line("mod-folder", record.modFolder) +
+                       line("unit", record.unitType) + line("title", record.unitTitle) +
+                       line("package", record.package);
     for (const std::string& folder : record.createdFolders) text += line("folder", place(folder));
     for (const RecordFile& file : record.files) {
         const bool placed = file.change == RecordChange::Appended || file.change == RecordChange::LinesAdded;
-        text += line("file " + std::string(ChangeName(file.change)) + " " +
-                         (placed ? std::to_string(file.where) : "-") + " " + print(file.added) + " " +
-                         print(file.earlier) + " " + print(file.after),
-                     place(file.path));
+        text +=
+            line("file " + std::string(ChangeName(file.change)) + " " + (placed ? std::to_string(file.where) : "-") +
+                     " " + print(file.added) + " " + print(file.earlier) + " " + print(file.after),
+                 place(file.path));
     }
     return text + line("end", "");
 }

@@ -38,6 +38,16 @@ private:
 // lines followed by others.
 std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, const std::string& earlierBytes,
                                          const std::string& afterBytes) {
+    // Most often the earlier file is as the program saves name files and the install appended to its bytes: its
+    // lines need not be read one by one, nor the whole text decoded twice.
+    if (const std::optional<std::size_t> earlierLines = LinesOfSavedNameFile(earlierBytes);
+        earlierLines && std::string_view(afterBytes).starts_with(earlierBytes)) {
+        RecordFile file;
+        file.change = RecordChange::LinesAdded;
+        file.where = *earlierLines;
+        file.added = writer.Keep("add", AddedLinesBytes(AddedLinesOf(afterBytes.substr(earlierBytes.size()))));
+        return file;
+    }
     const std::optional<std::u16string> after = UnicodeFileText(afterBytes);
     if (!after) return std::nullopt;
     const std::u16string earlier = UnicodeFileText(earlierBytes).value_or(std::u16string());

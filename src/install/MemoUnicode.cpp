@@ -63,4 +63,20 @@ std::string UnicodeFileBytes(std::u16string_view text) {
     return bytes;
 }
 
+std::optional<std::size_t> LinesOfSavedNameFile(std::string_view bytes) {
+    if (!BeginsWithUnicodeMark(bytes) || bytes.size() % 2 != 0) return std::nullopt;
+    std::size_t lines = 0;
+    bool afterCr = false;
+    for (std::size_t i = kMark.size(); i < bytes.size(); i += 2) {
+        const bool cr = bytes[i] == '\r' && bytes[i + 1] == '\0';
+        const bool lf = bytes[i] == '\n' && bytes[i + 1] == '\0';
+        if (afterCr != lf) return std::nullopt;  // a CR not followed by LF, or an LF without its CR
+        if (lf) ++lines;
+        afterCr = cr;
+    }
+    const bool endsWithBreak = bytes.size() == kMark.size() || (bytes.ends_with(std::string_view("\r\0\n\0", 4)));
+    if (afterCr || !endsWithBreak) return std::nullopt;
+    return lines;
+}
+
 }  // namespace morvex

@@ -39,6 +39,10 @@ std::optional<std::u16string> UnicodeFileText(std::string_view bytes);
 // The bytes the document saves for a text: the mark, then its code units.
 std::string UnicodeFileBytes(std::u16string_view text);
 
+// The number of lines in a name file's bytes that are exactly what the document saves for their text, every line
+// ended by CR LF (the mark alone holds none); nothing for any other bytes.
+std::optional<std::size_t> LinesOfSavedNameFile(std::string_view bytes);
+
 // Whether a file that begins with these bytes is one LoadUnicodeFile takes.
 bool BeginsWithUnicodeMark(std::string_view bytes);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,33 @@ TEST(MemoUnicodeTest, SaveOnAFullDiskLeavesTheOldFileWhole) {
     for (int i = 0; i < 2000; ++i) names.Add("{name}a line long enough to need more than the disk has left");
     EXPECT_EQ(FailureOf([&] { names.SaveUnicodeFile(path); }), "Stream write error");
     EXPECT_EQ(ReadBytes(path), old);
+}
+
+// Only bytes a save gives back unchanged, every line ended by CR LF, count their lines; anything else is read whole.
+TEST(MemoUnicodeTest, OnlySavedNameFilesCountTheirLinesFromTheBytes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<std::size_t> lines;
+    } cases[] = {
+        {"the mark alone", "\xFF\xFE", 0},
+        {"two lines", Utf16File(u"\uFEFFa\r\n\u0416\r\n"), 2},
+        {"an empty line", Utf16File(u"\uFEFF\r\n"), 1},
+        {"no mark", Utf16File(u"a\r\n"), std::nullopt},
+        {"no line break after the last line", Utf16File(u"\uFEFFa\r\nb"), std::nullopt},
+        {"an LF alone", Utf16File(u"\uFEFFa\nb\r\n"), std::nullopt},
+        {"a CR alone", Utf16File(u"\uFEFFa\rb\r\n"), std::nullopt},
+        {"a CR at the end", Utf16File(u"\uFEFFa\r\n\r"), std::nullopt},
+        {"an odd last byte", Utf16File(u"\uFEFFa\r\n") + "x", std::nullopt},
+        {"a CR's low byte in another code unit", Utf16File(u"\uFEFF\u010D\u010A\r\n"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LinesOfSavedNameFile(c.bytes), c.lines);
+        if (c.lines) {
+            EXPECT_EQ(UnicodeFileBytes(*UnicodeFileText(c.bytes)), c.bytes);
+        }
+    }
 }
 
 }  // namespace
