@@ -23,9 +23,13 @@ void InstallRun::Status(const char* utf8) const {
 }
 
 void InstallRun::Changing(const std::string& relative) const {
-    if (journal == nullptr || !journal->Lists(relative)) {
+    if (journal == nullptr || !journal->Changing(relative)) {
         throw Exception("Install: " + relative + " is changed without being in the journal");
     }
+}
+
+void InstallRun::Left(const std::string& relative, const FileFingerprint& print) const {
+    if (journal != nullptr) journal->NoteLeft(relative, print);
 }
 
 }  // namespace morvex

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "install/FileFingerprint.h"
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
 
@@ -22,10 +23,10 @@ struct InstallRun {
 
     InstallRequest request;  // its unit entry lines as the preparation left them
     InstallSink& sink;
-    std::string modRoot;                     // the mod's folder and a "\"
-    std::string unitType;                    // from the unit entry's type line
-    std::string dictName;                    // from the unit entry's dictionary line; may be empty
-    const JournalKeeper* journal = nullptr;  // set once the journal is on the disk, before the first change
+    std::string modRoot;               // the mod's folder and a "\"
+    std::string unitType;              // from the unit entry's type line
+    std::string dictName;              // from the unit entry's dictionary line; may be empty
+    JournalKeeper* journal = nullptr;  // set once the journal is on the disk, before the first change
 
     std::string ModFile(std::string_view relative) const { return modRoot + std::string(relative); }
     std::string BackupFile(std::string_view name) const;  // in the Backup folder beside the program
@@ -35,6 +36,9 @@ struct InstallRun {
     // Said by a stage before it changes or creates a file of the mod (relative): a file the journal does not list
     // could not be put back, so it is never touched.
     void Changing(const std::string& relative) const;
+    // Said by a stage that knows what it left in a file of the mod as it wrote it (a copy it watched): the journal
+    // then need not read the file again. Any later change of the file makes it forgotten.
+    void Left(const std::string& relative, const FileFingerprint& print) const;
 };
 
 }  // namespace morvex

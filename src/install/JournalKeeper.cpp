@@ -50,12 +50,22 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     BeginJournal(journal_, exeFolder);
 }
 
-bool JournalKeeper::Lists(const std::string& relative) const {
-    return listed_.count(JournalPathKey(relative)) != 0;
+bool JournalKeeper::Changing(const std::string& relative) {
+    const std::u16string key = JournalPathKey(relative);
+    left_.erase(key);
+    return listed_.count(key) != 0;
+}
+
+void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint& print) {
+    const std::u16string key = JournalPathKey(relative);
+    if (listed_.count(key) != 0 && print.kind == journal_.hash) left_[key] = print;
 }
 
 void JournalKeeper::MarkComplete() {
-    for (JournalFile& file : journal_.files) file.after = FingerprintOfFile(run_.ModFile(file.path), journal_.hash);
+    for (JournalFile& file : journal_.files) {
+        const auto noted = left_.find(JournalPathKey(file.path));
+        file.after = noted != left_.end() ? noted->second : FingerprintOfFile(run_.ModFile(file.path), journal_.hash);
+    }
     // The record first: a run cut short between the two is put back, and its record then says so.
     RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);
     journal_.state = JournalState::Complete;

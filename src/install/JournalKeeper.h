@@ -4,6 +4,7 @@
 // stages then say each file before they change it (InstallRun::Changing). After the last change the journal is marked
 // complete; on a failure before that, every file is put back.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -19,7 +20,10 @@ public:
     // changed yet.
     explicit JournalKeeper(const InstallRun& run);
 
-    bool Lists(const std::string& relative) const;
+    // Whether the journal lists a file about to change; what was noted of it is forgotten.
+    bool Changing(const std::string& relative);
+    // What a stage left in a listed file, known as it wrote it: marking the journal complete then reads it no more.
+    void NoteLeft(const std::string& relative, const FileFingerprint& print);
 
     // After the last change: notes what the install left in each file and marks the journal complete.
     void MarkComplete();
@@ -32,6 +36,7 @@ private:
     const InstallRun& run_;
     InstallJournal journal_;
     std::set<std::u16string> listed_;
+    std::map<std::u16string, FileFingerprint> left_;
 };
 
 }  // namespace morvex

@@ -35,10 +35,16 @@ void MakeFolder(const std::string& path) {
 }
 
 // A source the temp folder lacks (a package with fewer card sets than factions) leaves the target as it was.
+// What the copy wrote is hashed as it goes, so that the journal need not read the model and textures again.
 void CopyIntoMod(const InstallRun& run, const std::string& source, const std::string& relativeTarget) {
     if (!FileExists(source)) return;
     run.Changing(relativeTarget);
-    Copy(source, run.ModFile(relativeTarget));
+    FingerprintBuilder written(kCurrentFingerprintHash);
+    const auto see = [&written](const void* bytes, std::size_t count) {
+        written.Add(static_cast<const unsigned char*>(bytes), count);
+    };
+    if (!CopyFileReplacing(source, run.ModFile(relativeTarget), see)) throw EInOutError(syserr::LastError());
+    run.Left(relativeTarget, written.Result());
 }
 
 // Backs the target up first when it exists, then copies the source over it.

@@ -6,10 +6,10 @@
 
 namespace morvex {
 
-bool CopyFileReplacing(const std::string& from, const std::string& to) {
+bool CopyFileReplacing(const std::string& from, const std::string& to, const CopiedBytes& seen) {
     ReplacingFile file(to, ReplacingFile::Purpose::Copy);
     int error = file.Begin();
-    if (error == 0) error = file.CopyFrom(from);
+    if (error == 0) error = file.CopyFrom(from, seen);
     if (error == 0) error = file.Commit();
     // Removing the temporary may have changed the system's last error; the caller asks for the copy's.
     if (error != 0) syserr::SetLastError(error);

@@ -2,6 +2,7 @@
 // Files and folders as the program sees them: names compare without regard to letter case, copies replace their
 // target and leave it untouched when they fail, and none of the helpers here reports an error unless it says so.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +19,12 @@ bool FileIsWritable(const std::string& path);
 // immutable folder, a read-only mount); true where the system cannot tell (Windows keeps no such mark on folders).
 bool FolderIsWritable(const std::string& path);
 
-// Copies from onto to, replacing it. On failure to stays as it was and syserr::LastError() gives the reason. Never
-// throws.
-bool CopyFileReplacing(const std::string& from, const std::string& to);
+// Sees the bytes of a copy as they are written, block after block, from the first byte.
+using CopiedBytes = std::function<void(const void* bytes, std::size_t count)>;
+
+// Copies from onto to, replacing it; seen, when given, sees every byte written. On failure to stays as it was and
+// syserr::LastError() gives the reason. Never throws.
+bool CopyFileReplacing(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
 
 // Creates every missing folder on the path, from the outermost. On failure the folders made before it stay and
 // syserr::LastError() gives the reason. Never throws.

@@ -39,9 +39,9 @@ int ReplacingFile::Write(const void* bytes, std::size_t count) {
     return 0;
 }
 
-int ReplacingFile::CopyFrom(const std::string& source) {
+int ReplacingFile::CopyFrom(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
-    if (const int error = CopyNative(source)) return Fail(error);
+    if (const int error = CopyNative(source, seen)) return Fail(error);
     return 0;
 }
 

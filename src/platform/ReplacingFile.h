@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace morvex {
@@ -31,8 +32,8 @@ public:
     // can tell) and creates the temporary.
     int Begin();
     int Write(const void* bytes, std::size_t count);
-    // The temporary becomes a copy of source, an existing file.
-    int CopyFrom(const std::string& source);
+    // The temporary becomes a copy of source, an existing file; seen, when given, sees each block once written.
+    int CopyFrom(const std::string& source, const std::function<void(const void*, std::size_t)>& seen = {});
     // Puts the temporary on the disk (Sync::ToDisk) and closes it.
     int Flush();
     // Flushes when not yet done, then renames the temporary over the file.
@@ -49,7 +50,7 @@ private:
     // The system's part, per platform. Discard closes and removes the temporary, whatever state it is in.
     int BeginNative();
     int WriteNative(const void* bytes, std::size_t count);
-    int CopyNative(const std::string& source);
+    int CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
     int FlushNative();
     int MoveNative();
     void DiscardNative();

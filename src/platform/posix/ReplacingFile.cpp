@@ -67,7 +67,7 @@ int ReplacingFile::WriteNative(const void* bytes, std::size_t count) {
     return posix::WriteAll(Descriptor(handle_), bytes, count) ? 0 : syserr::LastError(target_);
 }
 
-int ReplacingFile::CopyNative(const std::string& source) {
+int ReplacingFile::CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     const int from = ::open(ToNativePath(source).c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0) return syserr::LastError(ToNativePath(source));
     struct stat info {};
@@ -92,6 +92,7 @@ int ReplacingFile::CopyNative(const std::string& source) {
             error = syserr::LastError(target_);
             break;
         }
+        if (seen) seen(block.data(), static_cast<std::size_t>(got));
     }
     ::close(from);
     return error;

@@ -89,13 +89,39 @@ int ReplacingFile::WriteNative(const void* bytes, std::size_t count) {
     return 0;
 }
 
+namespace {
+
+// Hands what a file holds to seen, block after block.
+int ReadBack(const std::string& path, const std::function<void(const void*, std::size_t)>& seen) {
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
+    std::vector<char> block(1 << 20);
+    int error = 0;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
+            error = syserr::LastError();
+            break;
+        }
+        if (got == 0) break;
+        seen(block.data(), got);
+    }
+    CloseHandle(file);
+    return error;
+}
+
+}  // namespace
+
 // The system's copy, with its fail-if-exists argument false, fills the temporary: a copy that fails half-way (a full
-// disk) leaves the old file whole. It takes the attributes of its source.
-int ReplacingFile::CopyNative(const std::string& source) {
+// disk) leaves the old file whole. It takes the attributes of its source. The system's copy shows no bytes: what
+// seen is to see is read back from the temporary.
+int ReplacingFile::CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
     const std::string& into = direct_ ? target_ : temporary_;
-    return CopyFileA(source.c_str(), into.c_str(), FALSE) ? 0 : syserr::LastError();
+    if (!CopyFileA(source.c_str(), into.c_str(), FALSE)) return syserr::LastError();
+    return seen ? ReadBack(into, seen) : 0;
 }
 
 int ReplacingFile::FlushNative() {
