@@ -118,6 +118,15 @@ FileFingerprint FingerprintOfFile(const std::string& path, FingerprintHash kind)
     return builder.Result();
 }
 
+std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const std::string& to, FingerprintHash kind) {
+    FingerprintBuilder builder(kind);
+    const auto see = [&builder](const void* bytes, std::size_t count) {
+        builder.Add(static_cast<const unsigned char*>(bytes), count);
+    };
+    if (!CopyFileReplacing(from, to, see)) return std::nullopt;
+    return builder.Result();
+}
+
 FileFingerprint FingerprintOfBytes(std::string_view bytes, FingerprintHash kind) {
     FingerprintBuilder builder(kind);
     builder.Add(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

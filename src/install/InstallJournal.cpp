@@ -263,10 +263,11 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
             JournalFile& file = journal.files[i];
             const std::string target = journal.modFolder + "\\" + file.path;
             if (!FileExists(target)) continue;
-            const std::string copy = JournalCopyPath(exeFolder, i);
-            if (!CopyFileReplacing(target, copy)) throw EInOutError(syserr::LastError());
             // What the copy holds is what a put-back will give back.
-            file.before = FingerprintOfFile(copy, journal.hash);
+            const std::optional<FileFingerprint> copied =
+                CopyFingerprinted(target, JournalCopyPath(exeFolder, i), journal.hash);
+            if (!copied) throw EInOutError(syserr::LastError());
+            file.before = *copied;
         }
         WriteJournal(exeFolder, journal);
     } catch (...) {

@@ -39,12 +39,10 @@ void MakeFolder(const std::string& path) {
 void CopyIntoMod(const InstallRun& run, const std::string& source, const std::string& relativeTarget) {
     if (!FileExists(source)) return;
     run.Changing(relativeTarget);
-    FingerprintBuilder written(kCurrentFingerprintHash);
-    const auto see = [&written](const void* bytes, std::size_t count) {
-        written.Add(static_cast<const unsigned char*>(bytes), count);
-    };
-    if (!CopyFileReplacing(source, run.ModFile(relativeTarget), see)) throw EInOutError(syserr::LastError());
-    run.Left(relativeTarget, written.Result());
+    const std::optional<FileFingerprint> written =
+        CopyFingerprinted(source, run.ModFile(relativeTarget), kCurrentFingerprintHash);
+    if (!written) throw EInOutError(syserr::LastError());
+    run.Left(relativeTarget, *written);
 }
 
 // Backs the target up first when it exists, then copies the source over it.

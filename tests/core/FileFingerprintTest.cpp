@@ -1,5 +1,6 @@
 // The fingerprints the journal and the history keep of a file's bytes: both hashes give their published values, bytes
-// given in pieces hash as the whole, a file hashes as its bytes, and fingerprints of different hashes never match.
+// given in pieces hash as the whole, a file and a copy's bytes hash as the bytes, and fingerprints of different
+// hashes never match.
 
 #include <gtest/gtest.h>
 
@@ -62,8 +63,14 @@ TEST(FileFingerprintTest, BytesInPiecesAndFilesHashAsTheWhole) {
             const std::string path = (dir.Path() / "file").string();
             test::WriteBytes(path, bytes);
             EXPECT_EQ(FingerprintOfFile(path, kind), whole);
+            const std::string copy = (dir.Path() / "copy").string();
+            EXPECT_EQ(CopyFingerprinted(path, copy, kind), whole) << "a copy hashes what it writes";
+            EXPECT_EQ(test::ReadBytes(copy), bytes);
         }
     }
+    EXPECT_EQ(CopyFingerprinted((dir.Path() / "missing").string(), (dir.Path() / "copy").string(),
+                                kCurrentFingerprintHash),
+              std::nullopt);
     EXPECT_NE(FingerprintOfBytes(Bytes(100), FingerprintHash::Xxh64),
               FingerprintOfBytes(Bytes(100).replace(63, 1, "?"), FingerprintHash::Xxh64));
 }
