@@ -202,9 +202,17 @@ void BM_PlainWithEachFileOnTheDisk(benchmark::State& state) {
     PlainReadsWritesCopies(state, true);
 }
 
-BENCHMARK(BM_InsertUnit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadsWritesCopies)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWithEachFileOnTheDisk)->Unit(benchmark::kMillisecond);
+// Waiting for the disk varies with what else the machine does: the median of interleaved repetitions of each.
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_InsertUnit)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainReadsWritesCopies)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWithEachFileOnTheDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -65,18 +65,22 @@ std::string UnicodeFileBytes(std::u16string_view text) {
 
 std::optional<std::size_t> LinesOfSavedNameFile(std::string_view bytes) {
     if (!BeginsWithUnicodeMark(bytes) || bytes.size() % 2 != 0) return std::nullopt;
-    std::size_t lines = 0;
-    bool afterCr = false;
-    for (std::size_t i = kMark.size(); i < bytes.size(); i += 2) {
-        const bool cr = bytes[i] == '\r' && bytes[i + 1] == '\0';
-        const bool lf = bytes[i] == '\n' && bytes[i + 1] == '\0';
-        if (afterCr != lf) return std::nullopt;  // a CR not followed by LF, or an LF without its CR
-        if (lf) ++lines;
-        afterCr = cr;
+    const auto unit = [&bytes](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1])
+                                                                                << 8);
+    };
+    // Counted without a branch, so that the loop runs at the speed of memory: every CR is followed by an LF and every
+    // LF follows a CR when the three counts agree.
+    std::size_t crs = 0, lfs = 0, pairs = 0;
+    const std::size_t end = bytes.size();
+    for (std::size_t i = kMark.size(); i < end; i += 2) {
+        crs += unit(i) == '\r';
+        lfs += unit(i) == '\n';
     }
-    const bool endsWithBreak = bytes.size() == kMark.size() || (bytes.ends_with(std::string_view("\r\0\n\0", 4)));
-    if (afterCr || !endsWithBreak) return std::nullopt;
-    return lines;
+    for (std::size_t i = kMark.size(); i + 2 < end; i += 2) pairs += (unit(i) == '\r') & (unit(i + 2) == '\n');
+    const bool endsWithBreak = end == kMark.size() || unit(end - 2) == '\n';
+    if (crs != pairs || lfs != pairs || !endsWithBreak) return std::nullopt;
+    return pairs;
 }
 
 }  // namespace morvex

@@ -37,8 +37,22 @@ std::size_t LineEnd(std::basic_string_view<CharT> text, std::size_t start) {
     return found == std::basic_string_view<CharT>::npos ? text.size() : found;
 }
 
+// Whether every CR is followed by an LF and every LF follows a CR: counted without a branch, as most texts are so
+// and a name file runs to megabytes.
+template <typename CharT>
+bool HasOnlyCrLf(std::basic_string_view<CharT> text) {
+    std::size_t crs = 0, lfs = 0, pairs = 0;
+    for (const CharT c : text) {
+        crs += c == kCr<CharT>;
+        lfs += c == kLf<CharT>;
+    }
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) pairs += (text[i] == kCr<CharT>)&(text[i + 1] == kLf<CharT>);
+    return crs == pairs && lfs == pairs;
+}
+
 template <typename CharT>
 std::basic_string<CharT> Normalized(std::basic_string_view<CharT> text) {
+    if (HasOnlyCrLf(text)) return std::basic_string<CharT>(text);
     std::basic_string<CharT> result;
     result.reserve(text.size());
     std::size_t i = 0;
