@@ -225,9 +225,11 @@ int main(int argc, char** argv) {
     morvex::bench::RatioReporter reporter;
     if (!morvex::bench::RunBenchmarks(reporter)) return 1;
 
-    reporter.PrintRatio("install of a unit with a " + morvex::bench::MegabytesText(30 * kMiB) +
-                            " model: InsertUnit / plain reads, writes and copies",
-                        "BM_InsertUnit", "BM_PlainReadsWritesCopies", "goal: at most 1.5x");
+    reporter.PrintRatio(
+        "install of a unit with a " + morvex::bench::MegabytesText(30 * kMiB) +
+            " model: InsertUnit / plain reads, writes and copies",
+        "BM_InsertUnit", "BM_PlainReadsWritesCopies",
+        "for reference only: the plain side puts nothing on the disk, the install every file it writes");
     reporter.PrintRatio("the same, against the plain operations with each written file put on the disk",
                         "BM_InsertUnit", "BM_PlainWithEachFileOnTheDisk",
                         "goal: at most 1.2x; the install puts every file it replaces on the disk before the rename");
