@@ -98,6 +98,12 @@ Seeds JournalSeeds() {
     return seeds;
 }
 
+Seeds RecordSeeds() {
+    Seeds seeds;
+    for (auto& [name, bytes] : test::SampleRecords()) seeds.emplace_back(name + ".record", std::move(bytes));
+    return seeds;
+}
+
 // The sample mod's data files, by their names in "data".
 struct SampleModFiles {
     std::string unitList;
@@ -194,6 +200,7 @@ std::vector<std::pair<std::string, std::string>> FuzzSeeds(std::string_view targ
     if (target == "jpeg") return JpegSeeds();
     if (target == "package") return PackageSeeds();
     if (target == "journal") return JournalSeeds();
+    if (target == "record") return RecordSeeds();
     if (target == "options") return OptionsSeeds();
     if (target == "name_file") return NameFileSeeds();
     if (target == "text_file") return TextFileSeeds();

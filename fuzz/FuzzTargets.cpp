@@ -9,9 +9,9 @@ namespace morvex::fuzz {
 
 const std::vector<FuzzTarget>& FuzzTargets() {
     static const std::vector<FuzzTarget> targets = {
-        {"journal", FuzzJournal}, {"jpeg", FuzzJpeg},          {"name_file", FuzzNameFile},
-        {"options", FuzzOptions}, {"package", FuzzPackage},    {"text_file", FuzzTextFile},
-        {"tga", FuzzTga},         {"unit_list", FuzzUnitList},
+        {"journal", FuzzJournal}, {"jpeg", FuzzJpeg},       {"name_file", FuzzNameFile},
+        {"options", FuzzOptions}, {"package", FuzzPackage}, {"text_file", FuzzTextFile},
+        {"record", FuzzRecord},   {"tga", FuzzTga},         {"unit_list", FuzzUnitList},
     };
     return targets;
 }

@@ -38,6 +38,7 @@ void FuzzJpeg(const std::uint8_t* data, std::size_t size);
 void FuzzNameFile(const std::uint8_t* data, std::size_t size);
 void FuzzOptions(const std::uint8_t* data, std::size_t size);
 void FuzzPackage(const std::uint8_t* data, std::size_t size);
+void FuzzRecord(const std::uint8_t* data, std::size_t size);
 void FuzzTextFile(const std::uint8_t* data, std::size_t size);
 void FuzzTga(const std::uint8_t* data, std::size_t size);
 void FuzzUnitList(const std::uint8_t* data, std::size_t size);

@@ -47,16 +47,31 @@ void RewriteLastInstallAsFirstVersion(const std::string& exeFolder) {
     WriteRecord(exeFolder, *record);
 }
 
-std::vector<std::pair<std::string, std::string>> SampleJournals() {
+namespace {
+
+// A real install with two factions into a fixture mod, beside a program folder of its own.
+struct SampleInstall {
+    SampleInstall() : mod(dir.Path() / "mod"), program(dir.Path() / "program", {"gauls", "romans_julii"}) {
+        RecordingInstallSink sink;
+        InstallRequest request = UnitRequest(mod.Text(), program.Text());
+        request.modName = "East Wind";
+        request.unitTitle = "\xC3\xE0\xF1\xF2\xE0\xF2\xFB";  // Windows-1251
+        if (InsertUnit(request, sink) != InstallOutcome::Installed) {
+            throw std::runtime_error("the sample install failed");
+        }
+    }
+
     TempDir dir;
-    ModFolder mod(dir.Path() / "mod");
-    ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
-    RecordingInstallSink sink;
-    InstallRequest request = UnitRequest(mod.Text(), program.Text());
-    request.modName = "East Wind";
-    request.unitTitle = "\xC3\xE0\xF1\xF2\xE0\xF2\xFB";  // Windows-1251
-    if (InsertUnit(request, sink) != InstallOutcome::Installed) throw std::runtime_error("the sample install failed");
-    InstallJournal journal = *ReadJournal(program.Text());
+    ModFolder mod;
+    ProgramFolder program;
+};
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> SampleJournals() {
+    SampleInstall sample;
+    const std::string exeFolder = sample.program.Text();
+    InstallJournal journal = *ReadJournal(exeFolder);
 
     std::vector<std::pair<std::string, std::string>> samples{{"complete", FormatJournal(journal)}};
     journal.state = JournalState::Restoring;
@@ -71,6 +86,21 @@ std::vector<std::pair<std::string, std::string>> SampleJournals() {
     small.createdFolders = {"data\\a"};
     small.files = {{"data\\a\\b.txt", {}, std::nullopt}, {"data\\x y.txt", {true, 3, 0x0123456789abcdefull}, {}}};
     samples.emplace_back("small", FormatJournal(small));
+
+    RewriteLastInstallAsFirstVersion(exeFolder);
+    samples.emplace_back("complete-first-version", FormatJournal(*ReadJournal(exeFolder)));
+    return samples;
+}
+
+std::vector<std::pair<std::string, std::string>> SampleRecords() {
+    SampleInstall sample;
+    const std::string exeFolder = sample.program.Text();
+    InstallRecord record = *ReadRecord(exeFolder, ReadJournal(exeFolder)->historyId);
+    std::vector<std::pair<std::string, std::string>> samples{{"installed", FormatRecord(record)}};
+    record.state = RecordState::Uninstalled;
+    samples.emplace_back("uninstalled", FormatRecord(record));
+    RewriteLastInstallAsFirstVersion(exeFolder);
+    samples.emplace_back("first-version", FormatRecord(*ReadRecord(exeFolder, record.id)));
     return samples;
 }
 

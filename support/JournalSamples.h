@@ -23,5 +23,8 @@ void RewriteLastInstallAsFirstVersion(const std::string& exeFolder);
 // Journals as they are found in the Backup folder, by a name for each: an unfinished, a complete and a restoring
 // one of a real install with two factions, and smaller ones of our own.
 std::vector<std::pair<std::string, std::string>> SampleJournals();
+// Install records as they are found in the history: the record of a real install with two factions, in the current
+// version and in the first, and one of an uninstalled install of a unit whose entry replaced a file.
+std::vector<std::pair<std::string, std::string>> SampleRecords();
 
 }  // namespace morvex::test
