@@ -102,8 +102,9 @@ std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
         return Refuse(run, damaged.Message());
     }
     if (!last || !last->NeedsPutBack()) return std::nullopt;
-    return Refuse(
-        run, InstallText(installtext::kEarlierInstallUnfinished, {last->UnitName(), last->ModTitle(), last->date}));
+    const char* unfinished =
+        last->uninstall ? installtext::kEarlierUninstallUnfinished : installtext::kEarlierInstallUnfinished;
+    return Refuse(run, InstallText(unfinished, {last->UnitName(), last->ModTitle(), last->date}));
 }
 
 }  // namespace morvex

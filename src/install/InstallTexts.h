@@ -77,6 +77,10 @@ inline constexpr char kModNotPutBack[] =
 inline constexpr char kEarlierInstallUnfinished[] =
     "Ошибка: установка юнита \"%s\" в мод %s от %s не была завершена, и мод ещё не возвращён в прежнее состояние. "
     "Сначала верните мод: программа предлагает это при запуске. Юнит не внедрён, мод не изменён.";
+// The same when the unfinished work was the uninstall of an install.
+inline constexpr char kEarlierUninstallUnfinished[] =
+    "Ошибка: снятие установки юнита \"%s\" из мода %s от %s не было завершено, и мод ещё не возвращён в прежнее "
+    "состояние. Сначала верните мод: программа предлагает это при запуске. Юнит не внедрён, мод не изменён.";
 inline constexpr char kAskPutBackUnfinished[] =
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
     "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
@@ -145,10 +149,13 @@ inline constexpr char kConflictLaterInstall[] = "%s: его заменила б�
 // The data file of the record that is not what the record says.
 inline constexpr char kRecordCopyDamaged[] =
     "Ошибка: файл истории установок %s пропал или изменился, снять установку по нему нельзя. Ничего не изменено.";
-// The unit, the mod and the date of the unfinished install.
+// The unit, the mod and the date of the unfinished install, or of the unfinished uninstall.
 inline constexpr char kUninstallAfterUnfinished[] =
     "Ошибка: установка юнита \"%s\" в мод %s от %s не была завершена, и мод ещё не возвращён в прежнее состояние. "
     "Сначала верните мод: программа предлагает это при запуске. Ничего не изменено.";
+inline constexpr char kUninstallAfterUnfinishedUninstall[] =
+    "Ошибка: снятие установки юнита \"%s\" из мода %s от %s не было завершено, и мод ещё не возвращён в прежнее "
+    "состояние. Сначала верните мод: программа предлагает это при запуске. Ничего не изменено.";
 inline constexpr char kHeldByUninstall[] = "сейчас из мода %s снимается установка юнита";
 // After a failure during an uninstall: the failure's message, CR LF, then one of these.
 inline constexpr char kUninstallPutBack[] = "Мод возвращён в то состояние, в котором он был до снятия установки.";

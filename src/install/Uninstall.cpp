@@ -157,9 +157,10 @@ private:
 void RefuseAfterUnfinishedChange(const std::string& exeFolder) {
     const std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     if (!journal || journal->state == JournalState::Complete) return;
-    throw Exception(InstallText(installtext::kUninstallAfterUnfinished,
-                                {journal->unitTitle.empty() ? journal->unitType : journal->unitTitle,
-                                 ModTitle(journal->modName, journal->modFolder), journal->date}));
+    throw Exception(InstallText(
+        journal->uninstall ? installtext::kUninstallAfterUnfinishedUninstall : installtext::kUninstallAfterUnfinished,
+        {journal->unitTitle.empty() ? journal->unitType : journal->unitTitle,
+         ModTitle(journal->modName, journal->modFolder), journal->date}));
 }
 
 // A name file whose line breaks the uninstalled install rewrote: the next install of the mod that added lines to it

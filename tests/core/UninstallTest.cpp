@@ -269,6 +269,38 @@ TEST(UninstallTest, ARecordOfTheFirstVersionIsStillTakenOut) {
     EXPECT_EQ(bench.Mod(), before);
 }
 
+// An uninstall that never ended stops the next install and uninstall as an unfinished install does, and says what
+// it was.
+TEST(UninstallTest, AnUnfinishedUninstallIsNamedAsSuchWhenItStopsTheNextChange) {
+    test::TempDir dir;
+    const Bench bench(dir.Path(), ModFiles{});
+    const std::string first = bench.Install(0);
+    const std::string second = bench.Install(1);
+    // As the journal of an uninstall of the second stands while it runs.
+    InstallJournal journal = ReadJournal(bench.program.Text()).value();
+    journal.historyId = second;
+    journal.uninstall = true;
+    WriteJournal(bench.program.Text(), journal);
+    test::MarkJournalUnfinished(bench.program.Text());
+    const WholeMod halfWay = bench.Mod();
+
+    const std::string unfinished = Utf8ToAnsi("Ошибка: снятие установки юнита \"unit1\" из мода ");
+    test::RecordingInstallSink sink;
+    const InstallRequest another =
+        test::NumberedUnit(test::UnitRequest(bench.mod.Text(), bench.program.Text(), kFactions), 2, bench.program);
+    EXPECT_EQ(InsertUnit(another, sink), InstallOutcome::Refused);
+    ASSERT_EQ(sink.events.size(), 1u);
+    EXPECT_EQ(sink.events[0].rfind("refused: " + unfinished, 0), 0u) << sink.events[0];
+    EXPECT_NE(sink.events[0].find(Utf8ToAnsi("Юнит не внедрён, мод не изменён.")), std::string::npos);
+    try {
+        UninstallRecord(bench.program.Text(), first);
+        ADD_FAILURE() << "uninstalled";
+    } catch (const Exception& refused) {
+        EXPECT_EQ(refused.Message().rfind(unfinished, 0), 0u) << refused.Message();
+    }
+    EXPECT_EQ(bench.Mod(), halfWay);
+}
+
 // A record reads back as it was written; one that is cut, damaged or names a place outside its mod is refused with a
 // message naming the file and the line, and the history lists the others.
 TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
