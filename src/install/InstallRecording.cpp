@@ -36,12 +36,12 @@ private:
 
 // The name lines the install added after the earlier last line; nothing when the text is not the earlier text's
 // lines followed by others.
-std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, const std::string& earlierBytes,
-                                         const std::string& afterBytes) {
+std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, std::string_view earlierBytes,
+                                         std::string_view afterBytes) {
     // Most often the earlier file is as the program saves name files and the install appended to its bytes: its
     // lines need not be read one by one, nor the whole text decoded twice.
     if (const std::optional<std::size_t> earlierLines = LinesOfSavedNameFile(earlierBytes);
-        earlierLines && std::string_view(afterBytes).starts_with(earlierBytes)) {
+        earlierLines && afterBytes.starts_with(earlierBytes)) {
         RecordFile file;
         file.change = RecordChange::LinesAdded;
         file.where = *earlierLines;
@@ -110,8 +110,13 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
             file = RecordFile{};
             file->change = RecordChange::Created;
         } else if (key == nameFileKey || key == textFiles[0] || key == textFiles[1]) {
-            const std::string earlierBytes = ReadWholeFile(copy);
             const std::string afterBytes = ReadWholeFile(target);
+            // Where the install appended, the file's first bytes hash as its copy did: the copy need not be read.
+            const std::string_view start = std::string_view(afterBytes).substr(0, journalled.before.size);
+            const bool grew = afterBytes.size() > start.size() &&
+                              FingerprintOfBytes(start, journalled.before.kind) == journalled.before;
+            const std::string copied = grew ? std::string() : ReadWholeFile(copy);
+            const std::string_view earlierBytes = grew ? start : std::string_view(copied);
             if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, afterBytes);
             if (!file && afterBytes.size() > earlierBytes.size() && afterBytes.starts_with(earlierBytes)) {
                 file = RecordFile{};

@@ -1,5 +1,8 @@
 #include "install/MemoUnicode.h"
 
+#include <bit>
+#include <cstring>
+
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileReplaceStream.h"
@@ -15,6 +18,10 @@ constexpr std::string_view kMark = "\xFF\xFE";
 // The code units after the mark; an odd last byte is a code unit of its own with a zero high byte.
 std::u16string CodeUnits(std::string_view bytes) {
     std::u16string units((bytes.size() + 1) / 2, u'\0');
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(units.data(), bytes.data(), bytes.size());
+        return units;
+    }
     for (std::size_t i = 0; i < units.size(); ++i) {
         const auto low = static_cast<unsigned char>(bytes[2 * i]);
         const auto high = 2 * i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[2 * i + 1]) : 0u;
@@ -38,7 +45,7 @@ void TMemoWithUnicod::Add(std::u16string_view line) {
 }
 
 void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
-    if (const std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.SetText(*text);
+    if (std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.TakeText(std::move(*text));
 }
 
 void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
@@ -56,6 +63,10 @@ std::optional<std::u16string> UnicodeFileText(std::string_view bytes) {
 std::string UnicodeFileBytes(std::u16string_view text) {
     std::string bytes(kMark.size() + 2 * text.size(), '\0');
     bytes.replace(0, kMark.size(), kMark);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(bytes.data() + kMark.size(), text.data(), 2 * text.size());
+        return bytes;
+    }
     for (std::size_t i = 0; i < text.size(); ++i) {
         bytes[kMark.size() + 2 * i] = static_cast<char>(text[i] & 0xFF);
         bytes[kMark.size() + 2 * i + 1] = static_cast<char>(text[i] >> 8);

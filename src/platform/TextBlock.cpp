@@ -100,6 +100,15 @@ void BasicTextBlock<CharT>::SetText(View text) {
 }
 
 template <typename CharT>
+void BasicTextBlock<CharT>::TakeText(String&& text) {
+    if (HasOnlyCrLf(View(text))) {
+        text_ = std::move(text);
+    } else {
+        text_ = Normalized(View(text));
+    }
+}
+
+template <typename CharT>
 void BasicTextBlock<CharT>::Add(View line) {
     if (text_.empty() || View(text_).ends_with(LineBreak<CharT>())) {
         text_ += line;

@@ -20,6 +20,8 @@ public:
     const String& Text() const { return text_; }
     // Every CR LF, lone CR and lone LF becomes CR LF first.
     void SetText(View text);
+    // The same, keeping the string itself when its line breaks are all CR LF already (a name file of megabytes).
+    void TakeText(String&& text);
     void Clear() { text_.clear(); }
 
     // Appends line as the new last line. A line that holds CR LF pairs adds one line per piece.
