@@ -1,6 +1,7 @@
 #include "gui/app/PackageListView.h"
 
 #include <QPainter>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "gui/app/Unit1.h"
@@ -28,13 +29,28 @@ QPixmap FitIntoIcon(const QPixmap& card) {
 
 }  // namespace
 
+PackageListView::PackageListView(TForm1& form) : form_(form) {}
+
+PackageListView::~PackageListView() {
+    PutRowInList();
+}
+
+void PackageListView::PutRowInList() {
+    if (row_ != nullptr) form_.ui->LV1->addTopLevelItem(row_.release());
+}
+
 void PackageListView::AddRow(const std::string& fileName) {
-    row_ = new QTreeWidgetItem(form_.ui->LV1);
+    PutRowInList();
+    row_ = std::make_unique<QTreeWidgetItem>();
     row_->setText(0, ToQString(fileName));
 }
 
 void PackageListView::SetVersionText(const std::string& text) {
-    row_->setText(1, ToQString(text));
+    if (versionCaption_.isNull() || text != versionText_) {
+        versionText_ = text;
+        versionCaption_ = ToQString(text);
+    }
+    row_->setText(1, versionCaption_);
 }
 
 void PackageListView::ShowCard(const Bitmap& card) {
