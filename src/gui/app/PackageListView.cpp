@@ -32,17 +32,13 @@ QPixmap FitIntoIcon(const QPixmap& card) {
 PackageListView::PackageListView(TForm1& form) : form_(form) {}
 
 PackageListView::~PackageListView() {
-    PutRowInList();
-}
-
-void PackageListView::PutRowInList() {
-    if (row_ != nullptr) form_.ui->LV1->addTopLevelItem(row_.release());
+    form_.ui->LV1->addTopLevelItems(rows_);
+    if (cardShown_) form_.ui->Img1->setPixmap(card_);
 }
 
 void PackageListView::AddRow(const std::string& fileName) {
-    PutRowInList();
-    row_ = std::make_unique<QTreeWidgetItem>();
-    row_->setText(0, ToQString(fileName));
+    rows_.append(new QTreeWidgetItem);
+    rows_.back()->setText(0, ToQString(fileName));
 }
 
 void PackageListView::SetVersionText(const std::string& text) {
@@ -50,17 +46,18 @@ void PackageListView::SetVersionText(const std::string& text) {
         versionText_ = text;
         versionCaption_ = ToQString(text);
     }
-    row_->setText(1, versionCaption_);
+    rows_.back()->setText(1, versionCaption_);
 }
 
 void PackageListView::ShowCard(const Bitmap& card) {
     // The fourth byte of a 32-bit card is not transparency: the card is shown opaque.
-    form_.ui->Img1->setPixmap(QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32)));
+    card_ = QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32));
+    cardShown_ = true;
 }
 
 void PackageListView::AppendIcon() {
-    form_.ImageList1.append(FitIntoIcon(form_.ui->Img1->pixmap()));
-    row_->setIcon(0, QIcon(form_.ImageList1.back()));
+    form_.ImageList1.append(FitIntoIcon(card_));
+    rows_.back()->setIcon(0, QIcon(form_.ImageList1.back()));
 }
 
 }  // namespace morvex

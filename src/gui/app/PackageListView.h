@@ -2,8 +2,9 @@
 // The package list of the main window as the scan fills it: LV1's rows, the hidden picture Img1 and the icons of
 // ImageList1.
 
+#include <QList>
+#include <QPixmap>
 #include <QString>
-#include <memory>
 #include <string>
 
 #include "package/LibraryScan.h"
@@ -17,7 +18,7 @@ class TForm1;
 class PackageListView : public PackageListSink {
 public:
     explicit PackageListView(TForm1& form);
-    // Puts the last row in the list, also when the scan ended with a failure.
+    // Puts the rows in the list and the last card shown in Img1, also when the scan ended with a failure.
     ~PackageListView() override;
     PackageListView(const PackageListView&) = delete;
     PackageListView& operator=(const PackageListView&) = delete;
@@ -28,12 +29,14 @@ public:
     void AppendIcon() override;
 
 private:
-    void PutRowInList();
-
     TForm1& form_;
-    // A row is filled before it goes in the list, which then hears of it once rather than once for each text and
-    // icon; it goes in when the next package's row starts, or when the view ends.
-    std::unique_ptr<QTreeWidgetItem> row_;
+    // The rows are filled first and join the list together when the scan ends, so that the list and its view hear of
+    // them once rather than once for each row, text and icon. The scan runs without the event loop: nothing is
+    // drawn before they are in.
+    QList<QTreeWidgetItem*> rows_;
+    // Likewise the hidden picture Img1 takes only the last card shown.
+    QPixmap card_;
+    bool cardShown_ = false;
     // Most packages announce the same version: its text is converted once.
     std::string versionText_;
     QString versionCaption_;
