@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <vector>
 
@@ -154,6 +155,27 @@ TEST(QtImageTest, ConvertsBothBitmapFormats) {
     EXPECT_EQ(qAlpha(translucent.pixel(0, 1)), 0);
 
     EXPECT_TRUE(ToQImage(Bitmap()).isNull());
+}
+
+// 24-bit rows go over four pixels at a time: widths below, at and past each multiple of four, every pixel different,
+// so that a pixel taken from its neighbour's bytes shows.
+TEST(QtImageTest, Converts24BitRowsOfEveryWidthPixelForPixel) {
+    for (int width = 1; width <= 13; ++width) {
+        SCOPED_TRACE(width);
+        Bitmap card(PixelFormat::Bgr24, width, 3);
+        for (int y = 0; y < card.Height(); ++y) {
+            for (int i = 0; i < width * 3; ++i) card.ScanLine(y)[i] = static_cast<std::uint8_t>(1 + i + 50 * y);
+        }
+        const QImage image = ToQImage(card);
+        ASSERT_EQ(image.format(), QImage::Format_RGB32);
+        ASSERT_EQ(image.size(), QSize(width, 3));
+        for (int y = 0; y < card.Height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint8_t* bgr = card.ScanLine(y) + x * 3;
+                ASSERT_EQ(image.pixel(x, y), qRgb(bgr[2], bgr[1], bgr[0])) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(AboutBoxTest, CloseButtonAndCaptionCloseBoxBothCloseIt) {

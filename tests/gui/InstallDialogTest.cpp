@@ -499,6 +499,23 @@ TEST_F(InstallDialogTest, AModFolderWrittenWithATrailingDelimiterGivesItsName) {
     });
 }
 
+// The progress panel's file-copy clip is playing whenever the dialog is open, from its first opening on.
+TEST_F(InstallDialogTest, TheFileCopyClipPlaysWhileTheDialogIsOpen) {
+    StartWith();
+    Select(0);
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        int frames = 0;
+        bool playing = false;
+        OpenDialog([&](TForm3& form) {
+            frames = form.ui->Animate1->FrameCount();
+            playing = form.ui->Animate1->Active();
+        });
+        EXPECT_EQ(frames, 20);
+        EXPECT_TRUE(playing);
+    }
+}
+
 // After an install that failed on the progress panel, the next opening is on the form panel again.
 TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
     StartWith();

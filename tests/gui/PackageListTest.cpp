@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,8 +87,9 @@ TEST_F(PackageListTest, ListsThePackagesInNameOrderWithVersionAndCard) {
     EXPECT_TRUE(boxes->Boxes().empty());
     ExpectRows({{"A.morvex", kVersion01, &cardA}, {"b.morvex", "", &cardB}, {"c.morvex", kVersion01, nullptr}});
     EXPECT_EQ(Form1->ImageList1.size(), 2);
-    // c has no card set, so the last card written is b's.
+    // c has no card set, so the last card written, and the one the hidden picture holds, is b's.
     EXPECT_EQ(FileBytes(Program() / "temp_stream.tga"), TgaFile(cardB));
+    EXPECT_TRUE(ShowsCard(Form1->ui->Img1->pixmap(), cardB));
 }
 
 TEST_F(PackageListTest, WorkFilesHoldTheCardAsStoredAndAsTheTgaWriterWritesIt) {
@@ -181,7 +183,8 @@ TEST_F(PackageListTest, TheCursorIsBusyWhileTheListIsReadAndNormalAfterwards) {
         second.Save(folder / "b.morvex");
         Open(folder);
 
-        EXPECT_EQ(busyAtRows, (std::vector<bool>{true, true}));
+        EXPECT_FALSE(busyAtRows.empty()) << "no row was added";
+        EXPECT_EQ(std::count(busyAtRows.begin(), busyAtRows.end(), false), 0);
         EXPECT_EQ(BoxTexts(), failing ? std::vector<std::string>{"Stream read error."} : std::vector<std::string>{});
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProxyStyle>
+#include <QStyle>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "GuiTest.h"
 #include "gui/widgets/DesktopFolder.h"
@@ -100,6 +104,52 @@ TEST_F(ShellTreeViewTest, FoldersAreListedWhenFirstExpandedAndEitherClickSelects
     test::Click(tree.viewport(), tree.visualItemRect(modTwo).center(), Qt::RightButton);
     test::Click(tree.viewport(), tree.visualItemRect(mods->child(0)).center(), Qt::LeftButton);
     EXPECT_EQ(paths, (std::vector<std::string>{home.File("Desktop/Mods/mod_two"), home.File("Desktop/Mods/mod_one")}));
+}
+
+// Each node shows the style's icon for what it stands for, also after the style changes; every row is as high as
+// the first.
+TEST_F(ShellTreeViewTest, NodesShowTheStylesIconForTheirKind) {
+    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
+    fs::create_directories(home.Path() / "Desktop" / "Mods");
+    ShellTreeView tree;
+    tree.Build();
+    QTreeWidgetItem* top = tree.topLevelItem(0);
+    ASSERT_GE(top->childCount(), 3);
+    const std::vector<std::pair<QTreeWidgetItem*, QStyle::StandardPixmap>> nodes = {
+        {top, QStyle::SP_DesktopIcon},
+        {top->child(0), QStyle::SP_DirHomeIcon},
+        {top->child(1), QStyle::SP_DriveHDIcon},
+        {top->child(top->childCount() - 1), QStyle::SP_DirIcon}};
+    const auto drawn = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+
+    // A style whose icons differ from any other's: each kind its own colour.
+    class MarkedStyle : public QProxyStyle {
+    public:
+        QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+            QPixmap marked(16, 16);
+            marked.fill(QColor(10 * static_cast<int>(icon), 200, 100));
+            return icon == SP_DesktopIcon || icon == SP_DirHomeIcon || icon == SP_DriveHDIcon || icon == SP_DirIcon
+                       ? QIcon(marked)
+                       : QProxyStyle::standardIcon(icon, option, widget);
+        }
+    };
+    MarkedStyle marked;
+    for (QStyle* style : {tree.style(), static_cast<QStyle*>(&marked)}) {
+        tree.setStyle(style);
+        for (const auto& [node, icon] : nodes) {
+            SCOPED_TRACE(ShellTreeView::PathOf(node));
+            EXPECT_EQ(drawn(node->icon(0)), drawn(style->standardIcon(icon, nullptr, &tree)));
+        }
+    }
+
+    tree.resize(225, 400);
+    tree.show();
+    QApplication::processEvents();
+    for (const auto& [node, icon] : nodes) {
+        EXPECT_EQ(tree.visualItemRect(node).height(), tree.visualItemRect(top).height());
+        EXPECT_GE(tree.visualItemRect(node).height(), 16);
+    }
+    tree.setStyle(nullptr);
 }
 
 }  // namespace

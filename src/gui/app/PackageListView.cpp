@@ -1,6 +1,7 @@
 #include "gui/app/PackageListView.h"
 
 #include <QPainter>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "gui/app/Unit1.h"
@@ -28,23 +29,35 @@ QPixmap FitIntoIcon(const QPixmap& card) {
 
 }  // namespace
 
+PackageListView::PackageListView(TForm1& form) : form_(form) {}
+
+PackageListView::~PackageListView() {
+    form_.ui->LV1->addTopLevelItems(rows_);
+    if (cardShown_) form_.ui->Img1->setPixmap(card_);
+}
+
 void PackageListView::AddRow(const std::string& fileName) {
-    row_ = new QTreeWidgetItem(form_.ui->LV1);
-    row_->setText(0, ToQString(fileName));
+    rows_.append(new QTreeWidgetItem);
+    rows_.back()->setText(0, ToQString(fileName));
 }
 
 void PackageListView::SetVersionText(const std::string& text) {
-    row_->setText(1, ToQString(text));
+    if (versionCaption_.isNull() || text != versionText_) {
+        versionText_ = text;
+        versionCaption_ = ToQString(text);
+    }
+    rows_.back()->setText(1, versionCaption_);
 }
 
 void PackageListView::ShowCard(const Bitmap& card) {
     // The fourth byte of a 32-bit card is not transparency: the card is shown opaque.
-    form_.ui->Img1->setPixmap(QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32)));
+    card_ = QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32));
+    cardShown_ = true;
 }
 
 void PackageListView::AppendIcon() {
-    form_.ImageList1.append(FitIntoIcon(form_.ui->Img1->pixmap()));
-    row_->setIcon(0, QIcon(form_.ImageList1.back()));
+    form_.ImageList1.append(FitIntoIcon(card_));
+    rows_.back()->setIcon(0, QIcon(form_.ImageList1.back()));
 }
 
 }  // namespace morvex

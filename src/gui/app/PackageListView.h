@@ -2,6 +2,11 @@
 // The package list of the main window as the scan fills it: LV1's rows, the hidden picture Img1 and the icons of
 // ImageList1.
 
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <string>
+
 #include "package/LibraryScan.h"
 
 class QTreeWidgetItem;
@@ -12,7 +17,11 @@ class TForm1;
 
 class PackageListView : public PackageListSink {
 public:
-    explicit PackageListView(TForm1& form) : form_(form) {}
+    explicit PackageListView(TForm1& form);
+    // Puts the rows in the list and the last card shown in Img1, also when the scan ended with a failure.
+    ~PackageListView() override;
+    PackageListView(const PackageListView&) = delete;
+    PackageListView& operator=(const PackageListView&) = delete;
 
     void AddRow(const std::string& fileName) override;
     void SetVersionText(const std::string& text) override;
@@ -21,7 +30,16 @@ public:
 
 private:
     TForm1& form_;
-    QTreeWidgetItem* row_ = nullptr;
+    // The rows are filled first and join the list together when the scan ends, so that the list and its view hear of
+    // them once rather than once for each row, text and icon. The scan runs without the event loop: nothing is
+    // drawn before they are in.
+    QList<QTreeWidgetItem*> rows_;
+    // Likewise the hidden picture Img1 takes only the last card shown.
+    QPixmap card_;
+    bool cardShown_ = false;
+    // Most packages announce the same version: its text is converted once.
+    std::string versionText_;
+    QString versionCaption_;
 };
 
 }  // namespace morvex

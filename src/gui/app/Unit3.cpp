@@ -100,10 +100,6 @@ void TForm3::BuildLook() {
     ui->BitBtn2->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-list-add")));
     ui->BitBtn3->setIcon(GlyphWithDisabledVariant(QStringLiteral("glyph-prohibited")));
 
-    // The clip plays from the start: while an install works, its file work runs on another thread.
-    ui->Animate1->Open(QStringLiteral(":/pictures/file-copy-frames.png"), 20);
-    ui->Animate1->Play(1, 20);
-
     // Until the first opening the mod choice holds one placeholder row.
     ui->CBE->addItem(QString());
     BringFormPanelForward();
@@ -214,7 +210,14 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm3::setVisible(bool visible) {
-    if (visible && !isVisible()) CentreOnScreen(*this);
+    if (visible && !isVisible()) {
+        CentreOnScreen(*this);
+        // The clip's frames are decoded when the dialog first shows, not at every start of the program, and it plays
+        // from then on: while an install works, its file work runs on another thread.
+        if (ui->Animate1->FrameCount() == 0 &&
+            ui->Animate1->Open(QStringLiteral(":/pictures/file-copy-frames.png"), 20))
+            ui->Animate1->Play(1, 20);
+    }
     QDialog::setVisible(visible);
 }
 

@@ -1,6 +1,8 @@
 #include "gui/imaging/QtImage.h"
 
 #include <QFile>
+#include <bit>
+#include <cstring>
 
 #include "gui/imaging/QtPictureResources.h"
 #include "imaging/Jpeg.h"
@@ -12,11 +14,27 @@ namespace morvex {
 
 namespace {
 
-// Written as whole QRgb values, so the byte order of the machine does not matter. One loop for each format, so that
-// the compiler sees the step of each.
+// A 24-bit row, four pixels at a time where the machine is little-endian: their twelve bytes read as three words hold
+// each pixel's blue, green and red in a QRgb's own order, so that a pixel is a shift and an OR instead of three byte
+// loads. The pixels left over, and every pixel elsewhere, are built from their bytes.
 void ConvertRow24(const std::uint8_t* source, QRgb* target, int width) {
-    for (int x = 0; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
+    int x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint32_t kOpaque = 0xFF000000u;
+        for (; x + 4 <= width; x += 4, source += 12) {
+            std::uint32_t w0, w1, w2;
+            std::memcpy(&w0, source, 4);
+            std::memcpy(&w1, source + 4, 4);
+            std::memcpy(&w2, source + 8, 4);
+            target[x] = kOpaque | w0;
+            target[x + 1] = kOpaque | w0 >> 24 | w1 << 8;
+            target[x + 2] = kOpaque | w1 >> 16 | w2 << 16;
+            target[x + 3] = kOpaque | w2 >> 8;
+        }
+    }
+    for (; x < width; ++x, source += 3) target[x] = qRgb(source[2], source[1], source[0]);
 }
+// Written as whole QRgb values, so the byte order of the machine does not matter.
 void ConvertRow32(const std::uint8_t* source, QRgb* target, int width) {
     for (int x = 0; x < width; ++x, source += 4) target[x] = qRgba(source[2], source[1], source[0], source[3]);
 }
@@ -29,8 +47,11 @@ QImage ToQImage(const Bitmap& bitmap) {
     QImage image(bitmap.Width(), bitmap.Height(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) throw EOutOfMemory("Out of memory");
     const auto convert = alpha ? ConvertRow32 : ConvertRow24;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        convert(bitmap.ScanLine(y), reinterpret_cast<QRgb*>(image.scanLine(y)), bitmap.Width());
+    // bits() once: each scanLine() of a writable image would ask again whether it must detach.
+    std::uint8_t* rows = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    for (int y = 0; y < bitmap.Height(); ++y, rows += stride)
+        convert(bitmap.ScanLine(y), reinterpret_cast<QRgb*>(rows), bitmap.Width());
     return image;
 }
 

@@ -14,8 +14,10 @@ void FileListBox::SetDirectory(const std::string& ansiPath) {
     directory_ = ansiPath;
     clear();
     for (const std::string& name : ListFiles(directory_, mask_)) {
-        auto* item = new QListWidgetItem(ToQString(name), this);
+        // Filled before it joins the list, so that the list hears of each name once.
+        auto* item = new QListWidgetItem(ToQString(name));
         item->setData(Qt::UserRole, QByteArray::fromStdString(name));
+        addItem(item);
     }
     emit changed();
 }

@@ -1,6 +1,7 @@
 #include "gui/widgets/ShellTreeView.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <algorithm>
@@ -25,6 +26,22 @@ QString CaptionOf(const std::string& path) {
     return ToQString(name.empty() ? path : name);
 }
 
+// A node whose icon is its tree's icon for the node's kind, asked for only when the node is drawn or measured.
+class FolderNode : public QTreeWidgetItem {
+public:
+    explicit FolderNode(ShellTreeView::NodeKind kind) : kind_(kind) {}
+
+    QVariant data(int column, int role) const override {
+        if (column == 0 && role == Qt::DecorationRole) {
+            if (const auto* tree = static_cast<const ShellTreeView*>(treeWidget())) return tree->IconOf(kind_);
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+
+private:
+    ShellTreeView::NodeKind kind_;
+};
+
 std::string HomeFolder() {
 #ifdef _WIN32
     return ToAnsi(QDir::toNativeSeparators(QDir::homePath()));
@@ -40,6 +57,10 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is a small icon and a line of the same font: the rows' height is measured once, on the first row,
+    // rather than on each row that comes into view, which would ask the style for every kind of icon as soon as the
+    // hidden dialog lays its trees out.
+    setUniformRowHeights(true);
     connect(this, &QTreeWidget::itemExpanded, this, &ShellTreeView::ListSubfolders);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { emit pathChanged(PathOf(current)); });
@@ -48,8 +69,7 @@ ShellTreeView::ShellTreeView(QWidget* parent) : QTreeWidget(parent) {
 void ShellTreeView::Build() {
     clear();
     const std::string desktop = DesktopFolder();
-    QTreeWidgetItem* root =
-        AddNode(nullptr, desktop, CaptionOf(desktop), style()->standardIcon(QStyle::SP_DesktopIcon));
+    QTreeWidgetItem* root = AddNode(nullptr, desktop, CaptionOf(desktop), NodeKind::Desktop);
 
     std::vector<std::string> shown = {desktop};
     const auto isShown = [&shown](const std::string& path) {
@@ -57,18 +77,32 @@ void ShellTreeView::Build() {
     };
     const std::string home = HomeFolder();
     if (!home.empty() && !isShown(home)) {
-        AddNode(root, home, CaptionOf(home), style()->standardIcon(QStyle::SP_DirHomeIcon));
+        AddNode(root, home, CaptionOf(home), NodeKind::Home);
         shown.push_back(home);
     }
     for (const std::string& volume : MountedVolumes()) {
         if (isShown(volume)) continue;
-        AddNode(root, volume, ToQString(volume), style()->standardIcon(QStyle::SP_DriveHDIcon));
+        AddNode(root, volume, ToQString(volume), NodeKind::Drive);
         shown.push_back(volume);
     }
     ListSubfolders(root);
 
     root->setExpanded(true);
     setCurrentItem(root);
+}
+
+const QIcon& ShellTreeView::IconOf(NodeKind kind) const {
+    static constexpr QStyle::StandardPixmap kIcons[] = {QStyle::SP_DesktopIcon, QStyle::SP_DirHomeIcon,
+                                                        QStyle::SP_DriveHDIcon, QStyle::SP_DirIcon};
+    const auto index = static_cast<std::size_t>(kind);
+    QIcon& icon = icons_[index];
+    if (icon.isNull()) icon = style()->standardIcon(kIcons[index]);
+    return icon;
+}
+
+void ShellTreeView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) icons_ = {};
+    QTreeWidget::changeEvent(event);
 }
 
 std::string ShellTreeView::SelectedPath() const {
@@ -89,10 +123,14 @@ void ShellTreeView::mousePressEvent(QMouseEvent* event) {
 }
 
 QTreeWidgetItem* ShellTreeView::AddNode(QTreeWidgetItem* parent, const std::string& path, const QString& caption,
-                                        const QIcon& icon) {
-    auto* node = parent == nullptr ? new QTreeWidgetItem(this) : new QTreeWidgetItem(parent);
+                                        NodeKind kind) {
+    auto* node = new FolderNode(kind);
+    if (parent == nullptr) {
+        addTopLevelItem(node);
+    } else {
+        parent->addChild(node);
+    }
     node->setText(0, caption);
-    node->setIcon(0, icon);
     node->setData(0, kPathRole, QByteArray::fromStdString(path));
     node->setData(0, kListedRole, false);
     // Whether a folder has subfolders is known only once it is listed; until then it offers to expand.
@@ -109,8 +147,7 @@ void ShellTreeView::ListSubfolders(QTreeWidgetItem* node) {
         if (entry.isFolder && !entry.isHidden) names.push_back(entry.name);
     }
     std::sort(names.begin(), names.end(), FileNameLess);
-    const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
-    for (const std::string& name : names) AddNode(node, JoinPath(path, name), ToQString(name), icon);
+    for (const std::string& name : names) AddNode(node, JoinPath(path, name), ToQString(name), NodeKind::Folder);
     node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 

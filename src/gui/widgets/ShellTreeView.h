@@ -6,7 +6,9 @@
 // the disk again. Left- or right-click selects a folder; every change of selection emits pathChanged().
 // There is no context menu.
 
+#include <QIcon>
 #include <QTreeWidget>
+#include <array>
 #include <string>
 
 namespace morvex {
@@ -26,17 +28,27 @@ public:
     // The full path that a node stands for.
     static std::string PathOf(const QTreeWidgetItem* node);
 
+    // What a node stands for, which decides its icon.
+    enum class NodeKind { Desktop, Home, Drive, Folder };
+    // The style's icon for that kind of node, asked of the style the first time a node of the kind is drawn or
+    // measured: the style decodes every size of an icon at each asking, and the settings dialog builds its trees at
+    // every start but is seldom opened.
+    const QIcon& IconOf(NodeKind kind) const;
+
 signals:
     // The full path of the newly selected folder; "" when the selection became empty.
     void pathChanged(const std::string& ansiFullPath);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Another style brings other icons.
+    void changeEvent(QEvent* event) override;
 
 private:
-    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& path, const QString& caption,
-                             const QIcon& icon);
+    QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& path, const QString& caption, NodeKind kind);
     void ListSubfolders(QTreeWidgetItem* node);
+
+    mutable std::array<QIcon, 4> icons_;  // by NodeKind; null until first asked for
 };
 
 }  // namespace morvex
