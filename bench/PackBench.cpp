@@ -145,9 +145,14 @@ void BM_PlainWithTheFileOnTheDisk(benchmark::State& state) {
     PlainReadsAndWrites(state, true);
 }
 
-BENCHMARK(BM_PackUnit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainReadsAndWrites)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainWithTheFileOnTheDisk)->Unit(benchmark::kMillisecond);
+// Waiting for the disk varies with what else the machine does: the median of interleaved repetitions of each.
+using morvex::bench::kRepetitions;
+BENCHMARK(BM_PackUnit)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainReadsAndWrites)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlainWithTheFileOnTheDisk)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
