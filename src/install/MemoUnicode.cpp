@@ -1,5 +1,6 @@
 #include "install/MemoUnicode.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -76,22 +77,9 @@ std::string UnicodeFileBytes(std::u16string_view text) {
 
 std::optional<std::size_t> LinesOfSavedNameFile(std::string_view bytes) {
     if (!BeginsWithUnicodeMark(bytes) || bytes.size() % 2 != 0) return std::nullopt;
-    const auto unit = [&bytes](std::size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(bytes[i]) | static_cast<unsigned char>(bytes[i + 1])
-                                                                                << 8);
-    };
-    // Counted without a branch, so that the loop runs at the speed of memory: every CR is followed by an LF and every
-    // LF follows a CR when the three counts agree.
-    std::size_t crs = 0, lfs = 0, pairs = 0;
-    const std::size_t end = bytes.size();
-    for (std::size_t i = kMark.size(); i < end; i += 2) {
-        crs += unit(i) == '\r';
-        lfs += unit(i) == '\n';
-    }
-    for (std::size_t i = kMark.size(); i + 2 < end; i += 2) pairs += (unit(i) == '\r') & (unit(i + 2) == '\n');
-    const bool endsWithBreak = end == kMark.size() || unit(end - 2) == '\n';
-    if (crs != pairs || lfs != pairs || !endsWithBreak) return std::nullopt;
-    return pairs;
+    const std::u16string text = CodeUnits(bytes.substr(kMark.size()));
+    if (!HasOnlyCrLfLineBreaks(text) || !(text.empty() || text.ends_with(u'\n'))) return std::nullopt;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), u'\n'));
 }
 
 }  // namespace morvex

@@ -87,6 +87,10 @@ std::u16string NormalizeLineBreaks(std::u16string_view text) {
     return Normalized(text);
 }
 
+bool HasOnlyCrLfLineBreaks(std::u16string_view text) {
+    return HasOnlyCrLf(text);
+}
+
 std::vector<std::string> TextBlockLines(std::string_view text) {
     return LinesOf(text);
 }
