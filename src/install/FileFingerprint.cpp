@@ -5,6 +5,8 @@
 
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingFiles.h"
+#include "platform/SystemError.h"
 
 namespace morvex {
 
@@ -124,6 +126,19 @@ std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const 
         builder.Add(static_cast<const unsigned char*>(bytes), count);
     };
     if (!CopyFileReplacing(from, to, see)) return std::nullopt;
+    return builder.Result();
+}
+
+std::optional<FileFingerprint> CopyFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
+                                                 FingerprintHash kind) {
+    FingerprintBuilder builder(kind);
+    const auto see = [&builder](const void* bytes, std::size_t count) {
+        builder.Add(static_cast<const unsigned char*>(bytes), count);
+    };
+    if (const int error = batch.Copy(from, to, see)) {
+        syserr::SetLastError(error);
+        return std::nullopt;
+    }
     return builder.Result();
 }
 

@@ -14,6 +14,8 @@
 
 namespace morvex {
 
+class ReplacingFiles;
+
 enum class FingerprintHash {
     Fnv1a,  // FNV-1a, 64 bits: version 1 of the journal and the record
     Xxh64,  // XXH64 with seed 0: what the program writes now
@@ -58,6 +60,10 @@ FileFingerprint FingerprintOfBytes(std::string_view bytes, FingerprintHash kind)
 // Copies from onto to as CopyFileReplacing does, hashing the bytes as they are written: the fingerprint of what the
 // copy holds, without reading it again. Nothing when the copy failed (syserr::LastError() gives the reason).
 std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const std::string& to, FingerprintHash kind);
+// The same as the next copy of a batch (platform/ReplacingFiles.h): the fingerprint of what its temporary holds, which
+// the batch's Commit then renames into place.
+std::optional<FileFingerprint> CopyFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
+                                                 FingerprintHash kind);
 // A file's fingerprint now, in the hash of one known before: what to compare that one with.
 inline FileFingerprint FingerprintOfFileLike(const std::string& path, const FileFingerprint& known) {
     return FingerprintOfFile(path, known.kind);

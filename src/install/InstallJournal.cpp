@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
+#include "platform/ReplacingFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
 #include "settings/ProgramFolders.h"
@@ -259,16 +260,19 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
     RemoveJournal(exeFolder);
     try {
         if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
+        // The copies go on the disk together, before the journal that names them.
+        ReplacingFiles copies;
         for (std::size_t i = 0; i < journal.files.size(); ++i) {
             JournalFile& file = journal.files[i];
             const std::string target = journal.modFolder + "\\" + file.path;
             if (!FileExists(target)) continue;
             // What the copy holds is what a put-back will give back.
             const std::optional<FileFingerprint> copied =
-                CopyFingerprinted(target, JournalCopyPath(exeFolder, i), journal.hash);
+                CopyFingerprinted(copies, target, JournalCopyPath(exeFolder, i), journal.hash);
             if (!copied) throw EInOutError(syserr::LastError());
             file.before = *copied;
         }
+        if (const int error = copies.Commit()) throw EInOutError(error);
         WriteJournal(exeFolder, journal);
     } catch (...) {
         RemoveJournal(exeFolder);

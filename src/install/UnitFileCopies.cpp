@@ -6,6 +6,7 @@
 #include "package/PackageDetails.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingFiles.h"
 #include "platform/SystemError.h"
 
 namespace morvex {
@@ -35,21 +36,23 @@ void MakeFolder(const std::string& path) {
 }
 
 // A source the temp folder lacks (a package with fewer card sets than factions) leaves the target as it was.
-// What the copy wrote is hashed as it goes, so that the journal need not read the model and textures again.
-void CopyIntoMod(const InstallRun& run, const std::string& source, const std::string& relativeTarget) {
+// What the copy wrote is hashed as it goes, so that the journal need not read the model and textures again. The copy
+// takes the target's place when the batch is committed.
+void CopyIntoMod(const InstallRun& run, ReplacingFiles& batch, const std::string& source,
+                 const std::string& relativeTarget) {
     if (!FileExists(source)) return;
     run.Changing(relativeTarget);
     const std::optional<FileFingerprint> written =
-        CopyFingerprinted(source, run.ModFile(relativeTarget), kCurrentFingerprintHash);
+        CopyFingerprinted(batch, source, run.ModFile(relativeTarget), kCurrentFingerprintHash);
     if (!written) throw EInOutError(syserr::LastError());
     run.Left(relativeTarget, *written);
 }
 
 // Backs the target up first when it exists, then copies the source over it.
-void CopyKeepingBackup(const InstallRun& run, const std::string& source, const std::string& relativeTarget,
-                       const std::string& backup) {
+void CopyKeepingBackup(const InstallRun& run, ReplacingFiles& batch, const std::string& source,
+                       const std::string& relativeTarget, const std::string& backup) {
     if (FileExists(run.ModFile(relativeTarget))) Copy(run.ModFile(relativeTarget), backup);
-    CopyIntoMod(run, source, relativeTarget);
+    CopyIntoMod(run, batch, source, relativeTarget);
 }
 
 }  // namespace
@@ -99,14 +102,17 @@ void CopyUnitFiles(const InstallRun& run) {
     MakeFolder(run.ModFile(kModelFolder));
     MakeFolder(run.ModFile(kTextureFolder));
 
-    CopyKeepingBackup(run, run.TempFile(kModelFileName), ModelTarget(model), run.BackupFile(model + ".CAS"));
+    // The copies are made one after the other and put on the disk together; a backup is made before its target's
+    // copy, so it stands before the target is replaced.
+    ReplacingFiles batch;
+    CopyKeepingBackup(run, batch, run.TempFile(kModelFileName), ModelTarget(model), run.BackupFile(model + ".CAS"));
 
     for (std::size_t i = 0; i < request.factions.size(); ++i) {
         const std::string& faction = request.factions[i];
         const int cardSet = static_cast<int>(i);
         const std::string texture = TextureName(model, faction);
-        CopyKeepingBackup(run, run.TempFile(TextureFileName(faction)), std::string(kTextureFolder) + "\\" + texture,
-                          run.BackupFile(texture));
+        CopyKeepingBackup(run, batch, run.TempFile(TextureFileName(faction)),
+                          std::string(kTextureFolder) + "\\" + texture, run.BackupFile(texture));
 
         MakeFolder(run.ModFile(CardFolder(faction)));
         MakeFolder(run.ModFile(InfoFolder(faction)));
@@ -121,9 +127,10 @@ void CopyUnitFiles(const InstallRun& run) {
             MakeFolder(backupFolder);
             Copy(run.ModFile(target), backupFolder + "\\" + name);
         }
-        CopyIntoMod(run, run.TempFile(UnitCardFileName(cardSet)), images[0].first);
-        CopyIntoMod(run, run.TempFile(InfoCardFileName(cardSet)), images[1].first);
+        CopyIntoMod(run, batch, run.TempFile(UnitCardFileName(cardSet)), images[0].first);
+        CopyIntoMod(run, batch, run.TempFile(InfoCardFileName(cardSet)), images[1].first);
     }
+    if (const int error = batch.Commit()) throw EInOutError(error);
 }
 
 }  // namespace morvex

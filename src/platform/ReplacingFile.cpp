@@ -45,6 +45,10 @@ int ReplacingFile::CopyFrom(const std::string& source, const std::function<void(
     return 0;
 }
 
+void ReplacingFile::StartFlush() {
+    if (state_ == State::Open && sync_ == Sync::ToDisk) StartFlushNative();
+}
+
 int ReplacingFile::Flush() {
     if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
     if (const int error = FlushNative()) return Fail(error);

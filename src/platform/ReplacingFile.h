@@ -34,6 +34,9 @@ public:
     int Write(const void* bytes, std::size_t count);
     // The temporary becomes a copy of source, an existing file; seen, when given, sees each block once written.
     int CopyFrom(const std::string& source, const std::function<void(const void*, std::size_t)>& seen = {});
+    // Asks the system to begin putting what the temporary holds on the disk, and returns without waiting: a Flush
+    // later then waits only for what is left. Nothing where the system has no such request, or for Sync::Unsynced.
+    void StartFlush();
     // Puts the temporary on the disk (Sync::ToDisk) and closes it.
     int Flush();
     // Flushes when not yet done, then renames the temporary over the file.
@@ -51,6 +54,7 @@ private:
     int BeginNative();
     int WriteNative(const void* bytes, std::size_t count);
     int CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
+    void StartFlushNative();
     int FlushNative();
     int MoveNative();
     void DiscardNative();

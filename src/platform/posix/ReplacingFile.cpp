@@ -37,6 +37,20 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
     return dash != std::string_view::npos && AllDigits(rest.substr(0, dash)) && AllDigits(rest.substr(dash + 1));
 }
 
+// Asks the system to begin writing these bytes of the file to the disk, without waiting; count 0 means to the end.
+// Linux starts at once; elsewhere the flush does it all.
+void StartWriting(int fd, off_t from, off_t count) {
+#ifdef __linux__
+    sync_file_range(fd, from, count, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd, (void)from, (void)count;
+#endif
+}
+
+// A large copy is sent on to the disk piece by piece as it is written, so that the disk is busy while the rest is
+// copied and its flush waits only for the last piece.
+constexpr off_t kStartWritingEvery = off_t{4} << 20;
+
 }  // namespace
 
 int ReplacingFile::BeginNative() {
@@ -80,6 +94,7 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
     // each of them is most of their cost.
     const off_t blockSize = std::clamp<off_t>(info.st_size, 1, off_t{1} << 20);
     std::vector<char> block(static_cast<std::size_t>(blockSize));
+    off_t written = 0, started = 0;
     for (;;) {
         const ssize_t got = ::read(from, block.data(), block.size());
         if (got < 0 && errno == EINTR) continue;
@@ -93,9 +108,18 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
             break;
         }
         if (seen) seen(block.data(), static_cast<std::size_t>(got));
+        written += got;
+        if (sync_ == Sync::ToDisk && written - started >= kStartWritingEvery) {
+            StartWriting(Descriptor(handle_), started, written - started);
+            started = written;
+        }
     }
     ::close(from);
     return error;
+}
+
+void ReplacingFile::StartFlushNative() {
+    StartWriting(Descriptor(handle_), 0, 0);
 }
 
 int ReplacingFile::FlushNative() {

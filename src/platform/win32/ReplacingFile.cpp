@@ -124,6 +124,9 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
     return seen ? ReadBack(into, seen) : 0;
 }
 
+// The system's lazy writer begins on its own; the flush waits for what it has not done.
+void ReplacingFile::StartFlushNative() {}
+
 int ReplacingFile::FlushNative() {
     if (handle_ == -1) return 0;
     const HANDLE file = Handle(handle_);

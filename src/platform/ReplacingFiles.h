@@ -1,0 +1,48 @@
+#pragma once
+// Several files replaced as one step, each through its own ReplacingFile. Every new version is written whole into its
+// temporary as it comes, and the system is asked at once to begin putting it on the disk; only when all are written
+// are they flushed, then renamed over their files in the order they came. The disk thus writes one file while the
+// next is made, instead of the program waiting for each in turn; and a failure before the renames leaves every file
+// as it was.
+//
+// Errors are Windows system error numbers, 0 for success. After a failure the object is spent: further calls fail,
+// and the temporaries not yet renamed are gone.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/ReplacingFile.h"
+
+namespace morvex {
+
+class ReplacingFiles {
+public:
+    ReplacingFiles() = default;
+    ~ReplacingFiles();
+    ReplacingFiles(const ReplacingFiles&) = delete;
+    ReplacingFiles& operator=(const ReplacingFiles&) = delete;
+
+    // The next file: its new version becomes a copy of from, an existing file; seen, when given, sees every byte of it
+    // as it is written. A file already in the batch (letter case aside) is first replaced with what came before, so
+    // that the later copy lands on it as it would one copy after the other.
+    int Copy(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
+    // Flushes every temporary, then renames each over its file in order. A failure stops there: the files renamed
+    // before it are replaced, the others stay as they were.
+    int Commit();
+
+    // How many temporaries may stay open at once: beyond it the oldest is flushed and closed early.
+    static constexpr std::size_t kMaxOpen = 16;
+
+private:
+    int Fail(int error);
+
+    std::vector<std::unique_ptr<ReplacingFile>> files_;
+    std::vector<std::string> targets_;  // the files' paths, in the same order
+    std::size_t flushed_ = 0;           // files_ before it are flushed and closed
+    bool failed_ = false;
+};
+
+}  // namespace morvex
