@@ -12,7 +12,8 @@
 //                   ReplaceFileAtomically writes once; FileReplaceStream once per WriteBuffer). The failing call first
 //                   puts down the first half of its bytes, as a disk that fills part-way does.
 //   Replace         the rename that puts a finished temporary in the place of its file.
-//   Copy            CopyFileReplacing, once the copy stands whole in its temporary, just before its rename.
+//   Copy            a copy (CopyFileReplacing, each copy of ReplacingFiles), once it stands whole and flushed in its
+//                   temporary, just before its rename.
 //   CreateFolder    each folder ForceDirectories makes (folders that exist already are not counted).
 //
 //   text files          EInOutError: 112 "I/O error 112", 5 "File access denied", 32 "I/O error 32"
