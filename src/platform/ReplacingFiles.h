@@ -3,7 +3,8 @@
 // temporary as it comes, and the system is asked at once to begin putting it on the disk; only when all are written
 // are they flushed, then renamed over their files in the order they came. The disk thus writes one file while the
 // next is made, instead of the program waiting for each in turn; and a failure before the renames leaves every file
-// as it was.
+// as it was (but on Windows a file whose path leaves no room for a temporary's name, which ReplacingFile copies onto
+// at once).
 //
 // Errors are Windows system error numbers, 0 for success. After a failure the object is spent: further calls fail,
 // and the temporaries not yet renamed are gone.
