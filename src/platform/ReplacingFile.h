@@ -68,7 +68,9 @@ private:
     std::string target_;     // path_ in the system's form
     std::string temporary_;  // empty while there is none
     std::intptr_t handle_ = -1;
-    std::uint32_t keptMode_ = 0;  // POSIX: the old file's permissions, which its new version keeps
+    // POSIX: the old file's permissions, which its new version keeps. Windows: a copy's attributes, read-only among
+    // them, set back once it is flushed.
+    std::uint32_t keptMode_ = 0;
     bool keepMode_ = false;
     bool direct_ = false;  // Windows: a copy whose temporary's name would not fit goes straight onto the file
 };

@@ -156,6 +156,30 @@ TEST(WindowsSharing, CopyReplacesATargetThatIsNotHeld) {
     EXPECT_EQ(EntriesIn(dir), 2u);
 }
 
+// The system's copy leaves its bytes to the lazy writer: the copy is opened again to be flushed, made writable for it
+// when it took a read-only attribute from its source, and has that attribute again once it stands in its place.
+TEST(WindowsSharing, ACopyOfAReadOnlyFileIsFlushedAndKeepsItsAttributes) {
+    TempDir dir;
+    const std::string source = dir.File("card.tga");
+    const std::string target = dir.File("#unit.tga");
+    const std::string systemCopy = dir.File("system.tga");
+    WriteBytes(source, "card");
+    WriteBytes(target, "old");
+    WriteBytes(systemCopy, "old");
+    ASSERT_TRUE(SetFileAttributesA(source.c_str(), FILE_ATTRIBUTE_READONLY));
+    // What the system's own copy gives onto an existing file (Windows copies the read-only mark; Wine does not).
+    ASSERT_TRUE(CopyFileA(source.c_str(), systemCopy.c_str(), FALSE));
+    const DWORD expected = GetFileAttributesA(systemCopy.c_str()) & FILE_ATTRIBUTE_READONLY;
+
+    EXPECT_TRUE(CopyFileReplacing(source, target));
+    EXPECT_EQ(ReadBytes(target), "card");
+    EXPECT_EQ(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY, expected);
+    EXPECT_EQ(EntriesIn(dir), 3u) << "a temporary file was left behind";
+    for (const std::string& file : {source, target, systemCopy}) {
+        SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+}
+
 TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
     TempDir dir;
     const DWORD drives = GetLogicalDrives();

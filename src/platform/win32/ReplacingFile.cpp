@@ -115,13 +115,28 @@ int ReadBack(const std::string& path, const std::function<void(const void*, std:
 
 // The system's copy, with its fail-if-exists argument false, fills the temporary: a copy that fails half-way (a full
 // disk) leaves the old file whole. It takes the attributes of its source. The system's copy shows no bytes: what
-// seen is to see is read back from the temporary.
+// seen is to see is read back from the temporary. Nor does it put them on the disk: the copy is opened again for the
+// flush, writable until then even when its source was read-only.
 int ReplacingFile::CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
     const std::string& into = direct_ ? target_ : temporary_;
     if (!CopyFileA(source.c_str(), into.c_str(), FALSE)) return syserr::LastError();
-    return seen ? ReadBack(into, seen) : 0;
+    if (seen) {
+        if (const int error = ReadBack(into, seen)) return error;
+    }
+    if (sync_ == Sync::Unsynced) return 0;
+    const DWORD attributes = GetFileAttributesA(into.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        if (!SetFileAttributesA(into.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return syserr::LastError();
+        keptMode_ = attributes;
+        keepMode_ = true;
+    }
+    const HANDLE file =
+        CreateFileA(into.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    return 0;
 }
 
 // The system's lazy writer begins on its own; the flush waits for what it has not done.
@@ -133,6 +148,10 @@ int ReplacingFile::FlushNative() {
     handle_ = -1;
     int error = sync_ == Sync::Unsynced || FlushFileBuffers(file) ? 0 : syserr::LastError();
     if (!CloseHandle(file) && error == 0) error = syserr::LastError();
+    // A copy's read-only attribute, which it took from its source, comes back once it is on the disk.
+    if (keepMode_ && error == 0 && !SetFileAttributesA((direct_ ? target_ : temporary_).c_str(), keptMode_)) {
+        error = syserr::LastError();
+    }
     return error;
 }
 
