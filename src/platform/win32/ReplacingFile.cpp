@@ -132,8 +132,9 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
         keptMode_ = attributes;
         keepMode_ = true;
     }
-    const HANDLE file =
-        CreateFileA(into.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // Readers may stay: a virus scanner looking at the new file must not make the copy fail.
+    const HANDLE file = CreateFileA(into.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
     handle_ = reinterpret_cast<std::intptr_t>(file);
     return 0;
