@@ -28,6 +28,8 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
+    const std::string& Path() const { return path_; }
+
     // Checks that the file may be replaced (not a folder, not read-only, not held by another program where the system
     // can tell) and creates the temporary.
     int Begin();

@@ -11,15 +11,14 @@ ReplacingFiles::~ReplacingFiles() = default;
 
 int ReplacingFiles::Fail(int error) {
     files_.clear();
-    targets_.clear();
     failed_ = true;
     return error;
 }
 
 int ReplacingFiles::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
     if (failed_) return syserr::kInvalidHandle;
-    const auto same = [&to](const std::string& target) { return SameFileName(target, to); };
-    if (std::any_of(targets_.begin(), targets_.end(), same)) {
+    const auto same = [&to](const auto& file) { return SameFileName(file->Path(), to); };
+    if (std::any_of(files_.begin(), files_.end(), same)) {
         if (const int error = Commit()) return error;
     }
     auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
@@ -27,7 +26,6 @@ int ReplacingFiles::Copy(const std::string& from, const std::string& to, const C
     if (const int error = file->CopyFrom(from, seen)) return Fail(error);
     file->StartFlush();
     files_.push_back(std::move(file));
-    targets_.push_back(to);
     if (files_.size() - flushed_ > kMaxOpen) {
         if (const int error = files_[flushed_]->Flush()) return Fail(error);
         ++flushed_;
@@ -44,7 +42,6 @@ int ReplacingFiles::Commit() {
         if (const int error = file->Commit()) return Fail(error);
     }
     files_.clear();
-    targets_.clear();
     flushed_ = 0;
     return 0;
 }

@@ -41,8 +41,7 @@ private:
     int Fail(int error);
 
     std::vector<std::unique_ptr<ReplacingFile>> files_;
-    std::vector<std::string> targets_;  // the files' paths, in the same order
-    std::size_t flushed_ = 0;           // files_ before it are flushed and closed
+    std::size_t flushed_ = 0;  // files_ before it are flushed and closed
     bool failed_ = false;
 };
 

@@ -91,53 +91,42 @@ int ReplacingFile::WriteNative(const void* bytes, std::size_t count) {
 
 namespace {
 
-// Hands what a file holds to seen, block after block.
-int ReadBack(const std::string& path, const std::function<void(const void*, std::size_t)>& seen) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
+// Hands what an open file holds to seen, block after block, from its start.
+int ReadBack(HANDLE file, const std::function<void(const void*, std::size_t)>& seen) {
     std::vector<char> block(1 << 20);
-    int error = 0;
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) {
-            error = syserr::LastError();
-            break;
-        }
-        if (got == 0) break;
+        if (!ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) return syserr::LastError();
+        if (got == 0) return 0;
         seen(block.data(), got);
     }
-    CloseHandle(file);
-    return error;
 }
 
 }  // namespace
 
 // The system's copy, with its fail-if-exists argument false, fills the temporary: a copy that fails half-way (a full
-// disk) leaves the old file whole. It takes the attributes of its source. The system's copy shows no bytes: what
-// seen is to see is read back from the temporary. Nor does it put them on the disk: the copy is opened again for the
-// flush, writable until then even when its source was read-only.
+// disk) leaves the old file whole. It takes the attributes of its source. The system's copy shows no bytes, nor puts
+// them on the disk: the copy is opened again, what seen is to see is read back from it, and the flush keeps the
+// handle. Until then the copy is writable even when its source was read-only.
 int ReplacingFile::CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
     const std::string& into = direct_ ? target_ : temporary_;
     if (!CopyFileA(source.c_str(), into.c_str(), FALSE)) return syserr::LastError();
-    if (seen) {
-        if (const int error = ReadBack(into, seen)) return error;
-    }
-    if (sync_ == Sync::Unsynced) return 0;
+    const bool flush = sync_ == Sync::ToDisk;
+    if (!flush && !seen) return 0;
     const DWORD attributes = GetFileAttributesA(into.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+    if (flush && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         if (!SetFileAttributesA(into.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return syserr::LastError();
         keptMode_ = attributes;
         keepMode_ = true;
     }
     // Readers may stay: a virus scanner looking at the new file must not make the copy fail.
-    const HANDLE file = CreateFileA(into.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileA(into.c_str(), GENERIC_READ | (flush ? GENERIC_WRITE : 0), FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
     handle_ = reinterpret_cast<std::intptr_t>(file);
-    return 0;
+    return seen ? ReadBack(file, seen) : 0;
 }
 
 // The system's lazy writer begins on its own; the flush waits for what it has not done.
