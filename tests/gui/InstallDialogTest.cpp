@@ -267,6 +267,25 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
          "Ошибка: юнит \"roman hastati\" уже существует в этом моде. Повторная установка возможна только\r"
          "с применением суффикса. См. окно \"продвинутые опции\"",
          true},
+        {"a model name the model file has",
+         [](PackageContent&, ModFiles& f, const fs::path&) { *f.modelFile += "type\t\t\t\tHastati_Model\r\n"; },
+         {},
+         MessageBoxKind::Error,
+         "Ошибка: в data\\descr_model_battle.txt мода уже есть модель \"hastati_model\" (строка type): с двумя "
+         "моделями "
+         "одного имени игра не запустится. Чтобы внедрить юнит как отдельную копию, задайте суффикс в окне "
+         "\"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
+         true},
+        {"a dictionary name another unit has",
+         [](PackageContent&, ModFiles& f, const fs::path&) {
+             *f.unitList += "type             roman principes\r\ndictionary       roman_hastati\r\n";
+         },
+         {},
+         MessageBoxKind::Error,
+         "Ошибка: в data\\export_descr_unit.txt мода у другого юнита уже есть имя \"roman_hastati\" (строка "
+         "dictionary): карточки и названия этого юнита легли бы на тот юнит. Чтобы внедрить юнит как отдельную копию, "
+         "задайте суффикс в окне \"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
+         true},
         {"a dictionary name with a backslash",
          {},
          [] { Form1->ui->Memo2->SetLine(1, "dictionary ..\\..\\escape"); },
