@@ -205,9 +205,6 @@ inline constexpr char kTempChangedSince[] =
 
 // What a dry run of the install finds across the mod's files, each a mod the game would not start with; %s is the
 // name or the line.
-inline constexpr char kPreflightModelTypeInMod[] =
-    "В data\\descr_model_battle.txt мода уже есть модель \"%s\" (строка type): с двумя моделями одного имени игра "
-    "не запустится.";
 inline constexpr char kPreflightDictionaryKeyInNames[] =
     "В data\\text\\export_units.txt мода уже есть ключ {%s}: с двумя названиями одного ключа игра не запустится.";
 inline constexpr char kPreflightFactionWithoutCards[] =
