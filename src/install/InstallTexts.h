@@ -216,7 +216,7 @@ inline constexpr char kPreflightSoldierWithoutComma[] =
 // The folder of the mod (relative) that is a file, then the file the install would write in it.
 inline constexpr char kPreflightFolderIsFile[] =
     "В моде на месте папки %s лежит файл, и установка не сможет записать %s. Переименуйте или уберите этот файл "
-    "(он не нужен игре как файл), затем проверьте снова.";
+    "(сохранив его копию), затем проверьте снова.";
 inline constexpr char kPreflightUnknownOwnerFaction[] =
     "Фракции \"%s\" из строки ownership нет в data\\descr_sm_factions.txt мода: с такой записью юнита игра не "
     "запустится. Исправьте строку ownership в записи юнита или выберите мод с этой фракцией.";

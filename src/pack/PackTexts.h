@@ -25,7 +25,8 @@ inline constexpr char kNoTextureLine[] =
     "строку texture или уберите фракцию из пакета (--faction). Пакет не создан.";
 // The faction asked for, the unit's type, then its owners.
 inline constexpr char kNotAnOwner[] =
-    "Ошибка: фракции \"%s\" нет среди владельцев юнита \"%s\" (строка ownership: %s). Пакет не создан.";
+    "Ошибка: фракции \"%s\" нет среди владельцев юнита \"%s\" (строка ownership: %s). Укажите в --faction одну из "
+    "них. Пакет не создан.";
 // The model's name, then the line.
 inline constexpr char kPathOutsideMod[] =
     "Ошибка: в записи модели \"%s\" путь ведёт за пределы папки мода: \"%s\". Пакет не создан.";
