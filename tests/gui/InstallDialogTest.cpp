@@ -272,9 +272,8 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
          {},
          MessageBoxKind::Error,
          "Ошибка: в data\\descr_model_battle.txt мода уже есть модель \"hastati_model\" (строка type): с двумя "
-         "моделями "
-         "одного имени игра не запустится. Чтобы внедрить юнит как отдельную копию, задайте суффикс в окне "
-         "\"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
+         "моделями одного имени игра не запустится. Чтобы внедрить юнит как отдельную копию, задайте суффикс в "
+         "окне \"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
          true},
         {"a dictionary name another unit has",
          [](PackageContent&, ModFiles& f, const fs::path&) {
