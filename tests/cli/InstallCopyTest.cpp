@@ -73,6 +73,10 @@ TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
 
 TEST_F(CliInstallCopy, ASuffixedInstallPutsACopyBesideTheUnitAndItsUninstallGivesTheModBack) {
     const FileTree before = ReadFileTree(Mod());
+    // The dry run takes the suffix too: the copy fits where the unit itself does not.
+    EXPECT_EQ(cli_.Run({"check", Original(), "--mod", Mod().string()}).status, 1);
+    const CliResult checked = cli_.Run({"check", Original(), "--mod", Mod().string(), "--suffix", "_2"});
+    EXPECT_EQ(checked.status, 0) << checked.out << checked.err;
     const CliResult copy = cli_.Run({"install", Original(), "--mod", Mod().string(), "--suffix", "_2"});
     ASSERT_EQ(copy.status, 0) << copy.err;
 
