@@ -1,7 +1,8 @@
 // morvex check PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative] [--json]: the install as
 // a dry run. The package is read as the details read it and the dialog's card decoded, without writing anything;
 // then every check the install makes, the checks across the mod's files, and what each file of the mod would hold.
-// Changes nothing. Exit 0 only when the install would go through with nothing found.
+// Changes nothing. Exit 0 only when the install would go through and nothing found would stop the game or change
+// another unit (warnings aside).
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -36,6 +37,14 @@ const char* KindName(PreflightKind kind) {
             return "install-check";
         case PreflightKind::ModelTypeInMod:
             return "model-type-in-mod";
+        case PreflightKind::DictionaryInUnitList:
+            return "dictionary-in-unit-list";
+        case PreflightKind::FolderIsFile:
+            return "folder-is-file";
+        case PreflightKind::UnknownOwnerFaction:
+            return "unknown-owner-faction";
+        case PreflightKind::TypeInOtherCase:
+            return "type-in-other-case";
         case PreflightKind::DictionaryKeyInNames:
             return "dictionary-key-in-names";
         case PreflightKind::FactionWithoutCards:
@@ -74,7 +83,8 @@ void PrintJson(const std::string& package, const InstallTarget& target, const Pr
     json.Key("installWouldRun").Bool(report.installWouldRun).Key("clear").Bool(report.Clear());
     json.Key("findings").BeginArray();
     for (const PreflightFinding& finding : report.findings) {
-        json.BeginObject().Key("kind").String(KindName(finding.kind)).Key("text").String(finding.text).EndObject();
+        json.BeginObject().Key("kind").String(KindName(finding.kind)).Key("warning").Bool(finding.Warning());
+        json.Key("text").String(finding.text).EndObject();
     }
     json.EndArray().Key("files").BeginArray();
     for (const PreflightFile& file : report.files) {
@@ -115,7 +125,8 @@ void PrintText(const InstallTarget& target, const PreflightReport& report) {
         PrintLine("Folders it would make:");
         for (const std::string& folder : report.newFolders) PrintLine("  " + folder);
     }
-    PrintLine(report.Clear() ? "The install would go through." : "The install would go through, but see above.");
+    PrintLine(report.findings.empty() ? "The install would go through."
+                                      : "The install would go through, but see above.");
 }
 
 int RunCheck(const CheckOptions& options) {
@@ -126,8 +137,9 @@ int RunCheck(const CheckOptions& options) {
     PreflightPackage files;
     files.cardSets = inventory.cardSets.size();
     files.extracted = ExtractedFiles(inventory);
-    const PreflightReport report =
-        PreflightInstall(MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target), files);
+    InstallRequest request = MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target);
+    request.fromCommandLine = true;
+    const PreflightReport report = PreflightInstall(request, files);
     options.json ? PrintJson(package, target, report) : PrintText(target, report);
     return report.Clear() ? kSucceeded : kFailed;
 }

@@ -1,7 +1,7 @@
-// morvex install PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative]: the install dialog's
-// install through the same core: the package is viewed (its files extracted into the temp folder beside the
-// program), the dialog's card is loaded, and InsertUnit runs with the dialog's choices. Its status texts become
-// progress lines; the same files, backups and log are written. The extraction and the install are one operation
+// morvex install PACKAGE (--mod FOLDER | --mod-name NAME) [--switch-folder NAME | --relative] [--suffix S]: the
+// install dialog's install through the same core: the package is viewed (its files extracted into the temp folder
+// beside the program), the dialog's card is loaded, and InsertUnit runs with the dialog's choices. Its status texts
+// become progress lines; the same files, backups and log are written. The extraction and the install are one operation
 // under the program folder's lock, so another process's extraction never mixes its files into this install.
 
 #include <CLI/CLI.hpp>
@@ -47,6 +47,7 @@ int RunInstall(const InstallOptions& options) {
     unit.packageFile = LastComponent(package);
     InstallRequest request = MakeInstallRequest(ExeFolder, unit, target);
     request.tempMark = extraction.Done();
+    request.fromCommandLine = true;
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
     TerminalInstallSink sink;

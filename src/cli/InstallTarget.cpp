@@ -34,6 +34,10 @@ void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
         command.add_flag("--relative", options.relative, "Paths in the model entry begin at the mod's own folder");
     folder->excludes(relative);
     relative->excludes(folder);
+    command
+        .add_option("--suffix", options.suffix,
+                    "Install the unit as a copy of its own: S is appended to its type, dictionary name and model name")
+        ->type_name("S");
 }
 
 std::string AbsoluteFolder(const std::string& folder) {
@@ -95,6 +99,7 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
                                  ? LastComponent(target.modFolder)
                                  : ArgumentToAnsi(options.switchFolder, "The switch-mod folder");
     if (options.relative) target.pathMode = PathMode::Relative;
+    target.suffix = ArgumentToAnsi(options.suffix, "The suffix");
     return target;
 }
 

@@ -17,11 +17,12 @@ struct InstallTargetOptions {
     std::string modName;  // a name in options.ini (UTF-8)
     std::string switchFolder;
     bool relative = false;
+    std::string suffix;  // UTF-8; empty: the unit as it is
 };
 
 // --mod FOLDER | --mod-name NAME, exactly one.
 void AddModOptions(CLI::App& command, InstallTargetOptions& options);
-// The same, and --switch-folder NAME | --relative, at most one.
+// The same, --switch-folder NAME | --relative, at most one, and --suffix S.
 void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options);
 
 // The choices the install dialog would hold.

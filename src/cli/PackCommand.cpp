@@ -1,7 +1,7 @@
-// morvex pack (--mod FOLDER | --mod-name NAME) --unit TYPE --output FILE [--title ...] [--json]: makes a package of a
-// unit that a mod holds, as an install of that package would put it back: its entries, its name lines, its model,
-// textures and cards. The package is written through a temporary file that takes its place only when whole; when
-// the mod lacks something, the message names it and nothing is written.
+// morvex pack (--mod FOLDER | --mod-name NAME) --unit TYPE --output FILE [--faction NAME ...] [--title ...] [--json]:
+// makes a package of a unit that a mod holds, as an install of that package would put it back: its entries, its name
+// lines, its model, textures and cards. The package is written through a temporary file that takes its place only when
+// whole; when the mod lacks something, the message names it and nothing is written.
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -29,6 +29,7 @@ struct PackOptions {
     std::optional<std::string> title;
     std::string unitAuthor, packAuthor, unitVersion, comment;
     std::optional<std::string> sourceMod;
+    std::vector<std::string> factions;
     bool json = false;
 };
 
@@ -55,6 +56,7 @@ void PrintJson(const std::string& output, const PackageContents& contents, const
     json.Key("modelEntryLines").Strings(unit.modelEntryLines);
     json.Key("unitEntryLines").Strings(unit.unitEntryLines);
     json.Key("unitNameLines").Strings(unit.unitNameLines);
+    json.Key("notCarried").Strings(unit.notCarried);
     json.EndObject();
     PrintUtf8(json.Text());
 }
@@ -75,6 +77,8 @@ void PrintText(const std::string& output, const PackageContents& contents, const
                                  IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size())) + " name lines"});
     const std::string text = fields.Text();
     PrintUtf8(text.substr(text.find('\n') + 1));
+    // Packed all the same: the unit installs and runs without them, but the user should know what stays behind.
+    for (const std::string& what : unit.notCarried) PrintLine("not carried: " + what);
 }
 
 int RunPack(const PackOptions& options) {
@@ -91,7 +95,9 @@ int RunPack(const PackOptions& options) {
     labels.unitVersion = ArgumentToAnsi(options.unitVersion, "The unit version");
     labels.comment = ArgumentToAnsi(options.comment, "The comment");
 
-    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output);
+    std::vector<std::string> factions;
+    for (const std::string& faction : options.factions) factions.push_back(ArgumentToAnsi(faction, "The faction"));
+    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output, factions);
     options.json ? PrintJson(output, packed.contents, packed.unit) : PrintText(output, packed.contents, packed.unit);
     return kSucceeded;
 }
@@ -113,6 +119,10 @@ void AddPackCommand(CLI::App& app, Action& chosen) {
     command->add_option("--unit-version", options->unitVersion, "The unit's version");
     command->add_option("--comment", options->comment, "A comment");
     command->add_option("--source-mod", options->sourceMod, "The mod the unit comes from (default: the mod's name)");
+    command
+        ->add_option("--faction", options->factions,
+                     "Pack only this one of the unit's owners (its ownership line); may be given again")
+        ->type_name("NAME");
     command->add_flag("--json", options->json, "Print what was gathered as JSON");
     command->callback([options, &chosen] { chosen = [options] { return RunPack(*options); }; });
 }

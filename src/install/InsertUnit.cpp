@@ -37,6 +37,8 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     if (const auto stop = CheckModFiles(run)) return *stop;
     if (const auto stop = CheckModFilesWritable(run)) return *stop;
     if (const auto stop = CheckNoUnfinishedInstall(run)) return *stop;
+    // After the unfinished install's refusal: a mod that still holds part of it may hold its names too.
+    if (const auto stop = CheckNamesFree(run)) return *stop;
 
     PrepareUnitEntry(run);
 

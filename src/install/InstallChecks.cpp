@@ -2,9 +2,11 @@
 
 #include "install/InstallNames.h"
 #include "install/InstallPlan.h"
+#include "install/InstallSuffix.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModRestore.h"
+#include "install/NameClashes.h"
 #include "install/UnitEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
@@ -41,6 +43,7 @@ std::string FirstBytes(const std::string& path, std::size_t count) {
 
 std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
     const InstallRequest& request = run.request;
+    if (const std::optional<std::string> refused = RefusedSuffix(request.suffix)) return Refuse(run, *refused);
     run.unitType = UnitTypeOf(request.unitEntryLines);
     if (run.unitType.empty()) {
         run.sink.Refused(InstallText(installtext::kNoUnitType));
@@ -58,10 +61,17 @@ std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run) {
     while (!unitList.Eof()) {
         const std::string line = unitList.ReadLine();
         if (BeginsWithKeyword(line, "type") && ExtractDictName(line, kTypeNamePosition) == run.unitType) {
+            if (run.request.fromCommandLine)
+                return Refuse(run, InstallText(installtext::kDuplicateTypeCommandLine, run.unitType));
             return Refuse(run, InstallText(installtext::kDuplicateBeforeType) + run.unitType +
                                    InstallText(installtext::kDuplicateAfterType));
         }
     }
+    return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckNamesFree(const InstallRun& run) {
+    if (const std::optional<NameClash> clash = FindNameClash(run)) return Refuse(run, clash->text);
     return std::nullopt;
 }
 

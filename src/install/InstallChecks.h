@@ -11,11 +11,13 @@ namespace morvex {
 
 // Each shows its error box and gives the install's outcome when the install must end there; nothing when it goes on.
 
-// Sets run.unitType. Every name the install writes into the mod and the journal must be one it can keep
-// (InstallNames).
+// Sets run.unitType. A suffix must be one the names can take (install/InstallSuffix.h); every name the install writes
+// into the mod and the journal must be one it can keep (InstallNames).
 std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run);
 // No "type" line of the mod's unit list names run.unitType. Text-file failures ("File not found", ...).
 std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
+// No model of the mod has the unit's model name and no unit of it its dictionary name (install/NameClashes.h).
+std::optional<InstallOutcome> CheckNamesFree(const InstallRun& run);
 // The name file exists and is UTF-16 with its mark, or shorter than the mark; the model file exists. Otherwise the
 // install would stop after it has changed the unit list, and leave a mod the game cannot start.
 std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);

@@ -9,7 +9,9 @@
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/ModShapeFindings.h"
 #include "install/ModelEntry.h"
+#include "install/NameClashes.h"
 #include "install/Uninstall.h"
 #include "install/UnitEntry.h"
 #include "install/UnitFileCopies.h"
@@ -47,16 +49,6 @@ std::uint64_t LinesSize(const std::vector<std::string>& lines) {
     return size;
 }
 
-// The game reads a data file's keyword with any blanks before it, and the name after it up to a ";" comment.
-std::optional<std::string> KeywordName(const std::string& line, std::string_view keyword) {
-    std::size_t start = 0;
-    while (start < line.size() && static_cast<unsigned char>(line[start]) <= ' ') ++start;
-    const std::string_view rest = std::string_view(line).substr(start);
-    if (!BeginsWithKeyword(rest, keyword)) return std::nullopt;
-    if (rest.size() > keyword.size() && static_cast<unsigned char>(rest[keyword.size()]) > ' ') return std::nullopt;
-    return ExtractDictName(rest, keyword.size() + 1);
-}
-
 // The game's names compare without regard to the case of ASCII letters.
 bool SameGameName(const std::string& a, const std::string& b) {
     return LowerCase(a) == LowerCase(b);
@@ -77,25 +69,23 @@ void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report)
     };
     // Without a type there is nothing to look for in the unit list.
     if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
+    // The install refuses a name clash as a check of its own; here it keeps the kind of what clashes.
+    try {
+        if (const std::optional<NameClash> clash = FindNameClash(run)) {
+            refused = true;
+            const PreflightKind kind = clash->kind == NameClashKind::ModelName ? PreflightKind::ModelTypeInMod
+                                                                               : PreflightKind::DictionaryInUnitList;
+            report.findings.push_back({kind, clash->text});
+        }
+    } catch (const Exception& failure) {
+        refused = true;
+        sink.boxes.push_back(failure.Message());
+    }
     check([&] { return CheckModFiles(run); });
     check([&] { return CheckModFilesWritable(run); });
     check([&] { return CheckNoUnfinishedInstall(run); });
     for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
     report.installWouldRun = !refused;
-}
-
-void CheckModelFile(const InstallRun& run, std::vector<PreflightFinding>& findings) {
-    const std::string path = run.ModFile(kModelFile);
-    if (!FileExists(path) || run.request.modelName.empty()) return;
-    TextFileReader file(path);
-    while (!file.Eof()) {
-        const std::optional<std::string> type = KeywordName(file.ReadLine(), "type");
-        if (type && SameGameName(*type, run.request.modelName)) {
-            findings.push_back({PreflightKind::ModelTypeInMod,
-                                InstallText(installtext::kPreflightModelTypeInMod, run.request.modelName)});
-            return;
-        }
-    }
 }
 
 void CheckNameFile(const InstallRun& run, const std::string& dictName, std::vector<PreflightFinding>& findings) {
@@ -135,7 +125,9 @@ void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, 
             report.findings.push_back({PreflightKind::Unreadable, failure.Message()});
         }
     };
-    guarded([&] { CheckModelFile(run, report.findings); });
+    guarded([&] { FindFilesInFoldersPlace(run, report.findings); });
+    guarded([&] { FindUnknownOwners(run, report.findings); });
+    guarded([&] { FindTypeInOtherCase(run, report.findings); });
     guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
     CheckHistory(run, report.findings);
     for (std::size_t i = package.cardSets; i < request.factions.size(); ++i) {

@@ -16,17 +16,25 @@ namespace morvex {
 
 enum class PreflightKind {
     InstallCheck,          // the install itself would refuse (its error box's text)
-    ModelTypeInMod,        // the model name is already a "type" of the mod's model file
+    ModelTypeInMod,        // the model name is already a "type" of the mod's model file (the install refuses it)
+    DictionaryInUnitList,  // the dictionary name is already another unit's (the install refuses it)
     DictionaryKeyInNames,  // the dictionary name is already a key of the mod's name file
     FactionWithoutCards,   // the package has no card set for this faction
     SoldierWithoutComma,   // a soldier line the preparation would cut down to the model name
     InstalledBefore,       // an earlier install of the history put this unit type into the mod, and is there still
     Unreadable,            // a file of the mod the checks could not read
+    FolderIsFile,          // a file stands where the install needs a folder
+    UnknownOwnerFaction,   // an "ownership" faction the mod's factions file does not define
+    TypeInOtherCase,       // the mod has a unit whose type differs only in letter case (a warning)
 };
 
 struct PreflightFinding {
     PreflightKind kind;
     std::string text;  // a program text
+
+    // A warning says what the user should know; every other finding would stop the install or the game, or change
+    // another unit.
+    bool Warning() const { return kind == PreflightKind::TypeInOtherCase; }
 };
 
 struct PreflightFile {
@@ -43,7 +51,13 @@ struct PreflightReport {
     std::vector<PreflightFile> files;
     std::vector<std::string> newFolders;
 
-    bool Clear() const { return installWouldRun && findings.empty(); }
+    // The install would go through, and nothing found would stop the game or change another unit.
+    bool Clear() const {
+        for (const PreflightFinding& finding : findings) {
+            if (!finding.Warning()) return false;
+        }
+        return installWouldRun;
+    }
 };
 
 // What the install will find in the temp folder. The package's details write these files (names as they write them,

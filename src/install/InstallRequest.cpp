@@ -1,5 +1,7 @@
 #include "install/InstallRequest.h"
 
+#include "install/InstallSuffix.h"
+
 namespace morvex {
 
 InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit,
@@ -18,6 +20,7 @@ InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInst
     request.factions = unit.factions;
     request.pathMode = choices.pathMode;
     request.switchModFolder = choices.switchModFolder;
+    ApplySuffix(request, choices.suffix);
     return request;
 }
 

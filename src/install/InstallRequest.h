@@ -30,6 +30,11 @@ struct InstallRequest {
     // The mark of the extraction the files in the temp folder come from (install/TempExtraction.h); the install is
     // refused when the folder holds another. Empty: the temp folder is taken as it is.
     std::string tempMark;
+    // The suffix the unit's names were given, to be installed as a copy of its own (install/InstallSuffix.h); empty
+    // for the unit as it is.
+    std::string suffix;
+    // Its refusals name the command line's way out (--suffix) instead of the install dialog's.
+    bool fromCommandLine = false;
 };
 
 // What an install takes of the package viewed last, as its details were read: the unit's title and file, the three text
@@ -51,10 +56,12 @@ struct InstallChoices {
     std::string modName;  // as the options name the mod; empty for a folder they do not list
     PathMode pathMode = PathMode::SwitchModFolder;
     std::string switchModFolder;
+    std::string suffix;  // the unit installed as a copy with this suffix; empty: as it is
 };
 
 // The request of the install dialog and of "morvex install" alike, for a program running from exeFolder. Its
-// tempMark is left empty, for the caller that extracted the package to set.
+// tempMark is left empty, for the caller that extracted the package to set. The suffix, when there is one, is
+// applied (ApplySuffix).
 InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit,
                                   const InstallChoices& choices);
 

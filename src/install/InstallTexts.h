@@ -28,6 +28,26 @@ inline constexpr char kDuplicateAfterType[] =
     "\" уже существует в этом моде. Повторная установка возможна только\r"
     "с применением суффикса. См. окно \"продвинутые опции\"";
 
+// The command line's box for the same: the type.
+inline constexpr char kDuplicateTypeCommandLine[] =
+    "Ошибка: юнит \"%s\" уже существует в этом моде. Повторная установка возможна только как копия с суффиксом: "
+    "повторите команду с --suffix _2. Юнит не внедрён, мод не изменён.";
+// Names another thing of the mod has already: the name, then the way out (one of the two below).
+inline constexpr char kModelNameInMod[] =
+    "Ошибка: в data\\descr_model_battle.txt мода уже есть модель \"%s\" (строка type): с двумя моделями одного "
+    "имени игра не запустится. %s Юнит не внедрён, мод не изменён.";
+inline constexpr char kDictionaryNameInMod[] =
+    "Ошибка: в data\\export_descr_unit.txt мода у другого юнита уже есть имя \"%s\" (строка dictionary): "
+    "карточки и названия этого юнита легли бы на тот юнит. %s Юнит не внедрён, мод не изменён.";
+inline constexpr char kSuffixWayOutWindow[] =
+    "Чтобы внедрить юнит как отдельную копию, задайте суффикс в окне \"Продвинутые опции...\".";
+inline constexpr char kSuffixWayOutCommandLine[] =
+    "Чтобы внедрить юнит как отдельную копию, повторите команду с --suffix _2.";
+// The suffix the user gave.
+inline constexpr char kSuffixRefused[] =
+    "Ошибка: суффикс \"%s\" не годится: в нём могут быть только латинские буквы, цифры и знаки _ и -. Юнит не "
+    "внедрён, мод не изменён.";
+
 // A name of the unit that the install cannot use as it is: which name (one of the fields below), the name, and why
 // (one of the reasons below).
 inline constexpr char kNameRefused[] = "Ошибка: %s \"%s\" не годится: %s. Юнит не внедрён, мод не изменён.";
@@ -185,9 +205,6 @@ inline constexpr char kTempChangedSince[] =
 
 // What a dry run of the install finds across the mod's files, each a mod the game would not start with; %s is the
 // name or the line.
-inline constexpr char kPreflightModelTypeInMod[] =
-    "В data\\descr_model_battle.txt мода уже есть модель \"%s\" (строка type): с двумя моделями одного имени игра "
-    "не запустится.";
 inline constexpr char kPreflightDictionaryKeyInNames[] =
     "В data\\text\\export_units.txt мода уже есть ключ {%s}: с двумя названиями одного ключа игра не запустится.";
 inline constexpr char kPreflightFactionWithoutCards[] =
@@ -195,6 +212,19 @@ inline constexpr char kPreflightFactionWithoutCards[] =
     "другого пакета, а если их нет, не скопирует карточки вовсе.";
 inline constexpr char kPreflightSoldierWithoutComma[] =
     "В строке soldier нет запятой: установка оставит от неё только имя модели, и игра не прочтёт юнит (\"%s\").";
+
+// The folder of the mod (relative) that is a file, then the file the install would write in it.
+inline constexpr char kPreflightFolderIsFile[] =
+    "В моде на месте папки %s лежит файл, и установка не сможет записать %s. Переименуйте или уберите этот файл "
+    "(сохранив его копию), затем проверьте снова.";
+inline constexpr char kPreflightUnknownOwnerFaction[] =
+    "Фракции \"%s\" из строки ownership нет в data\\descr_sm_factions.txt мода: с такой записью юнита игра не "
+    "запустится. Исправьте строку ownership в записи юнита или выберите мод с этой фракцией.";
+// The mod's type, the unit's type, then the way out (kSuffixWayOut...).
+inline constexpr char kPreflightTypeInOtherCase[] =
+    "Предупреждение: в data\\export_descr_unit.txt мода уже есть юнит \"%s\", который отличается от \"%s\" только "
+    "регистром букв. Установка пройдёт, но игра может спутать эти юниты. Если это тот же юнит, не внедряйте его "
+    "снова. %s";
 
 // Written into the mod's files: the lines that head what the install appends.
 inline constexpr char kUnitListComment[] = ";;; Юнит внедрен с помощью Morvex Unit Browser";

@@ -25,19 +25,29 @@ struct GatheredFaction {
 struct ModUnit {
     std::string unitType;  // as the mod's type line writes it
     std::string dictName;
-    std::string nameText;  // the text of the dictionary key's name line; "" when the name file has none
+    // The text of the dictionary key's entry: on its tag line after the key, or else its first text line; trimmed.
+    // "" when the name file has none.
+    std::string nameText;
     std::vector<std::string> unitEntryLines;
-    std::vector<std::string>
-        unitNameLines;  // the dictionary key's, its "_descr" and "_descr_short" keys', in file order
+    // The whole entries of the dictionary key, its "_descr" and "_descr_short" keys, in file order: each its tag line
+    // and the text lines after it up to the next tag or comment line (empty lines at its end left out).
+    std::vector<std::string> unitNameLines;
     std::string modelName;
     std::string skeletonName;
     std::vector<std::string> modelEntryLines;
     GatheredFile model;
-    std::vector<GatheredFaction> factions;  // in the order of the model entry's texture lines
+    // The unit's owners, in the order of its "ownership" lines (or, for an entry without one, of the model entry's
+    // texture lines), each with its own texture line's file or else the default texture's.
+    std::vector<GatheredFaction> factions;
+    // What the mod holds for the unit that a package cannot carry, as program texts: lines the install does not
+    // write, further model files, sprite files.
+    std::vector<std::string> notCarried;
 };
 
-// Finds the unit whose type is unitType (letter case aside) in the mod at modFolder. Failures are Exceptions with
+// Finds the unit whose type is unitType (letter case aside) in the mod at modFolder. With factions given, only those
+// of its owners are gathered, in the owners' order; a name that is not an owner fails. Failures are Exceptions with
 // the messages of pack/PackTexts.h, and the text-file failures of reading the mod's files.
-ModUnit GatherModUnit(const std::string& modFolder, const std::string& unitType);
+ModUnit GatherModUnit(const std::string& modFolder, const std::string& unitType,
+                      const std::vector<std::string>& factions = {});
 
 }  // namespace morvex

@@ -19,9 +19,15 @@ inline constexpr char kNoModelEntry[] =
     "Ошибка: модели \"%s\" нет в %s (нет строки type с этим именем). Пакет не создан.";
 inline constexpr char kNoModelFileLine[] =
     "Ошибка: в записи модели \"%s\" в %s нет строки model_flexi с файлом модели. Пакет не создан.";
+// The model's name, then the faction.
+inline constexpr char kNoTextureLine[] =
+    "Ошибка: в записи модели \"%s\" нет строки texture ни для фракции \"%s\", ни общей (без фракции). Добавьте "
+    "строку texture или уберите фракцию из пакета (--faction). Пакет не создан.";
+// The faction asked for, the unit's type, then its owners.
+inline constexpr char kNotAnOwner[] =
+    "Ошибка: фракции \"%s\" нет среди владельцев юнита \"%s\" (строка ownership: %s). Укажите в --faction одну из "
+    "них. Пакет не создан.";
 // The model's name, then the line.
-inline constexpr char kTextureWithoutFaction[] =
-    "Ошибка: в записи модели \"%s\" строка texture не называет фракцию: \"%s\". Пакет не создан.";
 inline constexpr char kPathOutsideMod[] =
     "Ошибка: в записи модели \"%s\" путь ведёт за пределы папки мода: \"%s\". Пакет не создан.";
 // What the name is (one of the fields below), then the name.
@@ -39,6 +45,11 @@ inline constexpr char kFactionWithoutCards[] =
     "Ошибка: у фракции \"%s\" нет карточек юнита: нет ни %s, ни %s. Пакет не создан.";
 // A file whose size a package cannot hold.
 inline constexpr char kFileTooLarge[] = "Ошибка: файл %s больше 2 ГБ, в пакет он не войдёт. Пакет не создан.";
+
+// What the package does not carry: the line, a further model file, a sprite file.
+inline constexpr char kNotCarriedLine[] = "строка \"%s\" (установка её не пишет)";
+inline constexpr char kNotCarriedModelFile[] = "ещё один файл модели %s (пакет несёт только первый)";
+inline constexpr char kNotCarriedSprite[] = "файл спрайта %s";
 
 // The package's file.
 inline constexpr char kOutputIsModFile[] =

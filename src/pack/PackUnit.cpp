@@ -63,9 +63,9 @@ void RefuseOutputAmongSources(const std::string& modFolder, const PackageContent
 }  // namespace
 
 PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
-                    const std::string& output) {
+                    const std::string& output, const std::vector<std::string>& factions) {
     PackedUnit packed;
-    packed.unit = GatherModUnit(modFolder, unitType);
+    packed.unit = GatherModUnit(modFolder, unitType, factions);
     packed.contents = PackageContentsOf(packed.unit, labels);
     RefuseOutputAmongSources(modFolder, packed.contents, output);
     WritePackage(output, packed.contents);

@@ -19,7 +19,7 @@ struct PackLabels {
     std::string comment;
 };
 
-// The package of the gathered unit: a card set and a texture for each faction, in the model entry's order. Without a
+// The package of the gathered unit: a card set and a texture for each faction, in the unit's owners' order. Without a
 // title, a unit whose name file has no name line for it fails, naming the key.
 PackageContents PackageContentsOf(const ModUnit& unit, const PackLabels& labels);
 
@@ -31,7 +31,8 @@ struct PackedUnit {
 // Gathers the unit whose type is unitType from the mod at modFolder and writes its package at output (an absolute
 // path), replacing any file there only once the package is whole. An output that is one of the mod's files the
 // package is made of is refused. What was gathered is returned; on a failure nothing is written.
+// With factions given, only those of the unit's owners are packed (GatherModUnit).
 PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, const PackLabels& labels,
-                    const std::string& output);
+                    const std::string& output, const std::vector<std::string>& factions = {});
 
 }  // namespace morvex

@@ -62,7 +62,7 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
         {"the model is a type of the model file already",
          [](PackageContent&, ModFiles& m) { *m.modelFile += "  Type\t\t\t\tTEST_UNIT ; other case\r\n"; },
          {"model-type-in-mod"},
-         true},
+         false},
         {"the dictionary name is a key of the name file already",
          [](PackageContent&, ModFiles& m) { *m.nameFile += Utf16File(u"{Test_Unit}Тест\r\n"); },
          {"dictionary-key-in-names"},
@@ -100,7 +100,7 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
              p.unitEntryLines.push_back("soldier x");
          },
          {"model-type-in-mod", "soldier-without-comma"},
-         true},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

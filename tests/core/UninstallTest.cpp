@@ -108,7 +108,9 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
     };
     const struct {
         const char* name;
-        bool sameModelLater;  // the later install is of a unit with the first one's model
+        // The later install is of a unit with the first one's model, once the user renamed the first one's model
+        // entry: the install refuses a model name the model file has.
+        bool sameModelLater;
         std::function<void(const Bench&)> change;
         std::vector<std::string> conflicts;
     } cases[] = {
@@ -137,7 +139,8 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
         {"its model replaced by a later install",
          true,
          [](const Bench&) {},
-         {"data\\models_unit\\Morvex_importer\\unit0_model.CAS: его заменила более поздняя установка 0002",
+         {"data\\descr_model_battle.txt: добавленный установкой текст с тех пор изменён",
+          "data\\models_unit\\Morvex_importer\\unit0_model.CAS: его заменила более поздняя установка 0002",
           "data\\models_unit\\Morvex_importer\\Textures\\TEX_unit0_model_gauls.TGA.DDS: его заменила более поздняя "
           "установка 0002",
           "data\\models_unit\\Morvex_importer\\Textures\\TEX_unit0_model_romans_julii.TGA.DDS: его заменила более "
@@ -160,6 +163,8 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
             InstallRequest later = test::NumberedUnit(
                 test::UnitRequest(bench.mod.Text(), bench.program.Text(), kFactions), 1, bench.program);
             later.modelName = "unit0_model";
+            ASSERT_EQ(InsertUnit(later, sink), InstallOutcome::Refused);
+            edit(bench.mod.File(test::kModModelFile), "\t\t\t\tunit0_model\r\n", "\t\t\t\tunit0_renamed\r\n");
             ASSERT_EQ(InsertUnit(later, sink), InstallOutcome::Installed);
         } else {
             bench.Install(1);

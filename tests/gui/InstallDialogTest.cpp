@@ -2,12 +2,14 @@
 // shown, the user picks a mod and a path mode and starts the install; afterwards the mod's files, the Backup folder,
 // the status texts the dialog showed and the boxes tell what happened.
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,7 @@
 #include "CardPictures.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
+#include "gui/app/AdvancedOptions.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit3.h"
 #include "gui/widgets/AnsiText.h"
@@ -264,6 +267,24 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
          "Ошибка: юнит \"roman hastati\" уже существует в этом моде. Повторная установка возможна только\r"
          "с применением суффикса. См. окно \"продвинутые опции\"",
          true},
+        {"a model name the model file has",
+         [](PackageContent&, ModFiles& f, const fs::path&) { *f.modelFile += "type\t\t\t\tHastati_Model\r\n"; },
+         {},
+         MessageBoxKind::Error,
+         "Ошибка: в data\\descr_model_battle.txt мода уже есть модель \"hastati_model\" (строка type): с двумя "
+         "моделями одного имени игра не запустится. Чтобы внедрить юнит как отдельную копию, задайте суффикс в "
+         "окне \"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
+         true},
+        {"a dictionary name another unit has",
+         [](PackageContent&, ModFiles& f, const fs::path&) {
+             *f.unitList += "type             roman principes\r\ndictionary       roman_hastati\r\n";
+         },
+         {},
+         MessageBoxKind::Error,
+         "Ошибка: в data\\export_descr_unit.txt мода у другого юнита уже есть имя \"roman_hastati\" (строка "
+         "dictionary): карточки и названия этого юнита легли бы на тот юнит. Чтобы внедрить юнит как отдельную копию, "
+         "задайте суффикс в окне \"Продвинутые опции...\". Юнит не внедрён, мод не изменён.",
+         true},
         {"a dictionary name with a backslash",
          {},
          [] { Form1->ui->Memo2->SetLine(1, "dictionary ..\\..\\escape"); },
@@ -425,7 +446,7 @@ TEST_F(InstallDialogTest, OpeningOffersTheModsAndTheFirstModsFolderName) {
         EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
         EXPECT_TRUE(FormPanelInFront());
         EXPECT_FALSE(form.ui->RadioButton1->isEnabled());
-        EXPECT_FALSE(form.ui->BitBtn1->isEnabled());
+        EXPECT_TRUE(form.ui->BitBtn1->isEnabled());  // the advanced options (install as a copy)
         EXPECT_FALSE(form.ui->GroupBox1->isVisible());
 
         // Choosing another mod replaces whatever was typed as the folder.
@@ -607,6 +628,73 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     EXPECT_FALSE(stillOpen);
     EXPECT_NE(ReadBytes(mod->File(kModModelFile)), SmallModelFile());
     EXPECT_TRUE(Form1->close());
+}
+
+// The advanced options button opens the suffix dialog: unchecked with "_2" offered, a suffix the game's names cannot
+// take named in a box with the dialog still open, Cancel leaving the choice as it was.
+TEST_F(InstallDialogTest, TheAdvancedOptionsOfferASuffixAndRefuseOneTheNamesCannotTake) {
+    StartWith();
+    Select(0);
+    std::vector<QString> advancedShown;
+    bool offered = false;
+    bool stayedOnBadSuffix = false;
+    OpenDialog([&](TForm3& form) {
+        EXPECT_TRUE(form.ui->BitBtn1->isEnabled());
+        ModalHook options([&](QDialog& dialog) {
+            auto& advanced = static_cast<TAdvancedOptions&>(dialog);
+            offered = !advanced.CheckBox1->isChecked() && !advanced.Edit1->isEnabled() &&
+                      advanced.Edit1->text() == QStringLiteral("_2");
+            advanced.CheckBox1->setChecked(true);
+            EXPECT_TRUE(advanced.Edit1->isEnabled());
+            for (const QString& bad : {QStringLiteral("a b"), QString()}) {
+                advanced.Edit1->setText(bad);
+                advanced.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+                stayedOnBadSuffix = advanced.isVisible();
+                if (!stayedOnBadSuffix) return;
+            }
+            advanced.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
+        });
+        form.ui->BitBtn1->click();
+        advancedShown = options.Shown();
+    });
+    EXPECT_EQ(advancedShown, std::vector<QString>{QStringLiteral("AdvancedOptions")});
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(stayedOnBadSuffix);
+    ASSERT_EQ(BoxKinds(), (std::vector<MessageBoxKind>{MessageBoxKind::Error, MessageBoxKind::Error}));
+    EXPECT_NE(BoxTexts()[0].find("\"a b\""), std::string::npos) << BoxTexts()[0];
+    // Nothing was installed: the dialog was closed after Cancel.
+    EXPECT_EQ(ReadBytes(mod->File(kModUnitList)), SmallUnitList());
+}
+
+// Installed twice, the second time as a copy through the advanced options: both units are in the mod, the copy's type,
+// dictionary name, name keys, cards and model all suffixed.
+TEST_F(InstallDialogTest, ASuffixFromTheAdvancedOptionsInstallsACopyBesideTheUnit) {
+    StartWith();
+    Select(0);
+    Install();
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    boxes->Clear();
+    Install([](TForm3& form) {
+        ModalHook options([](QDialog& dialog) {
+            auto& advanced = static_cast<TAdvancedOptions&>(dialog);
+            advanced.CheckBox1->setChecked(true);
+            advanced.Edit1->setText(QStringLiteral("_copy"));
+            advanced.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        });
+        form.ui->BitBtn1->click();
+    });
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    const std::string unitList = ReadBytes(mod->File(kModUnitList));
+    for (const char* line : {"type             roman hastati\r\n", "type             roman hastati_copy\r\n",
+                             "dictionary       roman_hastati_copy      ; Hastati\r\n"})
+        EXPECT_NE(unitList.find(line), std::string::npos) << line;
+    EXPECT_NE(ReadBytes(mod->File(kModNameFile)).find(Utf16File(u"{roman_hastati_copy_descr}Young men\r\n")),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(mod->File(kModModelFile)).find("type\t\t\t\thastati_model_copy\r\n"), std::string::npos);
+    for (const char* file : {"data/UI/units/gauls/#roman_hastati.TGA", "data/UI/units/gauls/#roman_hastati_copy.TGA",
+                             "data/UI/unit_info/romans_julii/roman_hastati_copy_INFO.TGA",
+                             "data/models_unit/Morvex_importer/hastati_model_copy.CAS"})
+        EXPECT_TRUE(fs::exists(mod->Path() / file)) << file;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QListWidget>
 
+#include "gui/app/AdvancedOptions.h"
 #include "gui/app/BackgroundInstall.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
@@ -107,6 +108,8 @@ void TForm3::BuildLook() {
 
 void TForm3::ConnectHandlers() {
     connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) { CBEClick(index); }));
+    ui->BitBtn1->setEnabled(true);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
     connect(ui->BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
     connect(ui->BitBtn3, &QPushButton::clicked, this, Guard([this] { BitBtn3Click(); }));
 }
@@ -124,6 +127,8 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     mods_ = std::move(mods);
     blocks_ = blocks;
     tempMark_ = std::move(tempMark);
+    // A copy is asked for one install at a time: another package goes in as it is unless asked again.
+    suffix_.clear();
     ui->CBE->clear();
     for (const ModEntry& mod : mods_) {
         ui->CBE->addItem(ImageList1.value(0), ToQString(mod.name));
@@ -139,6 +144,11 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
 void TForm3::CBEClick(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= mods_.size()) return;
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[static_cast<std::size_t>(index)].folder)));
+}
+
+void TForm3::BitBtn1Click() {
+    if (advancedOptions_ == nullptr) advancedOptions_ = new TAdvancedOptions(this);
+    suffix_ = advancedOptions_->Choose(suffix_);
 }
 
 void TForm3::BitBtn2Click() {
@@ -165,6 +175,7 @@ InstallRequest TForm3::GatherRequest() const {
     choices.modName = mod.name;
     choices.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
     choices.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    choices.suffix = suffix_;
     InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
     request.tempMark = tempMark_;
     return request;

@@ -22,6 +22,7 @@ class TForm3;
 
 namespace morvex {
 
+class TAdvancedOptions;
 class TextBlockMemo;
 
 class TForm3 : public QDialog, private InstallSink {
@@ -48,6 +49,7 @@ public:
     // Handlers.
     void FormCreate();
     void CBEClick(int index);
+    void BitBtn1Click();  // the advanced options: install as a copy with a suffix
     void BitBtn2Click();
     void BitBtn3Click();
 
@@ -84,6 +86,8 @@ private:
     std::vector<ModEntry> mods_;
     TextBlocks blocks_;
     std::string tempMark_;
+    std::string suffix_;  // from the advanced options; empty: the unit as it is
+    TAdvancedOptions* advancedOptions_ = nullptr;
     bool installing_ = false;
     bool closingByInstall_ = false;  // the install's end closes the dialog
 };

@@ -1,0 +1,56 @@
+#include "install/NameClashes.h"
+
+#include "install/InstallTexts.h"
+#include "install/UnitEntry.h"
+#include "platform/FileSystem.h"
+#include "platform/SysUtils.h"
+#include "platform/TextFile.h"
+
+namespace morvex {
+
+namespace {
+
+// The game reads a keyword after any blanks, and the name after it up to a ";" comment.
+std::optional<std::string> KeywordName(std::string_view line, std::string_view keyword) {
+    std::size_t start = 0;
+    while (start < line.size() && static_cast<unsigned char>(line[start]) <= ' ') ++start;
+    const std::string_view rest = line.substr(start);
+    if (!BeginsWithKeyword(rest, keyword)) return std::nullopt;
+    if (rest.size() > keyword.size() && static_cast<unsigned char>(rest[keyword.size()]) > ' ') return std::nullopt;
+    return ExtractDictName(rest, keyword.size() + 1);
+}
+
+// Some line of the file names name after keyword, letter case aside.
+bool FileNames(const std::string& path, std::string_view keyword, const std::string& name) {
+    if (name.empty() || !FileExists(path)) return false;
+    const std::string wanted = LowerCase(name);
+    TextFileReader file(path);
+    while (!file.Eof()) {
+        const std::optional<std::string> named = KeywordName(file.ReadLine(), keyword);
+        if (named && LowerCase(*named) == wanted) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<NameClash> FindNameClash(const InstallRun& run) {
+    const InstallRequest& request = run.request;
+    if (FileNames(run.ModFile(kModelFile), "type", request.modelName)) {
+        return NameClash{NameClashKind::ModelName,
+                         InstallText(installtext::kModelNameInMod, {request.modelName, SuffixWayOut(request)})};
+    }
+    const std::string dictName = DictNameOf(request.unitEntryLines);
+    if (FileNames(run.ModFile(kUnitListFile), "dictionary", dictName)) {
+        return NameClash{NameClashKind::DictionaryName,
+                         InstallText(installtext::kDictionaryNameInMod, {dictName, SuffixWayOut(request)})};
+    }
+    return std::nullopt;
+}
+
+std::string SuffixWayOut(const InstallRequest& request) {
+    return InstallText(request.fromCommandLine ? installtext::kSuffixWayOutCommandLine
+                                               : installtext::kSuffixWayOutWindow);
+}
+
+}  // namespace morvex
