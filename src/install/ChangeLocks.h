@@ -12,8 +12,8 @@
 // An operation that finds a lock taken waits kChangeLockWait, then is refused with EChangeBusy, whose message says
 // what holds it ("another install into ... is running"); it has changed nothing. The variable
 // MORVEX_CHANGE_LOCK_WAIT_MS (whole milliseconds) shortens the wait, never lengthens it: tests that hold a lock on
-// purpose set it rather than sit through the whole wait each time. A Backup or mod folder that does not
-// exist cannot be locked and is not: the operation then fails on its own, before it changes anything.
+// purpose set it rather than sit through the whole wait each time. A Backup or mod folder that does not exist cannot
+// be locked and is not: the operation then fails on its own, before it changes anything.
 
 #include <chrono>
 #include <memory>

@@ -25,8 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Each round starts three or four programs. Wine starts a program some ten times slower than Linux does: there the
-// rounds are fewer, and the Linux run keeps the fifty that give the system's scheduling its chances.
+// Each round starts three or four programs, which Wine starts several times slower than Linux does: there the rounds
+// are fewer, and the Linux run keeps the fifty that give the system's scheduling its chances.
 #ifdef _WIN32
 constexpr int kRounds = 15;
 #else
