@@ -4,7 +4,6 @@
 // Changes nothing. Exit 0 only when the install would go through and nothing found would stop the game or change
 // another unit (warnings aside).
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -146,9 +145,9 @@ int RunCheck(const CheckOptions& options) {
 
 }  // namespace
 
-void AddCheckCommand(CLI::App& app, Action& chosen) {
+void AddCheckCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<CheckOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "check", "Check an install without making it: the install's checks, the mod's files, what would change");
     command->add_option("PACKAGE", options->package, "The .morvex package")->required();
     AddInstallTargetOptions(*command, options->target);

@@ -4,23 +4,21 @@
 
 #include <functional>
 
-namespace CLI {
-class App;
-}
+#include "cli/CommandLine.h"
 
 namespace morvex::cli {
 
 // Runs the chosen command; its exit status. Failures are exceptions (see MorvexCli.cpp).
 using Action = std::function<int()>;
 
-void AddListCommand(CLI::App& app, Action& chosen);
-void AddShowCommand(CLI::App& app, Action& chosen);
-void AddCheckCommand(CLI::App& app, Action& chosen);
-void AddInstallCommand(CLI::App& app, Action& chosen);
-void AddRestoreCommand(CLI::App& app, Action& chosen);
-void AddHistoryCommand(CLI::App& app, Action& chosen);
-void AddUninstallCommand(CLI::App& app, Action& chosen);
-void AddPackCommand(CLI::App& app, Action& chosen);
+void AddListCommand(Command& app, Action& chosen);
+void AddShowCommand(Command& app, Action& chosen);
+void AddCheckCommand(Command& app, Action& chosen);
+void AddInstallCommand(Command& app, Action& chosen);
+void AddRestoreCommand(Command& app, Action& chosen);
+void AddHistoryCommand(Command& app, Action& chosen);
+void AddUninstallCommand(Command& app, Action& chosen);
+void AddPackCommand(Command& app, Action& chosen);
 
 // After a failed install or check: when the last install was left unfinished, says on standard error that
 // "morvex restore" puts its mod back (the install's own message speaks of the window program's next start).

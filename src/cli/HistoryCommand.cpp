@@ -2,7 +2,6 @@
 // remembers, newest first, with their ids for "morvex uninstall". --prune removes the records of installs that were
 // uninstalled or put back, with their copies.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -75,13 +74,13 @@ int RunHistory(const HistoryOptions& options) {
 
 }  // namespace
 
-void AddHistoryCommand(CLI::App& app, Action& chosen) {
+void AddHistoryCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<HistoryOptions>();
-    CLI::App* command =
+    Command* command =
         app.add_subcommand("history", "List the installs the history remembers, newest first, with their ids");
-    CLI::Option* mod = command->add_option("--mod", options->target.mod, "Only the installs into this mod folder")
-                           ->type_name("FOLDER");
-    CLI::Option* name =
+    CommandOption* mod = command->add_option("--mod", options->target.mod, "Only the installs into this mod folder")
+                             ->type_name("FOLDER");
+    CommandOption* name =
         command->add_option("--mod-name", options->target.modName, "Only those into this mod of options.ini")
             ->type_name("NAME");
     mod->excludes(name);

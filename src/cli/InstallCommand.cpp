@@ -4,7 +4,6 @@
 // become progress lines; the same files, backups and log are written. The extraction and the install are one operation
 // under the program folder's lock, so another process's extraction never mixes its files into this install.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -56,9 +55,9 @@ int RunInstall(const InstallOptions& options) {
 
 }  // namespace
 
-void AddInstallCommand(CLI::App& app, Action& chosen) {
+void AddInstallCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<InstallOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "install", "Install a package's unit into a mod, as the install dialog does, with the same backups and log");
     command->add_option("PACKAGE", options->package, "The .morvex package")->required();
     AddInstallTargetOptions(*command, options->target);

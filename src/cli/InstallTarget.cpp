@@ -1,7 +1,5 @@
 #include "cli/InstallTarget.h"
 
-#include <CLI/CLI.hpp>
-
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "package/ProgramState.h"
@@ -15,22 +13,22 @@
 
 namespace morvex::cli {
 
-void AddModOptions(CLI::App& command, InstallTargetOptions& options) {
-    CLI::Option* mod = command.add_option("--mod", options.mod, "The mod's folder")->type_name("FOLDER");
-    CLI::Option* name =
+void AddModOptions(Command& command, InstallTargetOptions& options) {
+    CommandOption* mod = command.add_option("--mod", options.mod, "The mod's folder")->type_name("FOLDER");
+    CommandOption* name =
         command.add_option("--mod-name", options.modName, "A mod of options.ini, by its name")->type_name("NAME");
     mod->excludes(name);
     name->excludes(mod);
 }
 
-void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options) {
+void AddInstallTargetOptions(Command& command, InstallTargetOptions& options) {
     AddModOptions(command, options);
-    CLI::Option* folder =
+    CommandOption* folder =
         command
             .add_option("--switch-folder", options.switchFolder,
                         "Paths in the model entry begin with this switch-mod folder (default: the mod folder's name)")
             ->type_name("NAME");
-    CLI::Option* relative =
+    CommandOption* relative =
         command.add_flag("--relative", options.relative, "Paths in the model entry begin at the mod's own folder");
     folder->excludes(relative);
     relative->excludes(folder);

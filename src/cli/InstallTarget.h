@@ -4,11 +4,8 @@
 
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "install/InstallRequest.h"
-
-namespace CLI {
-class App;
-}
 
 namespace morvex::cli {
 
@@ -21,9 +18,9 @@ struct InstallTargetOptions {
 };
 
 // --mod FOLDER | --mod-name NAME, exactly one.
-void AddModOptions(CLI::App& command, InstallTargetOptions& options);
+void AddModOptions(Command& command, InstallTargetOptions& options);
 // The same, --switch-folder NAME | --relative, at most one, and --suffix S.
-void AddInstallTargetOptions(CLI::App& command, InstallTargetOptions& options);
+void AddInstallTargetOptions(Command& command, InstallTargetOptions& options);
 
 // The choices the install dialog would hold.
 using InstallTarget = InstallChoices;

@@ -1,7 +1,6 @@
 // morvex list FOLDER [--json]: the packages of a folder as the main window lists them, in the same order, with each
 // unit's title and factions. A package the window would stop at gets its row with the message, and the list goes on.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 
@@ -97,9 +96,9 @@ int RunList(const ListOptions& options) {
 
 }  // namespace
 
-void AddListCommand(CLI::App& app, Action& chosen) {
+void AddListCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<ListOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "list", "List the packages of a folder as the main window does: file, packer version, unit, factions");
     command->add_option("FOLDER", options->folder, "The folder of .morvex packages")->required();
     command->add_flag("--json", options->json, "Print the list as JSON");

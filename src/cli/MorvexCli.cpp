@@ -54,15 +54,16 @@ int Run(int argc, char** argv) {
         "a mod.",
         "morvex");
     app.require_subcommand(1);
+    Command commands(app);
     Action chosen;
-    AddListCommand(app, chosen);
-    AddShowCommand(app, chosen);
-    AddCheckCommand(app, chosen);
-    AddInstallCommand(app, chosen);
-    AddRestoreCommand(app, chosen);
-    AddHistoryCommand(app, chosen);
-    AddUninstallCommand(app, chosen);
-    AddPackCommand(app, chosen);
+    AddListCommand(commands, chosen);
+    AddShowCommand(commands, chosen);
+    AddCheckCommand(commands, chosen);
+    AddInstallCommand(commands, chosen);
+    AddRestoreCommand(commands, chosen);
+    AddHistoryCommand(commands, chosen);
+    AddUninstallCommand(commands, chosen);
+    AddPackCommand(commands, chosen);
 
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // CLI11 would call a word that names no command a missing command.

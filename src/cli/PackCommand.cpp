@@ -3,7 +3,6 @@
 // lines, its model, textures and cards. The package is written through a temporary file that takes its place only when
 // whole; when the mod lacks something, the message names it and nothing is written.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 #include <optional>
 
@@ -104,9 +103,9 @@ int RunPack(const PackOptions& options) {
 
 }  // namespace
 
-void AddPackCommand(CLI::App& app, Action& chosen) {
+void AddPackCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<PackOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "pack", "Make a package of a unit that a mod holds: its entries, name lines, model, textures and cards");
     AddModOptions(*command, options->target);
     command->add_option("--unit", options->unit, "The unit's type, as its type line names it (letter case aside)")

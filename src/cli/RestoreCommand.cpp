@@ -3,7 +3,6 @@
 // install stops a restore of a complete one, unless --force. The restore is itself journalled, so a restore cut short
 // is finished by the next one (or by the windows at their next start).
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -71,9 +70,9 @@ void AdviseRestoreOfUnfinishedInstall() {
     }
 }
 
-void AddRestoreCommand(CLI::App& app, Action& chosen) {
+void AddRestoreCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<RestoreOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "restore", "Put the mod of the last install back as it was before it, from the install journal");
     command->add_flag("--force", options->force, "Put it back even when files of the mod were changed since");
     command->callback([options, &chosen] { chosen = [options] { return RunRestore(*options); }; });

@@ -1,7 +1,6 @@
 // morvex show PACKAGE [--json] [--extract DIR]: what the details view shows of a package: its captions, its
 // factions and its three text blocks. --extract writes the files the details write, under the same names.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -86,9 +85,9 @@ int RunShow(const ShowOptions& options) {
 
 }  // namespace
 
-void AddShowCommand(CLI::App& app, Action& chosen) {
+void AddShowCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<ShowOptions>();
-    CLI::App* command =
+    Command* command =
         app.add_subcommand("show", "Show a package as the details view does: captions, factions, text blocks");
     command->add_option("PACKAGE", options->package, "The .morvex package")->required();
     command->add_flag("--json", options->json, "Print the details as JSON");

@@ -2,7 +2,6 @@
 // was installed before or after it. A file changed since, or replaced again by a later install, stops it before any
 // change; there is no --force, as the text files' changes are never merged by guess.
 
-#include <CLI/CLI.hpp>
 #include <memory>
 
 #include "cli/CommandRegistration.h"
@@ -52,11 +51,11 @@ int RunUninstall(const UninstallOptions& options) {
 
 }  // namespace
 
-void AddUninstallCommand(CLI::App& app, Action& chosen) {
+void AddUninstallCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<UninstallOptions>();
-    CLI::App* command = app.add_subcommand(
+    Command* command = app.add_subcommand(
         "uninstall", "Take one install of the history out of its mod again, keeping the installs before and after it");
-    const CLI::Validator isId(
+    const CommandValidator isId(
         [](std::string& typed) {
             return NormalizedRecordId(typed) ? std::string() : "\"" + typed + "\" is not an install's id";
         },

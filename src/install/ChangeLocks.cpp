@@ -1,5 +1,10 @@
 #include "install/ChangeLocks.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
 #include "install/InstallTexts.h"
 #include "platform/FileLock.h"
 #include "platform/SystemError.h"
@@ -24,13 +29,23 @@ std::string WhatHolds(const std::string& lockPath) {
 template <typename WhatHoldsIt>
 std::unique_ptr<FileLock> Take(FileLock::Kind kind, const std::string& path, WhatHoldsIt whatHolds) {
     int error = 0;
-    std::unique_ptr<FileLock> lock = FileLock::Take(kind, path, kChangeLockWait, &error);
+    std::unique_ptr<FileLock> lock = FileLock::Take(kind, path, ChangeLockWait(), &error);
     if (lock || error == syserr::kPathNotFound || error == syserr::kFileNotFound) return lock;
     if (error == syserr::kSharingViolation) throw EChangeBusy(InstallText(installtext::kChangeBusy, whatHolds()));
     throw Exception(InstallText(installtext::kCannotLock, {path, EInOutError(error).Message()}));
 }
 
 }  // namespace
+
+std::chrono::milliseconds ChangeLockWait() {
+    const char* const set = std::getenv(kChangeLockWaitVariable);
+    if (set == nullptr) return kChangeLockWait;
+    const char* const end = set + std::strlen(set);
+    long long milliseconds = 0;
+    const auto [stop, error] = std::from_chars(set, end, milliseconds);
+    if (error != std::errc() || stop != end || milliseconds < 0) return kChangeLockWait;
+    return std::min(kChangeLockWait, std::chrono::milliseconds{milliseconds});
+}
 
 std::string ProgramLockPath(const std::string& exeFolder) {
     return BackupFolderOf(exeFolder) + kProgramLockName;

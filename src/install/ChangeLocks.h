@@ -10,8 +10,10 @@
 // They are the system's own locks (platform/FileLock.h): a process that dies lets go of them.
 //
 // An operation that finds a lock taken waits kChangeLockWait, then is refused with EChangeBusy, whose message says
-// what holds it ("another install into ... is running"); it has changed nothing. A Backup or mod folder that does not
-// exist cannot be locked and is not: the operation then fails on its own, before it changes anything.
+// what holds it ("another install into ... is running"); it has changed nothing. The variable
+// MORVEX_CHANGE_LOCK_WAIT_MS (whole milliseconds) shortens the wait, never lengthens it: tests that hold a lock on
+// purpose set it rather than sit through the whole wait each time. A Backup or mod folder that does not exist cannot
+// be locked and is not: the operation then fails on its own, before it changes anything.
 
 #include <chrono>
 #include <memory>
@@ -24,6 +26,7 @@ namespace morvex {
 class FileLock;
 
 inline constexpr std::chrono::milliseconds kChangeLockWait{3000};
+inline constexpr char kChangeLockWaitVariable[] = "MORVEX_CHANGE_LOCK_WAIT_MS";
 inline constexpr char kProgramLockName[] = "install.lock";
 
 // Refused: another operation holds a lock. Nothing has changed.
@@ -75,6 +78,9 @@ private:
     ProgramFolderLock program_;
     std::unique_ptr<ModFolderLock> mod_;
 };
+
+// kChangeLockWait, or less when kChangeLockWaitVariable says so; a value that is not a whole number is ignored.
+std::chrono::milliseconds ChangeLockWait();
 
 // The lock file of the program folder.
 std::string ProgramLockPath(const std::string& exeFolder);

@@ -45,16 +45,14 @@ public:
     // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.
     bool Close(int* error);
     std::uint64_t Size() const;
-    const std::string& NativePath() const { return nativePath_; }
 
 private:
     // The system's part, per platform.
     static std::unique_ptr<NativeFile> OpenNative(const std::string& path, Open open, Share share, int* error);
     bool WriteNative(const void* buffer, std::size_t count, int* error);
 
-    NativeFile(std::intptr_t handle, std::string nativePath) : handle_(handle), nativePath_(std::move(nativePath)) {}
+    explicit NativeFile(std::intptr_t handle) : handle_(handle) {}
     std::intptr_t handle_;
-    std::string nativePath_;
     bool readingAhead_ = true;
 };
 

@@ -34,7 +34,6 @@ public:
     MemoryReadStream(const void* data, std::size_t size) : data_(static_cast<const std::uint8_t*>(data)), size_(size) {}
     std::size_t Read(void* buffer, std::size_t count) override;
     std::optional<std::uint64_t> Remaining() const override { return size_ - position_; }
-    std::size_t Position() const { return position_; }
 
 private:
     const std::uint8_t* data_;

@@ -17,6 +17,7 @@
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/ModFolder.h"
+#include "support/ScopedVariable.h"
 #include "support/TempDir.h"
 
 namespace morvex::test {
@@ -24,7 +25,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Each round starts three or four programs, which Wine starts several times slower than Linux does: there the rounds
+// are fewer, and the Linux run keeps the fifty that give the system's scheduling its chances.
+#ifdef _WIN32
+constexpr int kRounds = 15;
+#else
 constexpr int kRounds = 50;
+#endif
 
 // A second unit, of its own type, model and names, so that it installs beside the first.
 PackageContent SecondUnit() {
@@ -222,6 +229,8 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
         std::function<CliResult()> run;
         std::string holderSays;  // what the holder of the program folder says it does
     };
+    // The holders below never let go: the refusal need not wait the whole time.
+    const ScopedVariable shortWait(kChangeLockWaitVariable, "200");
     const Case cases[] = {
         {"an install while another install holds the program folder", true, [&] { return Install(second_); },
          InstallText(installtext::kHeldByInstall, ModTitle("Other Mod", "/other"))},
@@ -265,6 +274,7 @@ TEST_F(OneChangeAtATime, ARefusalWhileAnInstallRunsGivesNoAdviceToPutBack) {
     WriteBytes((cli_.BackupFolder() / kJournalName).string(), FormatJournal(journal));
     const State running = Now();
     {
+        const ScopedVariable shortWait(kChangeLockWaitVariable, "200");
         const ProgramFolderLock install(cli_.Text(), InstallText(installtext::kHeldByInstall, Mod().string()));
         const CliResult refused = Install(first_);
         EXPECT_EQ(refused.status, 1);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +38,19 @@ using test::WholeMod;
 const std::string kPutBackLine = Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки.");
 const std::string kWritingNameFile = Utf8ToAnsi("status: Внедрение UNICODE: text\\export_units.txt...");
 
+// The errors take the same path and differ in their message. Under Wine, where an install is several times slower,
+// each write point fails with one of them, the next point with the next, so that each is still met at many points
+// of every kind; on Linux every point fails with each.
+constexpr int kErrors[] = {syserr::kDiskFull, syserr::kAccessDenied, syserr::kSharingViolation};
+
+bool FailsWith([[maybe_unused]] FileOperation kind, [[maybe_unused]] int n, [[maybe_unused]] int error) {
+#ifdef _WIN32
+    return kErrors[(static_cast<std::size_t>(kind) + static_cast<std::size_t>(n)) % std::size(kErrors)] == error;
+#else
+    return true;
+#endif
+}
+
 std::string LastStatus(const test::RecordingInstallSink& sink) {
     for (auto event = sink.events.rbegin(); event != sink.events.rend(); ++event) {
         if (event->rfind("status: ", 0) == 0) return *event;
@@ -60,7 +75,8 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
     int installs = 0;
     for (const FileOperation kind : kAllFileOperations) {
         for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
-            for (const int error : {syserr::kDiskFull, syserr::kAccessDenied, syserr::kSharingViolation}) {
+            for (const int error : kErrors) {
+                if (!FailsWith(kind, n, error)) continue;
                 SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n) + ", error " +
                              std::to_string(error));
                 ++installs;

@@ -40,7 +40,6 @@ public:
     FileListBox* FileList() const { return fileList_; }
     // Bound from the drive selector's side: DriveComboBox::SetDirectoryListBox.
     void SetDriveComboBox(DriveComboBox* drives) { drives_ = drives; }
-    DriveComboBox* DriveCombo() const { return drives_; }
 
     // What the entries stand for: each entry's full path, the open folders first.
     std::vector<std::string> EntryPaths() const;

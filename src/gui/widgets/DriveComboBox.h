@@ -21,14 +21,12 @@ public:
 
     // Binds both ways and selects the drive of the list's folder.
     void SetDirectoryListBox(DirectoryListBox* list);
-    DirectoryListBox* DirectoryList() const { return list_; }
 
     // Selects the drive that holds folder (the longest volume that is a prefix of it) and remembers folder as that
     // drive's current folder. Moves nothing.
     void SetDrive(const std::string& folder);
     // The root of the selected drive; "" when none is selected.
     std::string Drive() const;
-    const std::vector<std::string>& Drives() const { return drives_; }
 
     // What the user's choice of the drive in that row does.
     void ChooseDrive(int row);

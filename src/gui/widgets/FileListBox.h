@@ -23,8 +23,6 @@ public:
     void Reread() { SetDirectory(directory_); }
     const std::string& Directory() const { return directory_; }
 
-    // Takes effect at the next read.
-    void SetMask(const std::string& mask) { mask_ = mask; }
     const std::string& Mask() const { return mask_; }
 
     // The bare names, in list order.

@@ -54,7 +54,7 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
         *error = syserr::kAccessDenied;
         return nullptr;
     }
-    return std::unique_ptr<NativeFile>(new NativeFile(fd, native));
+    return std::unique_ptr<NativeFile>(new NativeFile(fd));
 }
 
 NativeFile::~NativeFile() {

@@ -53,7 +53,7 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
         CloseHandle(file);
         return nullptr;
     }
-    return std::unique_ptr<NativeFile>(new NativeFile(reinterpret_cast<std::intptr_t>(file), path));
+    return std::unique_ptr<NativeFile>(new NativeFile(reinterpret_cast<std::intptr_t>(file)));
 }
 
 NativeFile::~NativeFile() {
