@@ -48,6 +48,11 @@ CommandOption* Command::add_option(const std::string& name, std::optional<std::s
     return Kept(app_->add_option(name, value, description));
 }
 
+CommandOption* Command::add_option(const std::string& name, std::vector<std::string>& values,
+                                   const std::string& description) {
+    return Kept(app_->add_option(name, values, description));
+}
+
 CommandOption* Command::add_flag(const std::string& name, bool& value, const std::string& description) {
     return Kept(app_->add_flag(name, value, description));
 }

@@ -50,6 +50,9 @@ public:
     CommandOption* add_option(const std::string& name, std::string& value, const std::string& description);
     CommandOption* add_option(const std::string& name, std::optional<std::string>& value,
                               const std::string& description);
+    // An option that may be given more than once; each value in the order given.
+    CommandOption* add_option(const std::string& name, std::vector<std::string>& values,
+                              const std::string& description);
     CommandOption* add_flag(const std::string& name, bool& value, const std::string& description);
     // Called once the whole line is parsed, when the user chose this command.
     void callback(std::function<void()> action);
