@@ -34,6 +34,8 @@ public:
     void BitBtn1Click();
     void ShellTreeView1Change(const std::string& path);
     void ShellTreeView2Change(const std::string& path);
+    // The interface language chosen: kept in the program's settings and applied to every open window at once.
+    void ComboBox1Change(int index);
 
     std::unique_ptr<Ui::TForm2> ui;
 
@@ -43,11 +45,14 @@ public:
 protected:
     // Enter and Esc do not close the dialog: it has neither a default nor a cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void AddModRow(const ModEntry& mod);
 
     std::string optionsPath_;
+    std::string exeFolder_;
 };
 
 extern TForm2* Form2;

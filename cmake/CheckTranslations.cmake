@@ -1,0 +1,35 @@
+# Fails when a text marked in the sources is missing from a .ts file or unfinished there, naming each such text.
+# Run as: cmake -DLUPDATE=... -DSOURCES=<src folder> -DTS_FILES=<a;b> -DWORK=<scratch folder> -P CheckTranslations.cmake
+# It updates copies of the .ts files, never the files themselves.
+
+file(MAKE_DIRECTORY ${WORK})
+set(failures 0)
+foreach(ts ${TS_FILES})
+  get_filename_component(name ${ts} NAME)
+  set(copy ${WORK}/${name})
+  file(COPY_FILE ${ts} ${copy})
+  execute_process(COMMAND ${LUPDATE} -silent -locations none -no-obsolete -source-language ru
+                          -tr-function-alias QT_TRANSLATE_NOOP+=MORVEX_TEXT ${SOURCES} -ts ${copy}
+                  RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(SEND_ERROR "lupdate failed on ${name}")
+    math(EXPR failures "${failures} + 1")
+    continue()
+  endif()
+  file(STRINGS ${copy} lines ENCODING UTF-8)
+  set(source "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "<source>(.*)</source>")
+      set(source "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "<source>(.*)")
+      set(source "${CMAKE_MATCH_1}...")
+    endif()
+    if(line MATCHES "<translation type=\"unfinished\"" OR line MATCHES "<translation></translation>")
+      message("${name}: untranslated: ${source}")
+      math(EXPR failures "${failures} + 1")
+    endif()
+  endforeach()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} text(s) untranslated: run the update-translations target and translate them")
+endif()
