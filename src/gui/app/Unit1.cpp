@@ -43,9 +43,10 @@ namespace {
 
 const char* const kNoUnitSelected = MORVEX_TEXT("morvex", "Юнит не выбран.");
 const char* const kNoTargetMods = MORVEX_TEXT("morvex", "Моды для внедрения не заданы. Необходима настройка.");
-const char* const kPackageNotReadWhole = MORVEX_TEXT("morvex",
-    "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.");
-const char* const kInstallStillRunning = MORVEX_TEXT("morvex", "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.");
+const char* const kPackageNotReadWhole =
+    MORVEX_TEXT("morvex", "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.");
+const char* const kInstallStillRunning =
+    MORVEX_TEXT("morvex", "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.");
 const char* const kBackupSavedIn = MORVEX_TEXT("morvex", "Сохраненные файлы находятся в папке ");
 
 }  // namespace
@@ -142,7 +143,8 @@ void TForm1::ShowCodeTexts() {
         button->setAccessibleName(button->toolTip());
     ui->SpeedButton5->setAccessibleName(QString::fromStdString(Translate(kAboutButtonName)));
     if (auto* notice = findChild<QLabel*>(QStringLiteral("StatusBarPanel1")))
-        notice->setText(QString::fromUtf8(kProgramNameAndVersion) + QString::fromStdString(Translate(kStatusBarNotice)));
+        notice->setText(QString::fromUtf8(kProgramNameAndVersion) +
+                        QString::fromStdString(Translate(kStatusBarNotice)));
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -19,15 +19,19 @@ namespace morvex {
 
 namespace {
 
-const char* const kColumns[] = {MORVEX_TEXT("morvex", "Номер"), MORVEX_TEXT("morvex", "Дата и время"), MORVEX_TEXT("morvex", "Юнит"), MORVEX_TEXT("morvex", "Название"), MORVEX_TEXT("morvex", "Пакет"), MORVEX_TEXT("morvex", "Мод"), MORVEX_TEXT("morvex", "Папка мода"), MORVEX_TEXT("morvex", "Состояние")};
+const char* const kColumns[] = {MORVEX_TEXT("morvex", "Номер"),      MORVEX_TEXT("morvex", "Дата и время"),
+                                MORVEX_TEXT("morvex", "Юнит"),       MORVEX_TEXT("morvex", "Название"),
+                                MORVEX_TEXT("morvex", "Пакет"),      MORVEX_TEXT("morvex", "Мод"),
+                                MORVEX_TEXT("morvex", "Папка мода"), MORVEX_TEXT("morvex", "Состояние")};
 const int kColumnWidths[] = {48, 104, 130, 140, 160, 86, 150, 62};
 const char* const kNoInstallSelected = MORVEX_TEXT("morvex", "Установка не выбрана: выберите её в списке.");
 // The unit, the mod, the install's number and its date and time.
-const char* const kAskUninstall = MORVEX_TEXT("morvex",
+const char* const kAskUninstall = MORVEX_TEXT(
+    "morvex",
     "Снять установку юнита \"%s\" из мода %s (установка %s от %s)?\r\rМод станет таким, каким его сделали бы "
     "остальные установки.");
-const char* const kHistoryChangedMeanwhile = MORVEX_TEXT("morvex",
-    "Ошибка: пока вопрос был открыт, другая копия программы изменила историю установок. Ничего не изменено.");
+const char* const kHistoryChangedMeanwhile = MORVEX_TEXT(
+    "morvex", "Ошибка: пока вопрос был открыт, другая копия программы изменила историю установок. Ничего не изменено.");
 
 const char* StateText(RecordState state) {
     switch (state) {
@@ -82,10 +86,11 @@ void TForm5::Reload() {
     records_ = history.records;
     ui->ListView1->clear();
     for (const InstallRecord& record : records_) {
-        const QStringList cells{ToQString(record.id),        ToQString(record.date),
-                                ToQString(record.unitType),  ToQString(record.unitTitle),
-                                ToQString(record.package),   ToQString(record.modName),
-                                ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
+        const QStringList cells{
+            ToQString(record.id),        ToQString(record.date),
+            ToQString(record.unitType),  ToQString(record.unitTitle),
+            ToQString(record.package),   ToQString(record.modName),
+            ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
         auto* item = new QTreeWidgetItem(ui->ListView1, cells);
         item->setToolTip(6, cells[6]);
     }
