@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include "gui/widgets/AnsiText.h"
 #include "platform/Paths.h"
+#include "platform/SystemLanguage.h"
 #include "platform/Translation.h"
 #include "settings/InterfaceLanguage.h"
 
@@ -35,13 +35,9 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language, const Q
 
 }  // namespace
 
-std::string SystemInterfaceLanguage() {
-    const QStringList languages = QLocale::system().uiLanguages();
-    return (languages.isEmpty() ? QLocale::system().name() : languages.front()).toStdString();
-}
-
 std::string ApplyInterfaceLanguage(const std::string& exeFolder, const std::string& choice) {
-    const std::string language = InterfaceLanguageFor(choice, SystemInterfaceLanguage());
+    // The same system language as `morvex` reads, so that the two programs agree on one system.
+    const std::string language = InterfaceLanguageFor(choice, SystemLanguageName());
     const QString folder = ToQString(ToNativePath(JoinPath(exeFolder, "translations")));
     QCoreApplication::removeTranslator(&ProgramTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());

@@ -7,9 +7,6 @@
 
 namespace morvex {
 
-// The system's interface language as Qt knows it ("ru-RU", "en-US", "C").
-std::string SystemInterfaceLanguage();
-
 // choice is "system", "ru" or "en"; returns the language now in use ("ru" or "en").
 std::string ApplyInterfaceLanguage(const std::string& exeFolder, const std::string& choice);
 
