@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog: the unit library folder (the text of Edit1) and the list of target mods (the rows of
 // ListView1). It reads the options file while it is created and writes it only on "Закрыть"; the other windows read
-// the settings from its controls whenever they need them.
+// the settings from its controls whenever they need them. ComboBox1 chooses the interface language, which is kept in
+// the program's own settings file and applied as soon as it is chosen.
 
 #include <QDialog>
 #include <memory>
