@@ -240,8 +240,9 @@ inline constexpr char kPreflightSoldierWithoutComma[] = MORVEX_TEXT(
     "В строке soldier нет запятой: установка оставит от неё только имя модели, и игра не прочтёт юнит (\"%s\").");
 
 // Written into the mod's files: the lines that head what the install appends.
-inline constexpr char kUnitListComment[] = ";;; Юнит внедрен с помощью Morvex Unit Browser";
-inline constexpr char kModelEntryComment[] = ";;; Модель юнита внедрена с помощью Morvex Unit Browser";
+inline constexpr char kUnitListComment[] = MORVEX_FIXED_TEXT(";;; Юнит внедрен с помощью Morvex Unit Browser");
+inline constexpr char kModelEntryComment[] =
+    MORVEX_FIXED_TEXT(";;; Модель юнита внедрена с помощью Morvex Unit Browser");
 
 inline constexpr char kBackupLogHeader[] = "Backup info File. Morvex Unit Browser";
 

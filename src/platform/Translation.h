@@ -8,6 +8,9 @@
 // Marks a text of a texts home for the translation files; the text itself is left as it stands. The translation
 // update reads this as Qt's QT_TRANSLATE_NOOP, so the first argument is the text's context.
 #define MORVEX_TEXT(context, text) text
+// Marks a Russian text that is never translated: it is written into a mod's files or read from a package, so its bytes
+// must be the same in every interface language.
+#define MORVEX_FIXED_TEXT(text) text
 
 namespace morvex {
 
