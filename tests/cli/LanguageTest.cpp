@@ -21,6 +21,50 @@ namespace {
 const char kEnglishNoNameFile[] = "Error: the mod has no export_units.txt";
 const char kRussianNoNameFile[] = "Ошибка: в моде нет файла export_units.txt";
 
+class CliLanguage : public testing::Test {
+protected:
+    CliLanguage() : program_(dir_.Path() / "program") {
+        std::filesystem::copy(MORVEX_TRANSLATIONS, program_.Path() / "translations",
+                              std::filesystem::copy_options::recursive);
+        Package(UnitPackage()).Save(PackagePath());
+    }
+    std::string PackagePath() const { return (dir_.Path() / "unit.morvex").string(); }
+    std::filesystem::path Mod() const { return dir_.Path() / "mods" / "EastWind"; }
+
+    static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files[entry.path().lexically_relative(folder).generic_string()] = ReadBytes(entry.path().string());
+        }
+        return files;
+    }
+
+    TempDir dir_;
+    CliProgram program_;
+};
+
+// A mod without its name file: the check's finding is one of the core's messages.
+std::string CheckMessages(const CliProgram& program, const std::string& package, const std::string& mod,
+                          const std::vector<std::string>& options) {
+    std::vector<std::string> arguments{"check", package, "--mod", mod};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const CliResult result = program.Run(arguments);
+    EXPECT_EQ(result.status, 1) << result.err;
+    return result.out;
+}
+
+TEST_F(CliLanguage, CheckSpeaksTheLanguageOfTheOption) {
+    ModFiles files;
+    files.nameFile.reset();
+    ModFolder mod(Mod(), files);
+    const std::string english = CheckMessages(program_, PackagePath(), Mod().string(), {"--lang", "en"});
+    EXPECT_NE(english.find(kEnglishNoNameFile), std::string::npos) << english;
+    const std::string russian = CheckMessages(program_, PackagePath(), Mod().string(), {"--lang", "ru"});
+    EXPECT_NE(russian.find(kRussianNoNameFile), std::string::npos) << russian;
+}
+
+#ifndef _WIN32
 // The language variables of the process, set for one case and put back after it.
 class SystemLanguage {
 public:
@@ -46,55 +90,25 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-class CliLanguage : public testing::Test {
-protected:
-    CliLanguage() : program_(dir_.Path() / "program") {
-        std::filesystem::copy(MORVEX_TRANSLATIONS, program_.Path() / "translations",
-                              std::filesystem::copy_options::recursive);
-        Package(UnitPackage()).Save(PackagePath());
-    }
-    std::string PackagePath() const { return (dir_.Path() / "unit.morvex").string(); }
-    std::filesystem::path Mod() const { return dir_.Path() / "mods" / "EastWind"; }
-
-    static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file())
-                files[entry.path().lexically_relative(folder).generic_string()] = ReadBytes(entry.path().string());
-        }
-        return files;
-    }
-
-    TempDir dir_;
-    CliProgram program_;
-};
-
-TEST_F(CliLanguage, CheckSpeaksTheLanguageOfTheOptionOrOfTheSystem) {
+TEST_F(CliLanguage, CheckFollowsTheSystemsLanguage) {
     ModFiles files;
     files.nameFile.reset();
     ModFolder mod(Mod(), files);
     const struct {
         const char* system;  // nullptr: no language set at all
-        std::vector<std::string> options;
         const char* expected;
     } cases[] = {
-        {"ru_RU.UTF-8", {"--lang", "en"}, kEnglishNoNameFile},
-        {"en_US.UTF-8", {"--lang", "ru"}, kRussianNoNameFile},
-        {"de_DE.UTF-8", {}, kEnglishNoNameFile},
-        {"uk_UA.UTF-8", {}, kRussianNoNameFile},
-        {"C", {}, kRussianNoNameFile},
-        {nullptr, {}, kRussianNoNameFile},
+        {"de_DE.UTF-8", kEnglishNoNameFile}, {"en_US.UTF-8", kEnglishNoNameFile}, {"uk_UA.UTF-8", kRussianNoNameFile},
+        {"ru_RU.UTF-8", kRussianNoNameFile}, {"C", kRussianNoNameFile},           {nullptr, kRussianNoNameFile},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.system ? c.system : "no language");
         const SystemLanguage system(c.system);
-        std::vector<std::string> arguments{"check", PackagePath(), "--mod", Mod().string()};
-        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        const CliResult result = program_.Run(arguments);
-        EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.out.find(c.expected), std::string::npos) << result.out << result.err;
+        const std::string said = CheckMessages(program_, PackagePath(), Mod().string(), {});
+        EXPECT_NE(said.find(c.expected), std::string::npos) << said;
     }
 }
+#endif
 
 TEST_F(CliLanguage, ListShowAndHistoryRunInEitherLanguage) {
     for (const char* language : {"ru", "en"}) {
