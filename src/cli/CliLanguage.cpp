@@ -1,6 +1,8 @@
 #include "cli/CliLanguage.h"
 
+#include "cli/Terminal.h"
 #include "package/ProgramState.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemLanguage.h"
 #include "platform/Translation.h"
@@ -30,7 +32,10 @@ void UseInterfaceLanguage(const std::string& choice) {
         return;
     }
     // Without its file the program still works, in the language its texts are written in.
-    Translations().Load(JoinPath(JoinPath(ExeFolder, "translations"), "morvex_" + language + ".qm"));
+    const std::string path = JoinPath(JoinPath(ExeFolder, "translations"), "morvex_" + language + ".qm");
+    if (!Translations().Load(path) && FileExists(path))
+        PrintErrorLine("morvex: the translation " + path +
+                       " cannot be read; messages stay in Russian (install the program again to mend it)");
     SetTranslator(TranslateFromFile);
 }
 

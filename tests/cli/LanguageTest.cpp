@@ -64,6 +64,18 @@ TEST_F(CliLanguage, CheckSpeaksTheLanguageOfTheOption) {
     EXPECT_NE(russian.find(kRussianNoNameFile), std::string::npos) << russian;
 }
 
+TEST_F(CliLanguage, ADamagedTranslationIsNamedAndTheMessagesStayRussian) {
+    ModFiles files;
+    files.nameFile.reset();
+    ModFolder mod(Mod(), files);
+    const std::string qm = (program_.Path() / "translations" / "morvex_en.qm").string();
+    WriteBytes(qm, ReadBytes(qm).substr(0, 100));
+    const CliResult result = program_.Run({"check", PackagePath(), "--mod", Mod().string(), "--lang", "en"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("morvex_en.qm cannot be read"), std::string::npos) << result.err;
+    EXPECT_NE(result.out.find(kRussianNoNameFile), std::string::npos) << result.out;
+}
+
 #ifndef _WIN32
 // The language variables of the process, set for one case and put back after it.
 class SystemLanguage {
