@@ -1,8 +1,8 @@
 #pragma once
 // Every fixed text of the install: what the status line shows, the boxes, the comment lines written into the mod
 // and the backup log's header. They are UTF-8 here, in Russian; InstallText turns one into a program text in the
-// interface language. What the install writes into a mod or the Backup folder is not marked for translation and goes
-// through FixedText: a mod's bytes never depend on the language.
+// interface language. What the install writes into a mod or the Backup folder is marked as fixed and goes through
+// FixedText: a mod's bytes never depend on the language.
 
 #include <initializer_list>
 #include <string>

@@ -71,6 +71,8 @@ TEST_F(InterfaceLanguageTest, EnglishChosenTheWindowsAndTheirBoxesSpeakEnglish) 
     EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Interface language:"));
     EXPECT_EQ(AccessibleName(Form2->ui->Button1), QStringLiteral("Close"));
     EXPECT_EQ(Form2->ui->ComboBox1->currentIndex(), 2);
+    // The language box is named by its label.
+    EXPECT_EQ(Form2->ui->Label3->buddy(), Form2->ui->ComboBox1);
     EXPECT_TRUE(Form4->ui->Memo1->toPlainText().startsWith(QStringLiteral("This program installs units")));
 
     boxes->Clear();
