@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliLanguage.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -17,6 +18,7 @@
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "settings/InterfaceLanguage.h"
 
 namespace {
 
@@ -54,6 +56,11 @@ int Run(int argc, char** argv) {
         "a mod.",
         "morvex");
     app.require_subcommand(1);
+    std::string language = kLanguageSystem;
+    app.add_option("--lang", language, "Language of the messages: ru or en (default: the system's language)")
+        ->check(CLI::IsMember({kLanguageRussian, kLanguageEnglish}));
+    // The option may also follow the command's name.
+    app.fallthrough();
     Command commands(app);
     Action chosen;
     AddListCommand(commands, chosen);
@@ -86,6 +93,7 @@ int Run(int argc, char** argv) {
         return kBadUsage;
     }
 
+    UseInterfaceLanguage(language);
     int status = kFailed;
     try {
         status = chosen();

@@ -9,8 +9,12 @@ std::string ModTitle(const std::string& modName, const std::string& modFolder) {
     return "\"" + modName + "\" (" + modFolder + ")";
 }
 
-std::string InstallText(const char* utf8) {
+std::string FixedText(const char* utf8) {
     return Utf8ToAnsi(utf8);
+}
+
+std::string InstallText(const char* utf8) {
+    return Utf8ToAnsi(Translate(utf8));
 }
 
 std::string InstallText(const char* utf8, const std::string& name) {
@@ -18,7 +22,7 @@ std::string InstallText(const char* utf8, const std::string& name) {
 }
 
 std::string InstallText(const char* utf8, std::initializer_list<std::string> names) {
-    std::string text = Utf8ToAnsi(utf8);
+    std::string text = InstallText(utf8);
     std::size_t from = 0;
     for (const std::string& name : names) {
         const std::size_t at = text.find("%s", from);

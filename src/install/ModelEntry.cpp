@@ -26,7 +26,7 @@ std::string PathPrefix(PathMode mode, const std::string& switchModFolder) {
 std::vector<std::string> ModelEntryLines(const InstallRequest& request) {
     const std::string& model = request.modelName;
     const std::string prefix = PathPrefix(request.pathMode, request.switchModFolder);
-    std::vector<std::string> lines{"", "", "", InstallText(installtext::kModelEntryComment)};
+    std::vector<std::string> lines{"", "", "", FixedText(installtext::kModelEntryComment)};
     lines.push_back(std::string("type") + kTabs + model);
     lines.push_back(std::string("skeleton") + kTabs + request.skeletonName);
     KeepLinesBeginningWith(request.modelEntryLines, "indiv_range", lines);

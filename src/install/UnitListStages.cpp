@@ -33,7 +33,7 @@ void BackUpUnitList(const InstallRun& run, BackupLog& log) {
 }
 
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {
-    std::vector<std::string> lines{"", "", "", InstallText(installtext::kUnitListComment)};
+    std::vector<std::string> lines{"", "", "", FixedText(installtext::kUnitListComment)};
     lines.insert(lines.end(), preparedEntry.begin(), preparedEntry.end());
     return lines;
 }

@@ -8,11 +8,12 @@
 #include "package/PackageReader.h"
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
+#include "platform/Translation.h"
 
 namespace morvex {
 
 std::string PackerVersionText01() {
-    return Utf8ToAnsi("0.1 альфа");
+    return Utf8ToAnsi(MORVEX_FIXED_TEXT("0.1 альфа"));
 }
 
 void AddPackageToList(const std::string& fileName, const std::string& exeFolder, PackageListSink& sink) {

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
+#include "platform/Translation.h"
 
 namespace morvex {
 
@@ -24,7 +25,8 @@ std::string TextureFileName(const std::string& faction) {
 
 // A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
 Exception NotPlainFactionError(const std::string& faction) {
-    return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
+    return Exception(Utf8ToAnsi(Translate(MORVEX_TEXT("morvex", "Недопустимое имя фракции в пакете: \""))) + faction +
+                     "\"");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EnglishInterface.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit5.h"
@@ -152,6 +153,26 @@ TEST_F(HistoryDialogTest, AnUnfinishedUninstallIsOfferedAsOneAtTheStart) {
     EXPECT_FALSE(ReadLastInstall(program.Text()));
     EXPECT_EQ(ReadRecord(program.Text(), "0001")->state, RecordState::Installed);
     EXPECT_EQ(ReadWholeMod(mod.Path()), installed);
+}
+
+TEST_F(HistoryDialogTest, InEnglishTheColumnsStatesAndBoxesAreEnglish) {
+    Install(1);
+    const EnglishInterface english(Program());
+    Start();
+    std::vector<MessageBoxRecord> shown;
+    QStringList headings;
+    ModalHook hook([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TForm5&>(dialog);
+        for (int i = 0; i < form.ui->ListView1->columnCount(); ++i)
+            headings << form.ui->ListView1->headerItem()->text(i);
+    });
+    Form1->ui->SpeedButton6->click();
+    EXPECT_EQ(headings.join(QLatin1Char('|')),
+              QStringLiteral("Number|Date and time|Unit|Name|Package|Mod|Mod folder|State"));
+    const std::vector<std::string> rows = UninstallRow(0, true, shown);
+    EXPECT_EQ(rows, (std::vector<std::string>{"0001|unit1|Отряд 1|unit1.morvex|East Wind|installed"}));
+    EXPECT_EQ(shown.back().text, "The unit \"Отряд 1\" was uninstalled from the mod " + Mod() + ".");
+    EXPECT_EQ(ReadWholeMod(mod.Path()), before);
 }
 
 }  // namespace

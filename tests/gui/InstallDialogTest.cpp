@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "CardPictures.h"
+#include "EnglishInterface.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/AdvancedOptions.h"
@@ -695,6 +696,29 @@ TEST_F(InstallDialogTest, ASuffixFromTheAdvancedOptionsInstallsACopyBesideTheUni
                              "data/UI/unit_info/romans_julii/roman_hastati_copy_INFO.TGA",
                              "data/models_unit/Morvex_importer/hastati_model_copy.CAS"})
         EXPECT_TRUE(fs::exists(mod->Path() / file)) << file;
+}
+
+// In English the dialog, its status line and its box speak English, and the mod gets the same bytes as in Russian.
+TEST_F(InstallDialogTest, InEnglishTheInstallSpeaksEnglishAndWritesTheSameMod) {
+    TempDir root;
+    const EnglishInterface english(Program());
+    StartWith();
+    Select(0);
+    const Twin twin = InstallTwin(root.Path(), {}, Program() / "temp", PathMode::SwitchModFolder);
+    StatusTexts statuses;
+    QString caption, button;
+    Install([&](TForm3& form) {
+        caption = form.ui->Label3->text();
+        button = form.ui->BitBtn2->text();
+    });
+    EXPECT_EQ(caption, QStringLiteral("Choose the RTW version to install the unit into:"));
+    EXPECT_EQ(button, QStringLiteral("Install this unit"));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The unit was installed successfully"});
+    ASSERT_FALSE(statuses.texts.empty());
+    EXPECT_EQ(statuses.texts.back(), "Install finished.");
+    EXPECT_NE(std::find(statuses.texts.begin(), statuses.texts.end(), "Changing export_descr_unit.txt..."),
+              statuses.texts.end());
+    EXPECT_EQ(ReadFileTree(mod->Path()), ReadFileTree(twin.mod));
 }
 
 }  // namespace

@@ -19,23 +19,25 @@ namespace morvex {
 
 TAdvancedOptions::TAdvancedOptions(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AdvancedOptions"));
-    setWindowTitle(QString::fromUtf8(kAdvancedOptionsCaption));
+    setWindowTitle(QString::fromStdString(Translate(kAdvancedOptionsCaption)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    CheckBox1 = new QCheckBox(QString::fromUtf8(kInstallAsCopy), this);
+    CheckBox1 = new QCheckBox(QString::fromStdString(Translate(kInstallAsCopy)), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    auto* label = new QLabel(QString::fromUtf8(kSuffixLabel), this);
+    auto* label = new QLabel(QString::fromStdString(Translate(kSuffixLabel)), this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(32);
     label->setBuddy(Edit1);
-    auto* explanation = new QLabel(QString::fromUtf8(kSuffixExplanation), this);
+    auto* explanation = new QLabel(QString::fromStdString(Translate(kSuffixExplanation)), this);
     explanation->setWordWrap(true);
     Edit1->setAccessibleDescription(explanation->text());
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QString::fromUtf8(kAdvancedOptionsOk), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(QString::fromUtf8(kAdvancedOptionsCancel), QDialogButtonBox::RejectRole);
+    QPushButton* ok =
+        buttons->addButton(QString::fromStdString(Translate(kAdvancedOptionsOk)), QDialogButtonBox::AcceptRole);
+    QPushButton* cancel =
+        buttons->addButton(QString::fromStdString(Translate(kAdvancedOptionsCancel)), QDialogButtonBox::RejectRole);
     ok->setObjectName(QStringLiteral("Button1"));
     cancel->setObjectName(QStringLiteral("Button2"));
     ok->setDefault(true);
@@ -75,7 +77,8 @@ void TAdvancedOptions::Button1Click() {
     const std::string suffix = ToAnsi(Edit1->text());
     // An empty suffix would install the unit as it is, which the user did not ask for.
     const std::optional<std::string> refused =
-        suffix.empty() ? std::optional<std::string>(ToAnsi(QString::fromUtf8(kSuffixEmpty))) : RefusedSuffix(suffix);
+        suffix.empty() ? std::optional<std::string>(ToAnsi(QString::fromStdString(Translate(kSuffixEmpty))))
+                       : RefusedSuffix(suffix);
     if (refused) {
         ShowErrorBox(*refused);
         Edit1->setFocus();

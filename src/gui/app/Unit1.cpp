@@ -41,12 +41,13 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const char* const kNoUnitSelected = "Юнит не выбран.";
-const char* const kNoTargetMods = "Моды для внедрения не заданы. Необходима настройка.";
+const char* const kNoUnitSelected = MORVEX_TEXT("morvex", "Юнит не выбран.");
+const char* const kNoTargetMods = MORVEX_TEXT("morvex", "Моды для внедрения не заданы. Необходима настройка.");
 const char* const kPackageNotReadWhole =
-    "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
-const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
-const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
+    MORVEX_TEXT("morvex", "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.");
+const char* const kInstallStillRunning =
+    MORVEX_TEXT("morvex", "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.");
+const char* const kBackupSavedIn = MORVEX_TEXT("morvex", "Сохраненные файлы находятся в папке ");
 
 }  // namespace
 
@@ -86,12 +87,6 @@ void TForm1::BuildLook() {
     QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
     wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
     ui->SpeedButton6->setIcon(wasteBin);
-    // The toolbar's buttons show glyphs only: assistive technology reads each by its hint, and the About button,
-    // which has none, by what it opens.
-    for (QToolButton* button :
-         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
-        button->setAccessibleName(button->toolTip());
-    ui->SpeedButton5->setAccessibleName(QString::fromUtf8(kAboutButtonName));
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -125,7 +120,7 @@ void TForm1::BuildLook() {
         caption->adjustSize();
     }
 
-    auto* notice = new QLabel(QString::fromUtf8(kProgramNameAndVersion) + QString::fromUtf8(kStatusBarNotice));
+    auto* notice = new QLabel();
     notice->setObjectName(QStringLiteral("StatusBarPanel1"));
     notice->setFixedWidth(600);
     auto* site = new QLabel(QString::fromUtf8(kSupportSite));
@@ -137,6 +132,32 @@ void TForm1::BuildLook() {
         ui->StatusBar1->addWidget(panel, panel == site ? 1 : 0);
     }
     ui->StatusBar1->setFixedHeight(19);
+    ShowCodeTexts();
+}
+
+void TForm1::ShowCodeTexts() {
+    // The toolbar's buttons show glyphs only: assistive technology reads each by its hint, and the About button,
+    // which has none, by what it opens.
+    for (QToolButton* button :
+         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
+        button->setAccessibleName(button->toolTip());
+    ui->SpeedButton5->setAccessibleName(QString::fromStdString(Translate(kAboutButtonName)));
+    if (auto* notice = findChild<QLabel*>(QStringLiteral("StatusBarPanel1")))
+        notice->setText(QString::fromUtf8(kProgramNameAndVersion) +
+                        QString::fromStdString(Translate(kStatusBarNotice)));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    ShowCodeTexts();
+    for (QLabel* caption :
+         {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
+        caption->adjustSize();
+    }
+    // The captions went back to the form's texts: the selected package's details are shown again over them.
+    if (ui->LV1->currentItem() != nullptr) Guarded([this] { LV1SelectItem(); });
 }
 
 void TForm1::ConnectHandlers() {
@@ -167,7 +188,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (Form3 != nullptr && Form3->Installing()) {
         event->ignore();
-        ShowInformationBox(Utf8ToAnsi(kInstallStillRunning));
+        ShowInformationBox(InstallText(kInstallStillRunning));
         return;
     }
     QMainWindow::closeEvent(event);
@@ -203,18 +224,18 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     if (ui->LV1->selectedItems().isEmpty()) {
-        ShowErrorBox(Utf8ToAnsi(kNoUnitSelected));
+        ShowErrorBox(InstallText(kNoUnitSelected));
         return;
     }
     std::vector<ModEntry> mods = Form2->ModList();
     for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
     if (mods.empty()) {
-        ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
+        ShowErrorBox(InstallText(kNoTargetMods));
         return;
     }
     // What a package read part of the way left is partly another package's: installing it would mix two units.
     if (!packageShownWhole_) {
-        ShowErrorBox(Utf8ToAnsi(kPackageNotReadWhole));
+        ShowErrorBox(InstallText(kPackageNotReadWhole));
         return;
     }
     Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
@@ -228,7 +249,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
+    const std::string backups = InstallText(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
     if (!OfferToRestoreLastInstall(ExeFolder, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();

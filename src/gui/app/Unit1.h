@@ -51,9 +51,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Refused while an install runs: the program would go on without a window until the install ended.
     void closeEvent(QCloseEvent* event) override;
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLook();
+    void ShowCodeTexts();
     void ConnectHandlers();
 
     std::string executablePath_;

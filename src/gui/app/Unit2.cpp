@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QTreeWidgetItem>
 
+#include "gui/app/InterfaceTranslation.h"
+#include "gui/app/ProgramSettings.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/DesktopFolder.h"
 #include "gui/widgets/GuardedApplication.h"
@@ -11,8 +13,11 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
+#include "install/InstallTexts.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "settings/InterfaceLanguage.h"
 #include "ui_Unit2.h"
 
 namespace morvex {
@@ -21,12 +26,24 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const char* const kFolderDoesNotExist = "Папка не существует. Задайте правильный путь.";
+const char* const kFolderDoesNotExist = MORVEX_TEXT("morvex", "Папка не существует. Задайте правильный путь.");
+
+// The language box's rows, in order.
+const char* const kLanguageChoices[] = {kLanguageSystem, kLanguageRussian, kLanguageEnglish};
+
+int LanguageIndex(const std::string& choice) {
+    for (int i = 0; i < static_cast<int>(std::size(kLanguageChoices)); ++i)
+        if (choice == kLanguageChoices[i]) return i;
+    return 0;
+}
 
 }  // namespace
 
 TForm2::TForm2(std::string optionsPath, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm2>()), optionsPath_(std::move(optionsPath)) {
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TForm2>()),
+      optionsPath_(std::move(optionsPath)),
+      exeFolder_(FolderOf(optionsPath_)) {
     setObjectName(QStringLiteral("Form2"));
     ui->setupUi(this);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
@@ -49,6 +66,8 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
     // Each tree selects its desktop root as it is built; that first selection fills Edit1 and Edit2.
     ui->ShellTreeView1->Build();
     ui->ShellTreeView2->Build();
+    ui->ComboBox1->setCurrentIndex(LanguageIndex(LanguageSetting(exeFolder_)));
+    connect(ui->ComboBox1, &QComboBox::activated, this, Guard([this](int index) { ComboBox1Change(index); }));
 }
 
 TForm2::~TForm2() = default;
@@ -96,7 +115,7 @@ void TForm2::Button1Click() {
 void TForm2::Button2Click() {
     const std::string folder = ToAnsi(ui->Edit2->text());
     if (!DirectoryExists(folder)) {
-        ShowErrorBox(Utf8ToAnsi(kFolderDoesNotExist));
+        ShowErrorBox(InstallText(kFolderDoesNotExist));
         return;
     }
     AddModRow({ToAnsi(ui->Edit3->text()), folder});
@@ -113,6 +132,25 @@ void TForm2::ShellTreeView1Change(const std::string& path) {
 }
 void TForm2::ShellTreeView2Change(const std::string& path) {
     ui->Edit2->setText(ToQString(path));
+}
+
+void TForm2::ComboBox1Change(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kLanguageChoices))) return;
+    SaveLanguageSetting(exeFolder_, kLanguageChoices[index]);
+    ApplyInterfaceLanguage(exeFolder_, kLanguageChoices[index]);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    // The form's texts come back; the rows, the folders and the choice are the user's and stay.
+    const int choice = ui->ComboBox1->currentIndex();
+    const QString library = ui->Edit1->text(), folder = ui->Edit2->text(), mod = ui->Edit3->text();
+    ui->retranslateUi(this);
+    ui->ComboBox1->setCurrentIndex(choice);
+    ui->Edit1->setText(library);
+    ui->Edit2->setText(folder);
+    ui->Edit3->setText(mod);
 }
 
 void TForm2::setVisible(bool visible) {

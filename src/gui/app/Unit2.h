@@ -1,7 +1,8 @@
 #pragma once
 // The settings dialog: the unit library folder (the text of Edit1) and the list of target mods (the rows of
 // ListView1). It reads the options file while it is created and writes it only on "Закрыть"; the other windows read
-// the settings from its controls whenever they need them.
+// the settings from its controls whenever they need them. ComboBox1 chooses the interface language, which is kept in
+// the program's own settings file and applied as soon as it is chosen.
 
 #include <QDialog>
 #include <memory>
@@ -34,6 +35,8 @@ public:
     void BitBtn1Click();
     void ShellTreeView1Change(const std::string& path);
     void ShellTreeView2Change(const std::string& path);
+    // The interface language chosen: kept in the program's settings and applied to every open window at once.
+    void ComboBox1Change(int index);
 
     std::unique_ptr<Ui::TForm2> ui;
 
@@ -43,11 +46,14 @@ public:
 protected:
     // Enter and Esc do not close the dialog: it has neither a default nor a cancel button.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void AddModRow(const ModEntry& mod);
 
     std::string optionsPath_;
+    std::string exeFolder_;
 };
 
 extern TForm2* Form2;

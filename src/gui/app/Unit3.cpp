@@ -84,6 +84,12 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
 TForm3::~TForm3() = default;
 
+void TForm3::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The dialog is never open while the language changes (the settings dialog is modal too); Open sets the rest.
+    if (event->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}
+
 void TForm3::BuildLook() {
     setFont(PixelFont(QStringLiteral("Tahoma"), 13));
     setFixedSize(553, 211);

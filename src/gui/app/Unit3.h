@@ -62,6 +62,8 @@ public:
     QListWidget* ListBox1;    // the faction names of the package viewed last, in package order; never shown
 
 protected:
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
     // While an install runs, the dialog cannot be closed and takes no input.
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

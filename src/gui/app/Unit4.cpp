@@ -39,7 +39,7 @@ void UseFaceColour(QWidget* widget) {
 
 QString JoinLines(const char* const* lines, std::size_t count) {
     QStringList list;
-    for (std::size_t i = 0; i < count; ++i) list << QString::fromUtf8(lines[i]);
+    for (std::size_t i = 0; i < count; ++i) list << QString::fromStdString(Translate(lines[i]));
     return list.join(QLatin1Char('\n'));
 }
 
@@ -66,7 +66,7 @@ void TForm4::BuildLook() {
     ui->Label1->setText(QString::fromUtf8(kProgramName));
     ui->Label1->setFont(PixelFont(QStringLiteral("Tahoma"), 19, true));
     SetTextColour(ui->Label1, QPalette::WindowText, kNavy);
-    ui->Label2->setText(QString::fromUtf8(kAboutVersionPrefix) + QString::fromUtf8(kProgramVersion));
+    ui->Label2->setText(QString::fromStdString(Translate(kAboutVersionPrefix)) + QString::fromUtf8(kProgramVersion));
     ui->Label2->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     // Both captions size themselves to their text from their top-left corner.
     ui->Label1->adjustSize();
@@ -83,7 +83,7 @@ void TForm4::BuildLook() {
     ui->Memo2->setPlainText(JoinLines(kAboutWarningLines, std::size(kAboutWarningLines)));
     SetTextColour(ui->Memo2, QPalette::Text, kMaroon);
 
-    ui->Label3->setText(QString::fromUtf8(kAboutDistributionNotice));
+    ui->Label3->setText(QString::fromStdString(Translate(kAboutDistributionNotice)));
     ui->Label3->setFont(bold);
     SetTextColour(ui->Label3, QPalette::WindowText, kNavy);
 
@@ -95,6 +95,13 @@ void TForm4::BuildLook() {
     ui->Edit1->setCursorPosition(0);
     UseFaceColour(ui->Edit1);
     SetTextColour(ui->Edit1, QPalette::Text, kBlue);
+}
+
+void TForm4::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    BuildLook();
 }
 
 void TForm4::LoadPictures() {

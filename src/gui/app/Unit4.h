@@ -26,6 +26,10 @@ public:
 
     std::unique_ptr<Ui::TForm4> ui;
 
+protected:
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildLook();
     void LoadPictures();

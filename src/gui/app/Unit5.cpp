@@ -19,26 +19,30 @@ namespace morvex {
 
 namespace {
 
-const char* const kColumns[] = {"Номер", "Дата и время", "Юнит", "Название", "Пакет", "Мод", "Папка мода", "Состояние"};
+const char* const kColumns[] = {MORVEX_TEXT("morvex", "Номер"),      MORVEX_TEXT("morvex", "Дата и время"),
+                                MORVEX_TEXT("morvex", "Юнит"),       MORVEX_TEXT("morvex", "Название"),
+                                MORVEX_TEXT("morvex", "Пакет"),      MORVEX_TEXT("morvex", "Мод"),
+                                MORVEX_TEXT("morvex", "Папка мода"), MORVEX_TEXT("morvex", "Состояние")};
 const int kColumnWidths[] = {48, 104, 130, 140, 160, 86, 150, 62};
-const char* const kNoInstallSelected = "Установка не выбрана: выберите её в списке.";
+const char* const kNoInstallSelected = MORVEX_TEXT("morvex", "Установка не выбрана: выберите её в списке.");
 // The unit, the mod, the install's number and its date and time.
-const char* const kAskUninstall =
+const char* const kAskUninstall = MORVEX_TEXT(
+    "morvex",
     "Снять установку юнита \"%s\" из мода %s (установка %s от %s)?\r\rМод станет таким, каким его сделали бы "
-    "остальные установки.";
-const char* const kHistoryChangedMeanwhile =
-    "Ошибка: пока вопрос был открыт, другая копия программы изменила историю установок. Ничего не изменено.";
+    "остальные установки.");
+const char* const kHistoryChangedMeanwhile = MORVEX_TEXT(
+    "morvex", "Ошибка: пока вопрос был открыт, другая копия программы изменила историю установок. Ничего не изменено.");
 
 const char* StateText(RecordState state) {
     switch (state) {
         case RecordState::Installed:
-            return "внедрён";
+            return MORVEX_TEXT("morvex", "внедрён");
         case RecordState::Uninstalled:
-            return "снят";
+            return MORVEX_TEXT("morvex", "снят");
         case RecordState::PutBack:
             break;
     }
-    return "отменён";
+    return MORVEX_TEXT("morvex", "отменён");
 }
 
 }  // namespace
@@ -51,9 +55,7 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(900, 320);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
-    QStringList headings;
-    for (const char* column : kColumns) headings << QString::fromUtf8(column);
-    ui->ListView1->setHeaderLabels(headings);
+    ShowHeadings();
     for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i) {
         ui->ListView1->setColumnWidth(i, kColumnWidths[i]);
     }
@@ -64,15 +66,31 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
 
 TForm5::~TForm5() = default;
 
+void TForm5::ShowHeadings() {
+    QStringList headings;
+    for (const char* column : kColumns) headings << QString::fromStdString(Translate(column));
+    ui->ListView1->setHeaderLabels(headings);
+}
+
+void TForm5::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    ui->retranslateUi(this);
+    ShowHeadings();
+    for (int i = 0; i < ui->ListView1->topLevelItemCount() && i < static_cast<int>(records_.size()); ++i)
+        ui->ListView1->topLevelItem(i)->setText(7, QString::fromStdString(Translate(StateText(records_[i].state))));
+}
+
 void TForm5::Reload() {
     const History history = ReadHistory(exeFolder_);
     records_ = history.records;
     ui->ListView1->clear();
     for (const InstallRecord& record : records_) {
-        const QStringList cells{ToQString(record.id),        ToQString(record.date),
-                                ToQString(record.unitType),  ToQString(record.unitTitle),
-                                ToQString(record.package),   ToQString(record.modName),
-                                ToQString(record.modFolder), QString::fromUtf8(StateText(record.state))};
+        const QStringList cells{
+            ToQString(record.id),        ToQString(record.date),
+            ToQString(record.unitType),  ToQString(record.unitTitle),
+            ToQString(record.package),   ToQString(record.modName),
+            ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
         auto* item = new QTreeWidgetItem(ui->ListView1, cells);
         item->setToolTip(6, cells[6]);
     }
@@ -83,7 +101,7 @@ void TForm5::Reload() {
 void TForm5::Button1Click() {
     const int row = ui->ListView1->indexOfTopLevelItem(ui->ListView1->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= records_.size()) {
-        ShowErrorBox(Utf8ToAnsi(kNoInstallSelected));
+        ShowErrorBox(InstallText(kNoInstallSelected));
         return;
     }
     const InstallRecord record = records_[static_cast<std::size_t>(row)];
@@ -114,7 +132,7 @@ void TForm5::Button1Click() {
         }
         case UninstallResult::NoSuchRecord:
         case UninstallResult::NotInstalled:
-            ShowErrorBox(Utf8ToAnsi(kHistoryChangedMeanwhile));
+            ShowErrorBox(InstallText(kHistoryChangedMeanwhile));
             break;
     }
 }

@@ -36,7 +36,12 @@ public:
 
     std::unique_ptr<Ui::TForm5> ui;
 
+protected:
+    // A new interface language: the window shows its texts again in it.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ShowHeadings();
     std::string exeFolder_;
     std::vector<InstallRecord> records_;  // one to a row, in the list's order
 };

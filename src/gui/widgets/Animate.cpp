@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "gui/imaging/QtPictureResources.h"
+#include "platform/Translation.h"
 
 namespace morvex {
 
@@ -26,7 +27,7 @@ void InstallAccessibleOnce() {
 
 Animate::Animate(QWidget* parent) : QWidget(parent) {
     InstallAccessibleOnce();
-    setAccessibleName(QStringLiteral("Копирование файлов"));
+    setAccessibleName(QString::fromStdString(Translate(MORVEX_TEXT("morvex", "Копирование файлов"))));
     timer_.setInterval(kFrameIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &Animate::Advance);
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The command line's interface language: the core's messages in English from the translations beside the program,
+// or as they are written, in Russian. The command line's own texts are English in either.
+
+#include <string>
+
+namespace morvex::cli {
+
+// choice is "system", "ru" or "en" (the --lang option); the system decides for "system".
+void UseInterfaceLanguage(const std::string& choice);
+
+}  // namespace morvex::cli

@@ -1,0 +1,131 @@
+// The windows in English and in Russian: the language chosen at start-up or in the settings dialog, texts read over
+// accessibility, the failure boxes, Qt's own buttons, and English texts that still fit their controls.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <filesystem>
+
+#include "ProgramWindows.h"
+#include "gui/app/InterfaceTranslation.h"
+#include "gui/app/ProgramSettings.h"
+#include "gui/app/Unit1.h"
+#include "gui/app/Unit2.h"
+#include "gui/app/Unit3.h"
+#include "gui/app/Unit4.h"
+#include "platform/Translation.h"
+#include "settings/InterfaceLanguage.h"
+#include "support/FileBytes.h"
+#include "ui_Unit1.h"
+#include "ui_Unit2.h"
+#include "ui_Unit4.h"
+
+namespace morvex::test {
+namespace {
+
+class InterfaceLanguageTest : public ProgramWindows {
+protected:
+    InterfaceLanguageTest() {
+        // The program's translations, as the build puts them beside the program.
+        std::filesystem::copy(MORVEX_TRANSLATIONS, Program() / "translations",
+                              std::filesystem::copy_options::recursive);
+    }
+    ~InterfaceLanguageTest() override {
+        ApplyInterfaceLanguage(Program().string(), kLanguageRussian);
+        SetTranslator(nullptr);
+    }
+
+    void StartIn(const char* choice) {
+        SaveLanguageSetting(Program().string(), choice);
+        ApplyInterfaceLanguage(Program().string(), LanguageSetting(Program().string()));
+        Start();
+    }
+
+    static QString AccessibleName(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    }
+    static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
+    void ChooseLanguage(int row) {
+        ModalHook answer([&](QDialog&) {
+            Form2->ui->ComboBox1->setCurrentIndex(row);
+            emit Form2->ui->ComboBox1->activated(row);
+        });
+        Form1->SpeedButton1Click();
+        // The windows hear of the new language from the event loop.
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(InterfaceLanguageTest, EnglishChosenTheWindowsAndTheirBoxesSpeakEnglish) {
+    StartIn("en");
+    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("About"));
+    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton2), QStringLiteral("Install the unit"));
+    EXPECT_TRUE(StatusNotice().contains(QStringLiteral("The Morvex Units team")));
+    EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Unit Browser settings"));
+    EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Interface language:"));
+    EXPECT_EQ(AccessibleName(Form2->ui->Button1), QStringLiteral("Close"));
+    EXPECT_EQ(Form2->ui->ComboBox1->currentIndex(), 2);
+    // The language box is named by its label.
+    EXPECT_EQ(Form2->ui->Label3->buddy(), Form2->ui->ComboBox1);
+    EXPECT_TRUE(Form4->ui->Memo1->toPlainText().startsWith(QStringLiteral("This program installs units")));
+
+    boxes->Clear();
+    Form1->ui->SpeedButton2->click();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"No unit selected."}));
+}
+
+TEST_F(InterfaceLanguageTest, RussianChosenTheTextsStandAsWritten) {
+    StartIn("ru");
+    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
+    EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Язык интерфейса:"));
+    boxes->Clear();
+    Form1->ui->SpeedButton2->click();
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Юнит не выбран."}));
+}
+
+TEST_F(InterfaceLanguageTest, TheSettingsChoiceChangesEveryOpenWindowAtOnceAndIsKept) {
+    StartIn("ru");
+    ChooseLanguage(2);
+    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("About"));
+    EXPECT_TRUE(StatusNotice().contains(QStringLiteral("This program is free")));
+    EXPECT_EQ(Form4->ui->Label2->text(), QStringLiteral("version 0.5"));
+    EXPECT_EQ(LanguageSetting(Program().string()), "en");
+    // options.ini keeps its own form: the choice lives in the program's settings file.
+    EXPECT_TRUE(std::filesystem::exists(Program() / "MorvexUnitBrowser.ini"));
+
+    ChooseLanguage(1);
+    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
+    EXPECT_EQ(LanguageSetting(Program().string()), "ru");
+}
+
+TEST_F(InterfaceLanguageTest, AMissingOrBrokenSettingsFileGivesTheSystemChoice) {
+    EXPECT_EQ(LanguageSetting(Program().string()), "system");
+    WriteBytes((Program() / "MorvexUnitBrowser.ini").string(), "[Interface]\nLanguage=klingon\n\x01\xFF garbage");
+    EXPECT_EQ(LanguageSetting(Program().string()), "system");
+}
+
+// English is longer than Russian in places: every caption and button of the dialogs shows its text whole.
+TEST_F(InterfaceLanguageTest, EnglishTextsFitTheirControls) {
+    StartIn("en");
+    for (QWidget* form : std::initializer_list<QWidget*>{Form1, Form2, Form3, Form4}) {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || label->wordWrap() || label->text().contains(QLatin1Char('\n'))) continue;
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << label->objectName().toStdString() << ": " << label->text().toStdString();
+        }
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (button->text().isEmpty()) continue;
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+                << button->objectName().toStdString() << ": " << button->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace morvex::test
