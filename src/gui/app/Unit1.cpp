@@ -11,6 +11,7 @@
 #include "gui/app/PackageDetailsView.h"
 #include "gui/app/PackageListView.h"
 #include "gui/app/ProgramTexts.h"
+#include "gui/app/ScanFailuresBox.h"
 #include "gui/app/UnfinishedInstall.h"
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
@@ -247,11 +248,16 @@ void TForm1::SpeedButton6Click() {
 }
 
 void TForm1::FileLChange() {
-    const BusyCursor busy;
-    ui->LV1->clear();
-    ImageList1.clear();
-    PackageListView view(*this);
-    for (const std::string& name : ui->FileL->Items()) AddPackageToList(name, ExeFolder, view);
+    std::vector<ScanFailure> failures;
+    {
+        const BusyCursor busy;
+        ui->LV1->clear();
+        ImageList1.clear();
+        PackageListView view(*this);
+        failures = ScanLibrary(ui->FileL->Items(), ExeFolder, view);
+    }
+    // Once every row is in: the box names the files that failed, the list shows the rest.
+    ShowScanFailures(failures);
 }
 
 void TForm1::LV1Click() {
@@ -261,6 +267,11 @@ void TForm1::LV1Click() {
     PackageDetailsView view(*this, *Form3);
     packageShownWhole_ = false;
     const std::string package = ToAnsi(selected.first()->text(0));
+    // The scan has told why this one cannot be read; the details say it again rather than a second box.
+    if (PackageListView::IsUnreadable(*selected.first())) {
+        view.ShowUnreadable(package, ToAnsi(PackageListView::UnreadableMessage(*selected.first())));
+        return;
+    }
     // Another process of this program folder may be installing from the temp folder, or extracting into it.
     TempExtraction extraction(ExeFolder, package);
     ShowPackageDetails(package, TempFolder(), PackageInfo, view);
