@@ -14,8 +14,8 @@ constexpr std::size_t kMostFilesNamed = 10;
 std::string ScanFailuresText(const std::vector<ScanFailure>& failures) {
     std::string text = LibraryText(librarytext::kUnreadableHeading);
     for (std::size_t i = 0; i < failures.size() && i < kMostFilesNamed; ++i) {
-        text += "\n" + LibraryText(librarytext::kUnreadableLine,
-                                   {failures[i].fileName, FailureBoxText(failures[i].message)});
+        text += "\n" +
+                LibraryText(librarytext::kUnreadableLine, {failures[i].fileName, FailureBoxText(failures[i].message)});
     }
     if (failures.size() > kMostFilesNamed)
         text += "\n" + LibraryText(librarytext::kUnreadableMore, {std::to_string(failures.size() - kMostFilesNamed)});

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "gui/app/BackgroundInstall.h"
+#include "gui/app/InstallFindingsView.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
 #include "gui/widgets/Animate.h"
@@ -18,7 +19,9 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
+#include "package/PackageInventory.h"
 #include "package/ProgramState.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "ui_Unit3.h"
 
@@ -29,6 +32,9 @@ TForm3* Form3 = nullptr;
 namespace {
 
 constexpr int kModRowHeight = 16;
+// The form keeps its size and place; the check's findings take this much below it.
+constexpr int kFormHeight = 211;
+constexpr int kFindingsHeight = 170;
 
 QIcon GlyphWithDisabledVariant(const QString& name) {
     QIcon icon;
@@ -85,7 +91,9 @@ TForm3::~TForm3() = default;
 
 void TForm3::BuildLook() {
     setFont(PixelFont(QStringLiteral("Tahoma"), 13));
-    setFixedSize(553, 211);
+    Findings = new InstallFindingsView(this);
+    Findings->setGeometry(0, kFormHeight, 553, kFindingsHeight);
+    setFixedSize(553, kFormHeight + kFindingsHeight);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->Panel1->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
@@ -106,7 +114,13 @@ void TForm3::BuildLook() {
 }
 
 void TForm3::ConnectHandlers() {
-    connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) { CBEClick(index); }));
+    connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) {
+        CBEClick(index);
+        CheckBeforeInstall();
+    }));
+    // The path mode and the switch-mod folder change what the model entry adds.
+    connect(ui->RadioButton3, &QRadioButton::toggled, this, Guard([this] { CheckBeforeInstall(); }));
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, Guard([this] { CheckBeforeInstall(); }));
     connect(ui->BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
     connect(ui->BitBtn3, &QPushButton::clicked, this, Guard([this] { BitBtn3Click(); }));
 }
@@ -132,6 +146,19 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     ui->CBE->setCurrentIndex(0);  // a choice of the program's own: no CBEClick
     ui->StaticText1->setText(unitName);
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_.front().folder)));
+    checkedPackage_ = {};
+    // The card sets of the package shown, for the factions without cards; the files the details wrote are taken as
+    // the temp folder holds them, as the install takes them.
+    PackageInventory inventory;
+    InventoryReach reach;
+    reach.toTheEnd = false;
+    try {
+        ReadPackageInventory(PackageInfo.FileName, reach, inventory);
+    } catch (const Exception&) {
+        // What was read counts; the install's own checks name what is wrong.
+    }
+    checkedPackage_.cardSets = inventory.cardSets.size();
+    CheckBeforeInstall();
     BringFormPanelForward();
     ShowModal(*this);
 }
@@ -168,6 +195,16 @@ InstallRequest TForm3::GatherRequest() const {
     InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
     request.tempMark = tempMark_;
     return request;
+}
+
+void TForm3::CheckBeforeInstall() {
+    // Not while an install runs (it changes the mod under the check), nor before the dialog has its mods.
+    if (installing_ || mods_.empty() || blocks_.unitEntry == nullptr) return;
+    try {
+        Findings->Show(PreflightInstall(GatherRequest(), checkedPackage_));
+    } catch (const Exception& failure) {
+        Findings->ShowFailure(failure.Message());
+    }
 }
 
 void TForm3::InsertUnit() {

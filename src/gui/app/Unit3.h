@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "install/InstallPreflight.h"
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
 #include "settings/OptionsFile.h"
@@ -22,6 +23,7 @@ class TForm3;
 
 namespace morvex {
 
+class InstallFindingsView;
 class TextBlockMemo;
 
 class TForm3 : public QDialog, private InstallSink {
@@ -52,12 +54,15 @@ public:
     void BitBtn3Click();
 
     void InsertUnit();
+    // Runs the install's dry run for the choices the dialog holds and shows what it found under the form.
+    void CheckBeforeInstall();
     // An install started from the dialog has not ended yet.
     bool Installing() const { return installing_; }
 
     std::unique_ptr<Ui::TForm3> ui;
     QList<QIcon> ImageList1;  // 16 x 16; image 0 is every mod row's icon
     QListWidget* ListBox1;    // the faction names of the package viewed last, in package order; never shown
+    InstallFindingsView* Findings;  // under the form: what the check before the install found
 
 protected:
     // While an install runs, the dialog cannot be closed and takes no input.
@@ -84,6 +89,7 @@ private:
     std::vector<ModEntry> mods_;
     TextBlocks blocks_;
     std::string tempMark_;
+    PreflightPackage checkedPackage_;  // what the details wrote into the temp folder, for the check
     bool installing_ = false;
     bool closingByInstall_ = false;  // the install's end closes the dialog
 };

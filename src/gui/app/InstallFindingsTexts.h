@@ -1,0 +1,21 @@
+#pragma once
+// The install dialog's texts about the check it runs before an install: the list's caption, its summary line, what
+// a finding the install refuses adds, and the lines of the files the install would change. UTF-8 here; LibraryText
+// (gui/app/LibraryTexts.h) turns one into a program text with its %s filled in, in order.
+
+namespace morvex::findingstext {
+
+inline constexpr char kCaption[] = "Проверка мода перед внедрением:";
+inline constexpr char kClear[] = "Замечаний нет: юнит можно внедрить.";
+inline constexpr char kWarnings[] = "Юнит можно внедрить, но проверьте замечания:";
+inline constexpr char kRefused[] = "Внедрение будет отклонено, мод не изменится:";
+// Follows a finding the install refuses or that a copy with a suffix avoids.
+inline constexpr char kSeeAdvancedOptions[] = "См. кнопку \"Продвинутые опции...\": юнит можно внедрить с суффиксом.";
+inline constexpr char kFilesHeading[] = "Файлы, которые внедрение изменит или создаст (байт до -> после):";
+// The file in the mod, its size now, its size after.
+inline constexpr char kFileLine[] = "%s: %s -> %s";
+inline constexpr char kAbsent[] = "нет";
+// A folder the install makes.
+inline constexpr char kNewFolder[] = "новая папка %s";
+
+}  // namespace morvex::findingstext
