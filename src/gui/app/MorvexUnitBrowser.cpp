@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     morvex::InstallFontSubstitutes();
     const morvex::PictureLoaders pictureLoaders;
     morvex::CreateWindows(morvex::ExecutablePath());
+    morvex::OpenFromCommandLine(morvex::MorvexApplication::arguments());
     morvex::Form1->show();
     const int result = application.exec();
     morvex::DestroyWindows();

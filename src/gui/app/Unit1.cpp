@@ -1,6 +1,10 @@
 #include "gui/app/Unit1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +12,9 @@
 #include <QStatusBar>
 
 #include "gui/app/LastInstallRestore.h"
+#include "gui/app/LibraryTexts.h"
+#include "gui/app/PackDialog.h"
+#include "gui/app/PackDialogTexts.h"
 #include "gui/app/PackageDetailsView.h"
 #include "gui/app/PackageListView.h"
 #include "gui/app/ProgramTexts.h"
@@ -30,7 +37,9 @@
 #include "install/TempExtraction.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
+#include "platform/SysUtils.h"
 #include "platform/Paths.h"
 #include "settings/OptionsFile.h"
 #include "settings/ProgramFolders.h"
@@ -84,14 +93,24 @@ void TForm1::BuildLook() {
         icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
         glyph.button->setIcon(icon);
     }
+    // The pack button follows the install button; the history button moves one place on.
+    SpeedButton7 = new QToolButton(ui->CoolBar2);
+    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
+    SpeedButton7->setGeometry(ui->SpeedButton6->geometry());
+    SpeedButton7->setToolTip(ToQString(LibraryText(packdialogtext::kToolbarHint)));
+    SpeedButton7->setAutoRaise(true);
+    SpeedButton7->setIconSize({16, 16});
+    SpeedButton7->setIcon(QIcon(QStringLiteral(":/pictures/glyph-list-add.png")));
+    ui->SpeedButton6->move(ui->SpeedButton6->x() + ui->SpeedButton6->width() - 1, ui->SpeedButton6->y());
     QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
     wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
     ui->SpeedButton6->setIcon(wasteBin);
     // The toolbar's buttons show glyphs only: assistive technology reads each by its hint, and the About button,
     // which has none, by what it opens.
     for (QToolButton* button :
-         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
+         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6, SpeedButton7})
         button->setAccessibleName(button->toolTip());
+    setAcceptDrops(true);
     ui->SpeedButton5->setAccessibleName(QString::fromUtf8(kAboutButtonName));
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
@@ -147,6 +166,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
     connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
     connect(ui->SpeedButton6, &QToolButton::clicked, this, Guard([this] { SpeedButton6Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, Guard([this] { SpeedButton7Click(); }));
     connect(ui->FileL, &FileListBox::changed, this, [this] {
         fileListRead_ = true;
         Guarded([this] { FileLChange(); });
@@ -191,6 +211,7 @@ void TForm1::Timer1Timer() {
     NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
+    if (!packageToOpenAtStart_.empty()) OpenPackageFile(packageToOpenAtStart_);
     ShowModal(*Form4);
 }
 
@@ -245,6 +266,65 @@ void TForm1::SpeedButton6Click() {
     ShowModal(history);
     // An uninstall's journal takes the place of the last install's.
     UpdateRestoreButton();
+}
+
+void TForm1::SpeedButton7Click() {
+    std::vector<ModEntry> mods = Form2->ModList();
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
+    PackDialog dialog(std::move(mods), OptionsFolder(ExeFolder, Form2->LibraryFolder()), this);
+    connect(&dialog, &PackDialog::packed, this, Guard([this](const QString& path) {
+        // A package made in the folder shown joins the list at once.
+        const std::string made = ToAnsi(path);
+        if (SameFileName(FolderOf(ToNativePath(made)), ToNativePath(ui->FileL->Directory()))) OpenPackageFile(made);
+    }));
+    ShowModal(dialog);
+}
+
+namespace {
+
+bool IsPackageFileName(const std::string& path) {
+    return LowerCase(ExtensionOf(path)) == "morvex";
+}
+
+}  // namespace
+
+void TForm1::OpenPackageFile(const std::string& path) {
+    if (!IsPackageFileName(path) || !FileExists(path)) {
+        ShowErrorBox(LibraryText(librarytext::kNotAPackage, {path}));
+        return;
+    }
+    const std::string name = LastComponent(path);
+    NavigateFolderViews(FolderOf(path));
+    const auto rowNamed = [this, &name]() -> QTreeWidgetItem* {
+        for (int i = 0; i < ui->LV1->topLevelItemCount(); ++i) {
+            if (SameFileName(ToAnsi(ui->LV1->topLevelItem(i)->text(0)), name)) return ui->LV1->topLevelItem(i);
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem* row = rowNamed();
+    // The folder was shown already, and the file is newer than its list.
+    if (row == nullptr) {
+        ui->FileL->Reread();
+        row = rowNamed();
+    }
+    if (row == nullptr) {
+        ShowErrorBox(LibraryText(librarytext::kNotAPackage, {path}));
+        return;
+    }
+    ui->LV1->setCurrentItem(row);
+    ui->LV1->scrollToItem(row);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    const std::string path = ToAnsi(urls.front().toLocalFile());
+    Guarded([this, &path] { OpenPackageFile(path); });
 }
 
 void TForm1::FileLChange() {

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+class QToolButton;
+
 namespace Ui {
 class TForm1;
 }
@@ -35,6 +37,7 @@ public:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void SpeedButton6Click();  // the install history
+    void SpeedButton7Click();  // the pack dialog
     void FileLChange();
     void LV1Click();
     void LV1SelectItem();
@@ -42,6 +45,13 @@ public:
     // Moves the folder views to path; an empty path, the folder already shown or one that cannot be entered
     // change nothing, silently.
     void NavigateFolderViews(const std::string& path);
+
+    // A package file named from outside the window (the command line, a drop, a package just made): the folder views
+    // move to its folder and its row is selected and shown, as a click would. A path that is not a package file gets
+    // a box naming it.
+    void OpenPackageFile(const std::string& path);
+    // The package the start-up step opens once the library is listed (an absolute path; empty: none).
+    void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
@@ -51,6 +61,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Refused while an install runs: the program would go on without a window until the install ended.
     void closeEvent(QCloseEvent* event) override;
+    // A package file dropped on the window, or on a row of its list, is opened as from the command line.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildLook();
@@ -60,6 +73,8 @@ private:
     bool fileListRead_ = false;
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
     std::string tempMark_;            // the temp folder's mark from that package's extraction
+    std::string packageToOpenAtStart_;
+    QToolButton* SpeedButton7 = nullptr;  // "Создать пакет...", after the install button
 };
 
 extern TForm1* Form1;
