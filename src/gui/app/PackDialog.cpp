@@ -19,6 +19,7 @@
 #include "gui/widgets/GuardedApplication.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
+#include "gui/widgets/QtPath.h"
 #include "pack/ModUnit.h"
 #include "pack/PackUnit.h"
 #include "platform/Errors.h"
@@ -196,7 +197,7 @@ QString PackDialog::AskWhereToSave(const std::string& dictName) const {
     save.setAcceptMode(QFileDialog::AcceptSave);
     save.setNameFilter(Text(packdialogtext::kSaveFilter));
     save.setDefaultSuffix(QStringLiteral("morvex"));
-    save.setDirectory(ToQString(ToNativePath(libraryFolder_)));
+    save.setDirectory(ToQtPath(libraryFolder_));
     save.selectFile(ToQString(dictName + ".morvex"));
     if (ShowModal(save) != QDialog::Accepted || save.selectedFiles().isEmpty()) return {};
     return save.selectedFiles().front();

@@ -1,6 +1,11 @@
 #include "gui/app/Unit1.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -13,9 +18,11 @@
 
 #include "gui/app/LastInstallRestore.h"
 #include "gui/app/LibraryTexts.h"
+#include "gui/app/LibraryWatch.h"
 #include "gui/app/PackDialog.h"
 #include "gui/app/PackDialogTexts.h"
 #include "gui/app/PackageDetailsView.h"
+#include "gui/app/PackageFilter.h"
 #include "gui/app/PackageListView.h"
 #include "gui/app/ProgramTexts.h"
 #include "gui/app/ScanFailuresBox.h"
@@ -57,6 +64,7 @@ const char* const kPackageNotReadWhole =
     "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
 const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
+constexpr int kFileNameColumnWidth = 250;
 
 }  // namespace
 
@@ -65,6 +73,7 @@ TForm1::TForm1(std::string executablePath, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     ui->setupUi(this);
     BuildLook();
+    BuildLibraryTools();
     ConnectHandlers();
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1);
@@ -125,7 +134,7 @@ void TForm1::BuildLook() {
     ui->DLB->SetFileListBox(ui->FileL);
     ui->DLB->SetDriveComboBox(ui->DriveComboBox1);
     ui->DriveComboBox1->SetDirectoryListBox(ui->DLB);
-    ui->LV1->setColumnWidth(0, 250);
+    ui->LV1->setColumnWidth(0, kFileNameColumnWidth);
     ui->LV1->setColumnWidth(1, 120);
 
     // The sizes the anchored controls were laid out in: the right panel, and a page of the 538 x 507 tab control
@@ -157,6 +166,45 @@ void TForm1::BuildLook() {
         ui->StatusBar1->addWidget(panel, panel == site ? 1 : 0);
     }
     ui->StatusBar1->setFixedHeight(19);
+}
+
+// The filter field above the package list, the file watching of the shown folder and their keys.
+void TForm1::BuildLibraryTools() {
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("PackageListPanel"));
+    auto* filterLabel = new QLabel(ToQString(LibraryText(librarytext::kFilterLabel)), holder);
+    FilterEdit = new QLineEdit(holder);
+    FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
+    FilterEdit->setPlaceholderText(ToQString(LibraryText(librarytext::kFilterHint)));
+    FilterEdit->setClearButtonEnabled(true);
+    FilterEdit->setAccessibleName(filterLabel->text());
+    FilterEdit->setToolTip(FilterEdit->placeholderText() + QStringLiteral(" (Ctrl+F)"));
+    filterLabel->setBuddy(FilterEdit);
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(0, 2, 0, 2);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(FilterEdit, 1);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(filterRow);
+    const int at = ui->Splitter2->indexOf(ui->LV1);
+    const QList<int> sizes = ui->Splitter2->sizes();
+    ui->Splitter2->replaceWidget(at, holder);
+    column->addWidget(ui->LV1, 1);
+    ui->Splitter2->setSizes(sizes);
+    filter_ = new PackageFilter(*FilterEdit, *ui->LV1, this);
+
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setObjectName(QStringLiteral("FindShortcut"));
+    connect(find, &QShortcut::activated, this, [this] {
+        FilterEdit->setFocus(Qt::ShortcutFocusReason);
+        FilterEdit->selectAll();
+    });
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    refresh->setObjectName(QStringLiteral("RescanShortcut"));
+    connect(refresh, &QShortcut::activated, this, Guard([this] { Rescan(); }));
+    watch_ = new LibraryWatch(*ui->FileL, [this] { Rescan(); }, this);
 }
 
 void TForm1::ConnectHandlers() {
@@ -336,8 +384,27 @@ void TForm1::FileLChange() {
         PackageListView view(*this);
         failures = ScanLibrary(ui->FileL->Items(), ExeFolder, view);
     }
+    filter_->Apply();
+    // The file names are read whole: the column takes the longest one, never less than its own width.
+    ui->LV1->resizeColumnToContents(0);
+    ui->LV1->setColumnWidth(0, std::max(ui->LV1->columnWidth(0), kFileNameColumnWidth));
+    watch_->FolderRead();
     // Once every row is in: the box names the files that failed, the list shows the rest.
     ShowScanFailures(failures);
+}
+
+void TForm1::Rescan() {
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.front()->text(0);
+    {
+        // The details stay as they are: the user may have edited the text blocks of the package shown.
+        const QSignalBlocker quiet(ui->LV1);
+        ui->FileL->Reread();
+        for (int i = 0; !name.isEmpty() && i < ui->LV1->topLevelItemCount(); ++i) {
+            if (ui->LV1->topLevelItem(i)->text(0) == name) ui->LV1->setCurrentItem(ui->LV1->topLevelItem(i));
+        }
+    }
+    ui->LV1->viewport()->update();
 }
 
 void TForm1::LV1Click() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QLineEdit;
 class QToolButton;
 
 namespace Ui {
@@ -50,6 +51,10 @@ public:
     // move to its folder and its row is selected and shown, as a click would. A path that is not a package file gets
     // a box naming it.
     void OpenPackageFile(const std::string& path);
+    // Reads the shown folder again (F5, and the file watching), keeping the selected row selected without reading its
+    // package again.
+    void Rescan();
+
     // The package the start-up step opens once the library is listed (an absolute path; empty: none).
     void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
@@ -75,6 +80,11 @@ private:
     std::string tempMark_;            // the temp folder's mark from that package's extraction
     std::string packageToOpenAtStart_;
     QToolButton* SpeedButton7 = nullptr;  // "Создать пакет...", after the install button
+    QLineEdit* FilterEdit = nullptr;      // above the package list (Ctrl+F; Esc clears it)
+    class PackageFilter* filter_ = nullptr;
+    class LibraryWatch* watch_ = nullptr;
+
+    void BuildLibraryTools();
 };
 
 extern TForm1* Form1;
