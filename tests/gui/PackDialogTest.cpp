@@ -129,6 +129,23 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 2);
 }
 
+// The history tells where a package's unit is: its row is marked and the details name the mod and the date.
+TEST_F(PackDialogTest, AnInstalledPackageIsMarkedAndItsDetailsNameTheMod) {
+    InstallSampleUnit();
+    const QTreeWidgetItem* row = Form1->ui->LV1->topLevelItem(0);
+    EXPECT_NE(row->toolTip(0).toStdString().find("Sample Mod"), std::string::npos) << row->toolTip(0).toStdString();
+    const std::string details = Form1->findChild<QLabel*>(QStringLiteral("InstalledInLabel"))->text().toStdString();
+    EXPECT_EQ(details.rfind("Внедрён в моды:\n\"Sample Mod\" (", 0), 0u) << details;
+
+    // Another package of the library is installed nowhere.
+    SavePackage(fs::path(Library()) / "b.morvex");
+    Form1->Rescan();
+    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(1));
+    EXPECT_TRUE(Form1->ui->LV1->topLevelItem(1)->toolTip(0).isEmpty());
+    EXPECT_EQ(Form1->findChild<QLabel*>(QStringLiteral("InstalledInLabel"))->text().toStdString(),
+              "Не внедрён ни в один мод.");
+}
+
 TEST_F(PackDialogTest, AUnitTheModCannotPackNamesWhatIsMissingAndWritesNothing) {
     InstallSampleUnit();
     fs::remove_all(Mod() / "data" / "models_unit");

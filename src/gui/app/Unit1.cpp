@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+#include "gui/app/InstalledMarks.h"
 #include "gui/app/LastInstallRestore.h"
 #include "gui/app/LibraryTexts.h"
 #include "gui/app/LibraryWatch.h"
@@ -205,6 +206,24 @@ void TForm1::BuildLibraryTools() {
     refresh->setObjectName(QStringLiteral("RescanShortcut"));
     connect(refresh, &QShortcut::activated, this, Guard([this] { Rescan(); }));
     watch_ = new LibraryWatch(*ui->FileL, [this] { Rescan(); }, this);
+
+    // Below the certificates' box, which stays empty.
+    InstalledInLabel = new QLabel(ui->Label3->parentWidget());
+    InstalledInLabel->setObjectName(QStringLiteral("InstalledInLabel"));
+    InstalledInLabel->move(8, 456);
+    InstalledInLabel->setFont(ui->Label3->font());
+    InstalledInLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TForm1::UpdateInstalledMarks() {
+    const InstalledPackages installed(ExeFolder);
+    MarkInstalledRows(*ui->LV1, installed);
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    if (selected.isEmpty() || PackageListView::IsUnreadable(*selected.front())) {
+        InstalledInLabel->clear();
+        return;
+    }
+    ShowInstalledIn(*InstalledInLabel, installed, ToAnsi(selected.front()->text(0)));
 }
 
 void TForm1::ConnectHandlers() {
@@ -291,6 +310,7 @@ void TForm1::SpeedButton2Click() {
                 {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
     // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
     UpdateRestoreButton();
+    UpdateInstalledMarks();
 }
 
 void TForm1::SpeedButton3Click() {
@@ -302,6 +322,7 @@ void TForm1::SpeedButton4Click() {
     if (!OfferToRestoreLastInstall(ExeFolder, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();
+    UpdateInstalledMarks();
 }
 
 void TForm1::SpeedButton5Click() {
@@ -314,6 +335,7 @@ void TForm1::SpeedButton6Click() {
     ShowModal(history);
     // An uninstall's journal takes the place of the last install's.
     UpdateRestoreButton();
+    UpdateInstalledMarks();
 }
 
 void TForm1::SpeedButton7Click() {
@@ -384,6 +406,7 @@ void TForm1::FileLChange() {
         PackageListView view(*this);
         failures = ScanLibrary(ui->FileL->Items(), ExeFolder, view);
     }
+    UpdateInstalledMarks();
     filter_->Apply();
     // The file names are read whole: the column takes the longest one, never less than its own width.
     ui->LV1->resizeColumnToContents(0);
@@ -417,6 +440,7 @@ void TForm1::LV1Click() {
     // The scan has told why this one cannot be read; the details say it again rather than a second box.
     if (PackageListView::IsUnreadable(*selected.first())) {
         view.ShowUnreadable(package, ToAnsi(PackageListView::UnreadableMessage(*selected.first())));
+        InstalledInLabel->clear();
         return;
     }
     // Another process of this program folder may be installing from the temp folder, or extracting into it.
@@ -424,6 +448,7 @@ void TForm1::LV1Click() {
     ShowPackageDetails(package, TempFolder(), PackageInfo, view);
     tempMark_ = extraction.Done();
     packageShownWhole_ = true;
+    UpdateInstalledMarks();
 }
 
 void TForm1::LV1SelectItem() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QToolButton;
 
@@ -84,7 +85,11 @@ private:
     class PackageFilter* filter_ = nullptr;
     class LibraryWatch* watch_ = nullptr;
 
+    QLabel* InstalledInLabel = nullptr;   // in the details: the mods the package's unit is installed into
+
     void BuildLibraryTools();
+    // The list's marks and the details' line of where packages are installed, from the history as it is now.
+    void UpdateInstalledMarks();
 };
 
 extern TForm1* Form1;
