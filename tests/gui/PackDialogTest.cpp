@@ -135,7 +135,7 @@ TEST_F(PackDialogTest, AnInstalledPackageIsMarkedAndItsDetailsNameTheMod) {
     const QTreeWidgetItem* row = Form1->ui->LV1->topLevelItem(0);
     EXPECT_NE(row->toolTip(0).toStdString().find("Sample Mod"), std::string::npos) << row->toolTip(0).toStdString();
     const std::string details = Form1->findChild<QLabel*>(QStringLiteral("InstalledInLabel"))->text().toStdString();
-    EXPECT_EQ(details.rfind("Внедрён в моды:\n\"Sample Mod\" (", 0), 0u) << details;
+    EXPECT_EQ(details.rfind("Внедрён в моды: \"Sample Mod\" (", 0), 0u) << details;
 
     // Another package of the library is installed nowhere.
     SavePackage(fs::path(Library()) / "b.morvex");

@@ -87,10 +87,10 @@ void ShowInstalledIn(QLabel& label, const InstalledPackages& installed, const st
     const std::vector<InstallRecord> records = installed.Of(packageFile);
     std::string text =
         LibraryText(records.empty() ? librarytext::kInstalledInNowhere : librarytext::kInstalledInHeading);
-    for (const InstallRecord& record : records)
-        text += "\n" + LibraryText(librarytext::kInstalledInLine, {ModOf(record), record.date});
+    for (std::size_t i = 0; i < records.size(); ++i)
+        text += (i == 0 ? " " : "; ") + LibraryText(librarytext::kInstalledInLine, {ModOf(records[i]), records[i].date});
     label.setText(ToQString(text));
-    label.adjustSize();
+    label.setToolTip(label.text());
 }
 
 }  // namespace morvex

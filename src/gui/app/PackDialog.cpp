@@ -83,6 +83,7 @@ void PackDialog::BuildLook() {
     PreviewList = new QListWidget(this);
     PreviewList->setObjectName(QStringLiteral("PreviewList"));
     PreviewList->setMinimumHeight(140);
+    PreviewList->setWordWrap(true);
     StatusLine = new QLabel(this);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
     StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -176,13 +177,18 @@ void PackDialog::UnitBoxChange(int index) {
     const auto add = [this](const char* text, std::initializer_list<std::string> names) {
         PreviewList->addItem(Text(text, names));
     };
+    // The files by their place in the mod, as the mod's own lines name them.
+    const std::string root = mods_.at(static_cast<std::size_t>(ModBox->currentIndex())).folder + "\\";
+    const auto inMod = [&root](const GatheredFile& file) {
+        return file.path.compare(0, root.size(), root) == 0 ? file.path.substr(root.size()) : file.path;
+    };
     add(packdialogtext::kPreviewUnit, {unit.unitType, unit.dictName});
     add(packdialogtext::kPreviewModel, {unit.modelName, unit.skeletonName});
-    add(packdialogtext::kPreviewFile, {unit.model.path, SizeOf(unit.model)});
+    add(packdialogtext::kPreviewFile, {inMod(unit.model), SizeOf(unit.model)});
     for (const GatheredFaction& faction : unit.factions) {
         add(packdialogtext::kPreviewFaction, {faction.name});
         for (const GatheredFile* file : {&faction.texture, &faction.unitCard, &faction.infoCard})
-            add(packdialogtext::kPreviewFile, {"    " + file->path, SizeOf(*file)});
+            add(packdialogtext::kPreviewFile, {"    " + inMod(*file), SizeOf(*file)});
     }
     add(packdialogtext::kPreviewLines,
         {Count(unit.unitEntryLines.size()), Count(unit.modelEntryLines.size()), Count(unit.unitNameLines.size())});

@@ -207,10 +207,12 @@ void TForm1::BuildLibraryTools() {
     connect(refresh, &QShortcut::activated, this, Guard([this] { Rescan(); }));
     watch_ = new LibraryWatch(*ui->FileL, [this] { Rescan(); }, this);
 
-    // Below the certificates' box, which stays empty.
+    // Between the faction list and the certificates, as wide as the pictures' box; the tooltip holds it whole.
     InstalledInLabel = new QLabel(ui->Label3->parentWidget());
     InstalledInLabel->setObjectName(QStringLiteral("InstalledInLabel"));
-    InstalledInLabel->move(8, 456);
+    InstalledInLabel->setGeometry(8, 266, 513, 50);
+    InstalledInLabel->setWordWrap(true);
+    InstalledInLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InstalledInLabel->setFont(ui->Label3->font());
     InstalledInLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
