@@ -88,7 +88,8 @@ void ShowInstalledIn(QLabel& label, const InstalledPackages& installed, const st
     std::string text =
         LibraryText(records.empty() ? librarytext::kInstalledInNowhere : librarytext::kInstalledInHeading);
     for (std::size_t i = 0; i < records.size(); ++i)
-        text += (i == 0 ? " " : "; ") + LibraryText(librarytext::kInstalledInLine, {ModOf(records[i]), records[i].date});
+        text +=
+            (i == 0 ? " " : "; ") + LibraryText(librarytext::kInstalledInLine, {ModOf(records[i]), records[i].date});
     label.setText(ToQString(text));
     label.setToolTip(label.text());
 }

@@ -92,8 +92,7 @@ void PackageDetailsView::ShowUnreadable(const std::string& fileName, const std::
                                          DetailsCaption::PackAuthor, DetailsCaption::UnitVersion})
         SetCaption(caption, noData);
     SetCaption(DetailsCaption::UnitTitle, fileName);
-    SetCaption(DetailsCaption::Comment,
-               LibraryText(librarytext::kUnreadableDetails, {FailureBoxText(message)}));
+    SetCaption(DetailsCaption::Comment, LibraryText(librarytext::kUnreadableDetails, {FailureBoxText(message)}));
     form_.ui->Image1->clear();
     ClearFactions();
     SetFactionList(noData);

@@ -1,20 +1,21 @@
 #include "gui/app/Unit1.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QKeySequence>
-#include <QLineEdit>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/app/InstalledMarks.h"
 #include "gui/app/LastInstallRestore.h"
@@ -47,8 +48,8 @@
 #include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
-#include "platform/SysUtils.h"
 #include "platform/Paths.h"
+#include "platform/SysUtils.h"
 #include "settings/OptionsFile.h"
 #include "settings/ProgramFolders.h"
 #include "ui_Unit1.h"
@@ -205,7 +206,8 @@ void TForm1::BuildLibraryTools() {
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     refresh->setObjectName(QStringLiteral("RescanShortcut"));
     connect(refresh, &QShortcut::activated, this, Guard([this] { Rescan(); }));
-    watch_ = new LibraryWatch(*ui->FileL, [this] { Rescan(); }, this);
+    const auto rescan = [this] { Rescan(); };
+    watch_ = new LibraryWatch(*ui->FileL, rescan, this);
 
     // Between the faction list and the certificates, as wide as the pictures' box; the tooltip holds it whole.
     InstalledInLabel = new QLabel(ui->Label3->parentWidget());

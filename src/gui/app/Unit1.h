@@ -19,6 +19,9 @@ class TForm1;
 
 namespace morvex {
 
+class LibraryWatch;
+class PackageFilter;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -82,10 +85,10 @@ private:
     std::string packageToOpenAtStart_;
     QToolButton* SpeedButton7 = nullptr;  // "Создать пакет...", after the install button
     QLineEdit* FilterEdit = nullptr;      // above the package list (Ctrl+F; Esc clears it)
-    class PackageFilter* filter_ = nullptr;
-    class LibraryWatch* watch_ = nullptr;
+    PackageFilter* filter_ = nullptr;
+    LibraryWatch* watch_ = nullptr;
 
-    QLabel* InstalledInLabel = nullptr;   // in the details: the mods the package's unit is installed into
+    QLabel* InstalledInLabel = nullptr;  // in the details: the mods the package's unit is installed into
 
     void BuildLibraryTools();
     // The list's marks and the details' line of where packages are installed, from the history as it is now.

@@ -114,11 +114,9 @@ void TForm3::BuildLook() {
 }
 
 void TForm3::ConnectHandlers() {
-    connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) {
-        CBEClick(index);
-        CheckBeforeInstall();
-    }));
-    // The path mode and the switch-mod folder change what the model entry adds.
+    connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) { CBEClick(index); }));
+    // Once the mod's folder name is in: the mod, the path mode and the switch-mod folder change what the install does.
+    connect(ui->CBE, &QComboBox::activated, this, Guard([this] { CheckBeforeInstall(); }));
     connect(ui->RadioButton3, &QRadioButton::toggled, this, Guard([this] { CheckBeforeInstall(); }));
     connect(ui->ComboBox1, &QComboBox::editTextChanged, this, Guard([this] { CheckBeforeInstall(); }));
     connect(ui->BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
@@ -135,6 +133,8 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     ui->Image1->setPixmap(card);
     ui->Image1->resize(card.size());
 
+    // The check waits for the whole opening: the choices below change one at a time.
+    checksReady_ = false;
     mods_ = std::move(mods);
     blocks_ = blocks;
     tempMark_ = std::move(tempMark);
@@ -158,6 +158,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
         // What was read counts; the install's own checks name what is wrong.
     }
     checkedPackage_.cardSets = inventory.cardSets.size();
+    checksReady_ = true;
     CheckBeforeInstall();
     BringFormPanelForward();
     ShowModal(*this);
@@ -199,7 +200,7 @@ InstallRequest TForm3::GatherRequest() const {
 
 void TForm3::CheckBeforeInstall() {
     // Not while an install runs (it changes the mod under the check), nor before the dialog has its mods.
-    if (installing_ || mods_.empty() || blocks_.unitEntry == nullptr) return;
+    if (installing_ || !checksReady_ || mods_.empty() || blocks_.unitEntry == nullptr) return;
     try {
         Findings->Show(PreflightInstall(GatherRequest(), checkedPackage_));
     } catch (const Exception& failure) {

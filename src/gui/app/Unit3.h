@@ -90,6 +90,7 @@ private:
     TextBlocks blocks_;
     std::string tempMark_;
     PreflightPackage checkedPackage_;  // what the details wrote into the temp folder, for the check
+    bool checksReady_ = false;         // the opening has set every choice the check reads
     bool installing_ = false;
     bool closingByInstall_ = false;  // the install's end closes the dialog
 };
