@@ -176,6 +176,35 @@ TEST_F(PackageListTest, AnUnreadablePackageIsMarkedAndTheListGoesOn) {
     }
 }
 
+// The user's folder: a good package, a cut one, 200 random bytes and another good one. Both good ones are listed,
+// and the one box names both bad files.
+TEST_F(PackageListTest, GoodPackagesAroundACutAndARandomFileAreAllListed) {
+    const Bitmap good = CardBitmap(48, 64, 3);
+    SavePackage(Lib() / "a_good.morvex", WithCard(TgaFile(good)));
+    Package cut(WithCard(TgaFile(good)));
+    cut.CutAfter({Field::UnitTitle});
+    cut.Save(Lib() / "b_cut.morvex");
+    Bytes garbage(200);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : garbage) byte = static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+    std::ofstream(Lib() / "zz_garbage.morvex", std::ios::binary)
+        .write(reinterpret_cast<const char*>(garbage.data()), static_cast<std::streamsize>(garbage.size()));
+    SavePackage(Lib() / "zzzz_good.morvex", WithCard(TgaFile(good)));
+    StartAtTheLibrary();
+
+    QTreeWidget* list = Form1->ui->LV1;
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItem(3)->text(0).toStdString(), "zzzz_good.morvex");
+    EXPECT_TRUE(ShowsCard(list->topLevelItem(3)->icon(0).pixmap(48, 64), good));
+    EXPECT_FALSE(list->topLevelItem(1)->toolTip(0).isEmpty());
+    EXPECT_FALSE(list->topLevelItem(2)->toolTip(0).isEmpty());
+    ASSERT_EQ(boxes->Boxes().size(), 1u) << "one box, at the end of the scan";
+    const std::string box = BoxTexts().front();
+    EXPECT_NE(box.find("\nb_cut.morvex: Stream read error."), std::string::npos) << box;
+    EXPECT_NE(box.find("\nzz_garbage.morvex: "), std::string::npos) << box;
+    EXPECT_EQ(box.find("good.morvex"), std::string::npos) << box;
+}
+
 // The box lists ten files at most, then how many more there are.
 TEST_F(PackageListTest, TheBoxNamesTenUnreadablePackagesAndCountsTheRest) {
     StartAtTheLibrary();
