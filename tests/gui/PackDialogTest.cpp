@@ -59,6 +59,8 @@ protected:
     void Pack(const std::function<void(QDialog&)>& act, const std::string& saveAs) {
         ModalHook hook([&](QDialog& dialog) {
             if (auto* save = qobject_cast<QFileDialog*>(&dialog)) {
+                // The system's own dialog takes a file only while it is shown: the test answers Qt's.
+                save->setOption(QFileDialog::DontUseNativeDialog);
                 save->selectFile(QString::fromStdString(saveAs));
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
                 return;

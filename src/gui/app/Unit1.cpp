@@ -42,6 +42,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "package/ProgramState.h"
@@ -349,7 +350,7 @@ void TForm1::SpeedButton7Click() {
     connect(&dialog, &PackDialog::packed, this, Guard([this](const QString& path) {
         // A package made in the folder shown joins the list at once.
         const std::string made = ToAnsi(path);
-        if (SameFileName(FolderOf(ToNativePath(made)), ToNativePath(ui->FileL->Directory()))) OpenPackageFile(made);
+        if (SameModFolder(FolderOf(made), ui->FileL->Directory())) OpenPackageFile(made);
     }));
     ShowModal(dialog);
 }
