@@ -55,13 +55,11 @@ protected:
         boxes->Clear();
     }
 
-    // Opens the pack dialog from the toolbar; act runs in it, and the save dialog is answered with saveAs.
-    void Pack(const std::function<void(QDialog&)>& act, const std::string& saveAs) {
+    // Opens the pack dialog from the toolbar; act runs in it, and the save dialog is answered as it opens.
+    void Pack(const std::function<void(QDialog&)>& act) {
         ModalHook hook([&](QDialog& dialog) {
             if (auto* save = qobject_cast<QFileDialog*>(&dialog)) {
-                // The system's own dialog takes a file only while it is shown: the test answers Qt's.
-                save->setOption(QFileDialog::DontUseNativeDialog);
-                save->selectFile(QString::fromStdString(saveAs));
+                // Saved as the dialog offers it: in the library, under the unit's dictionary name.
                 static_cast<QDialog*>(save)->done(QDialog::Accepted);
                 return;
             }
@@ -93,22 +91,21 @@ protected:
 TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryListsIt) {
     InstallSampleUnit();
     const std::string unitType = UnitTypeOf(sample.content.unitEntryLines);
-    const std::string output = (fs::path(Library()) / "packed.morvex").string();
-    Pack(
-        [&](QDialog& dialog) {
-            auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
-            const int row = RowOf(units, AnsiToUtf8(unitType) + " (");
-            ASSERT_GE(row, 0) << "the unit is offered";
-            units->setCurrentIndex(row);
-            emit units->activated(row);
-            dialog.findChild<QLineEdit*>(QStringLiteral("PackAuthorEdit"))->setText(QStringLiteral("Квинт"));
-            dialog.findChild<QPushButton*>(QStringLiteral("PackButton"))->click();
-        },
-        output);
+    const std::string packedName = DictNameOf(sample.content.unitEntryLines) + ".morvex";
+    const std::string output = (fs::path(Library()) / packedName).string();
+    Pack([&](QDialog& dialog) {
+        auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
+        const int row = RowOf(units, AnsiToUtf8(unitType) + " (");
+        ASSERT_GE(row, 0) << "the unit is offered";
+        units->setCurrentIndex(row);
+        emit units->activated(row);
+        dialog.findChild<QLineEdit*>(QStringLiteral("PackAuthorEdit"))->setText(QStringLiteral("Квинт"));
+        dialog.findChild<QPushButton*>(QStringLiteral("PackButton"))->click();
+    });
 
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("PackDialog"), QStringLiteral("PackSaveDialog")}));
     EXPECT_TRUE(boxes->Boxes().empty()) << BoxTexts().front();
-    EXPECT_NE(status.find("packed.morvex"), std::string::npos) << status;
+    EXPECT_NE(status.find(packedName), std::string::npos) << status;
     // The preview named the factions before anything was written.
     for (const auto& cardSet : sample.content.cardSets) {
         bool named = false;
@@ -127,7 +124,7 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     // The library shows the new package, selected.
     const QList<QTreeWidgetItem*> selected = Form1->ui->LV1->selectedItems();
     ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.front()->text(0).toStdString(), "packed.morvex");
+    EXPECT_EQ(selected.front()->text(0).toStdString(), packedName);
     EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 2);
 }
 
@@ -151,22 +148,20 @@ TEST_F(PackDialogTest, AnInstalledPackageIsMarkedAndItsDetailsNameTheMod) {
 TEST_F(PackDialogTest, AUnitTheModCannotPackNamesWhatIsMissingAndWritesNothing) {
     InstallSampleUnit();
     fs::remove_all(Mod() / "data" / "models_unit");
-    const std::string output = (fs::path(Library()) / "packed.morvex").string();
     bool packEnabled = true;
-    Pack(
-        [&](QDialog& dialog) {
-            auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
-            const int row = RowOf(units, AnsiToUtf8(UnitTypeOf(sample.content.unitEntryLines)) + " (");
-            ASSERT_GE(row, 0);
-            units->setCurrentIndex(row);
-            emit units->activated(row);
-            packEnabled = dialog.findChild<QPushButton*>(QStringLiteral("PackButton"))->isEnabled();
-        },
-        output);
+    Pack([&](QDialog& dialog) {
+        auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
+        const int row = RowOf(units, AnsiToUtf8(UnitTypeOf(sample.content.unitEntryLines)) + " (");
+        ASSERT_GE(row, 0);
+        units->setCurrentIndex(row);
+        emit units->activated(row);
+        packEnabled = dialog.findChild<QPushButton*>(QStringLiteral("PackButton"))->isEnabled();
+    });
     EXPECT_FALSE(packEnabled);
     ASSERT_FALSE(previewRows.empty());
     EXPECT_NE(previewRows.front().find("Пакет не создан"), std::string::npos) << previewRows.front();
-    EXPECT_FALSE(fs::exists(output));
+    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 1) << "no package was written";
+    EXPECT_EQ(std::distance(fs::directory_iterator(Library()), fs::directory_iterator()), 1);
 }
 
 }  // namespace
