@@ -886,5 +886,177 @@
         <source>Ошибка: суффикс не задан. Введите суффикс или снимите флажок, чтобы внедрить юнит как есть.</source>
         <translation>Error: no suffix is given. Enter a suffix, or clear the check box to install the unit as it is.</translation>
     </message>
+    <message>
+        <source>Проверка мода перед внедрением:</source>
+        <translation>Check of the mod before the install:</translation>
+    </message>
+    <message>
+        <source>Замечаний нет: юнит можно внедрить.</source>
+        <translation>Nothing found: the unit can be installed.</translation>
+    </message>
+    <message>
+        <source>Юнит можно внедрить, но проверьте замечания:</source>
+        <translation>The unit can be installed, but look at these findings:</translation>
+    </message>
+    <message>
+        <source>Внедрение будет отклонено, мод не изменится:</source>
+        <translation>The install will be refused, the mod will not change:</translation>
+    </message>
+    <message>
+        <source>См. кнопку &quot;Продвинутые опции...&quot;: юнит можно внедрить с суффиксом.</source>
+        <translation>See the &quot;Advanced options...&quot; button: the unit can be installed with a suffix.</translation>
+    </message>
+    <message>
+        <source>Файлы, которые внедрение изменит или создаст (байт до -&gt; после):</source>
+        <translation>Files the install will change or create (bytes before -&gt; after):</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>новая папка %s</source>
+        <translation>new folder %s</translation>
+    </message>
+    <message>
+        <source>Некоторые пакеты юнитов не удалось прочитать. В списке они отмечены знаком предупреждения:</source>
+        <translation>Some unit packages could not be read. The list marks them with a warning sign:</translation>
+    </message>
+    <message>
+        <source>и ещё %s</source>
+        <translation>and %s more</translation>
+    </message>
+    <message>
+        <source>Пакет может быть повреждён или записан не до конца: создайте его заново или уберите из папки. Остальные пакеты показаны в списке.</source>
+        <translation>A package may be damaged or not written to its end: make it again or move it out of the folder. The other packages are listed.</translation>
+    </message>
+    <message>
+        <source>Пакет не удалось прочитать: %s</source>
+        <translation>The package could not be read: %s</translation>
+    </message>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
+    </message>
+    <message>
+        <source>Файл %s не является пакетом юнита (*.morvex) или не найден. Укажите файл пакета с расширением .morvex.</source>
+        <translation>The file %s is not a unit package (*.morvex) or was not found. Choose a package file ending in .morvex.</translation>
+    </message>
+    <message>
+        <source>Найти:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>Имя файла, название, тип юнита или фракция</source>
+        <translation>File name, title, unit type or faction</translation>
+    </message>
+    <message>
+        <source>Внедрён в моды:</source>
+        <translation>Installed into the mods:</translation>
+    </message>
+    <message>
+        <source>Не внедрён ни в один мод.</source>
+        <translation>Not installed into any mod.</translation>
+    </message>
+    <message>
+        <source>Юнит этого пакета внедрён: %s</source>
+        <translation>This package&apos;s unit is installed: %s</translation>
+    </message>
+    <message>
+        <source>Создать пакет...</source>
+        <translation>Make a package...</translation>
+    </message>
+    <message>
+        <source>Создание пакета юнита</source>
+        <translation>Make a unit package</translation>
+    </message>
+    <message>
+        <source>Мод:</source>
+        <translation>Mod:</translation>
+    </message>
+    <message>
+        <source>Юнит мода:</source>
+        <translation>Unit of the mod:</translation>
+    </message>
+    <message>
+        <source>Название:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Исходный мод:</source>
+        <translation>Source mod:</translation>
+    </message>
+    <message>
+        <source>Автор юнита:</source>
+        <translation>Unit author:</translation>
+    </message>
+    <message>
+        <source>Автор пакета:</source>
+        <translation>Pack author:</translation>
+    </message>
+    <message>
+        <source>Версия юнита:</source>
+        <translation>Unit version:</translation>
+    </message>
+    <message>
+        <source>Комментарий:</source>
+        <translation>Comment:</translation>
+    </message>
+    <message>
+        <source>Что войдёт в пакет:</source>
+        <translation>What goes into the package:</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Юнит: %s, имя в словаре %s</source>
+        <translation>Unit: %s, dictionary name %s</translation>
+    </message>
+    <message>
+        <source>Модель: %s, скелет %s</source>
+        <translation>Model: %s, skeleton %s</translation>
+    </message>
+    <message>
+        <source>%s: %s байт</source>
+        <translation>%s: %s bytes</translation>
+    </message>
+    <message>
+        <source>Фракция %s</source>
+        <translation>Faction %s</translation>
+    </message>
+    <message>
+        <source>Строк: %s записи юнита, %s записи модели, %s названий</source>
+        <translation>Lines: %s of the unit entry, %s of the model entry, %s of names</translation>
+    </message>
+    <message>
+        <source>Не войдёт: другие юниты и файлы мода, строки вне записей этого юнита и модели.</source>
+        <translation>Left out: the mod&apos;s other units and files, and the lines outside this unit&apos;s entry and model entry.</translation>
+    </message>
+    <message>
+        <source>Моды не заданы: добавьте мод в настройках (кнопка &quot;Опции&quot;).</source>
+        <translation>No mods are set: add a mod in the settings (the &quot;Settings&quot; button).</translation>
+    </message>
+    <message>
+        <source>Сохранить пакет юнита</source>
+        <translation>Save the unit package</translation>
+    </message>
+    <message>
+        <source>Пакеты юнитов (*.morvex)</source>
+        <translation>Unit packages (*.morvex)</translation>
+    </message>
+    <message>
+        <source>Идёт создание пакета, пожалуйста подождите...</source>
+        <translation>Making the package, please wait...</translation>
+    </message>
+    <message>
+        <source>Пакет создан: %s</source>
+        <translation>Package made: %s</translation>
+    </message>
+    <message>
+        <source>Пакет не создан.</source>
+        <translation>No package was made.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "package/PackageLayout.h"
 #include "package/PackageReader.h"
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/Translation.h"
 
@@ -38,6 +39,20 @@ void AddPackageToList(const std::string& fileName, const std::string& exeFolder,
     sink.ShowCard(card);
     SavePictureToFile(card, exeFolder + "\\temp_0x237.bmp");
     sink.AppendIcon();
+}
+
+std::vector<ScanFailure> ScanLibrary(const std::vector<std::string>& fileNames, const std::string& exeFolder,
+                                     PackageListSink& sink) {
+    std::vector<ScanFailure> failures;
+    for (const std::string& name : fileNames) {
+        try {
+            AddPackageToList(name, exeFolder, sink);
+        } catch (const Exception& failure) {
+            sink.MarkUnreadable(failure.Message());
+            failures.push_back({name, failure.Message()});
+        }
+    }
+    return failures;
 }
 
 }  // namespace morvex

@@ -39,7 +39,8 @@ PackageContent WithCard(const Bytes& unitCard, const std::string& formatTag = "M
 struct Row {
     std::string caption;
     std::string version;  // UTF-8
-    const Bitmap* card;   // null: the row shows no icon
+    const Bitmap* card;   // null: the row shows no card
+    std::string unreadable = {};  // the message a row marked unreadable shows in its tooltip, UTF-8
 };
 
 void ExpectRows(const std::vector<Row>& expected) {
@@ -51,7 +52,10 @@ void ExpectRows(const std::vector<Row>& expected) {
         SCOPED_TRACE(want.caption);
         EXPECT_EQ(row->text(0).toStdString(), want.caption);
         EXPECT_EQ(row->text(1).toStdString(), want.version);
-        if (want.card == nullptr) {
+        EXPECT_EQ(row->toolTip(0).toStdString(), want.unreadable);
+        if (!want.unreadable.empty()) {
+            EXPECT_FALSE(row->icon(0).isNull()) << "an unreadable row is marked";
+        } else if (want.card == nullptr) {
             EXPECT_TRUE(row->icon(0).isNull());
         } else {
             EXPECT_TRUE(ShowsCard(row->icon(0).pixmap(48, 64), *want.card));
@@ -116,8 +120,11 @@ TEST_F(PackageListTest, WorkFilesHoldTheCardAsStoredAndAsTheTgaWriterWritesIt) {
 }
 
 // Three packages that sort in this order; the second is spoiled. The list ends with the spoiled package's row.
-TEST_F(PackageListTest, AFailureEndsTheListAtThePackageThatFailed) {
+// One unreadable package must not hide the ones after it: its row is marked with its message, every later package
+// gets its row, and one box at the end names the file with the failure's message.
+TEST_F(PackageListTest, AnUnreadablePackageIsMarkedAndTheListGoesOn) {
     const Bitmap first = CardBitmap(48, 64, 4);
+    const Bitmap last = CardBitmap(48, 64, 5);
     const Bytes colourMapped = [] {
         TgaHeader header;
         header.colorMapType = 1;
@@ -130,8 +137,7 @@ TEST_F(PackageListTest, AFailureEndsTheListAtThePackageThatFailed) {
         std::function<void(Package&)> spoil;
         Bytes unitCard;
         const char* version;
-        const char* box;
-        bool cardWritten = false;  // the spoiled package's card reached the work file before the failure
+        const char* message;
     };
     const std::vector<Case> cases = {
         {"cut after the title", [](Package& p) { p.CutAfter({Field::UnitTitle}); }, TgaFile(first), kVersion01,
@@ -142,7 +148,7 @@ TEST_F(PackageListTest, AFailureEndsTheListAtThePackageThatFailed) {
          kVersion01, "Invalid property value."},
         {"negative length of the small card", [](Package& p) { p.NegativeLength({Field::UnitCard}); }, TgaFile(first),
          kVersion01, "Out of memory while expanding memory stream."},
-        {"small card colour-mapped", [](Package&) {}, colourMapped, kVersion01, "ColorMapped TGA unsupported.", true},
+        {"small card colour-mapped", [](Package&) {}, colourMapped, kVersion01, "ColorMapped TGA unsupported."},
     };
     StartAtTheLibrary();
     int number = 0;
@@ -154,14 +160,84 @@ TEST_F(PackageListTest, AFailureEndsTheListAtThePackageThatFailed) {
         Package spoiled(WithCard(c.unitCard));
         c.spoil(spoiled);
         spoiled.Save(folder / "b.morvex");
-        SavePackage(folder / "c.morvex", WithCard(TgaFile(CardBitmap(48, 64, 5))));
+        SavePackage(folder / "c.morvex", WithCard(TgaFile(last)));
         Open(folder);
 
-        ExpectRows({{"a.morvex", kVersion01, &first}, {"b.morvex", c.version, nullptr}});
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-        EXPECT_EQ(FileBytes(Program() / "temp_stream.tga"), c.cardWritten ? c.unitCard : TgaFile(first));
+        ExpectRows({{"a.morvex", kVersion01, &first},
+                    {"b.morvex", c.version, nullptr, c.message},
+                    {"c.morvex", kVersion01, &last}});
+        ASSERT_EQ(boxes->Boxes().size(), 1u);
+        EXPECT_EQ(boxes->Boxes().front().kind, MessageBoxKind::Error);
+        const std::string box = BoxTexts().front();
+        EXPECT_NE(box.find(std::string("\nb.morvex: ") + c.message + "\n"), std::string::npos) << box;
+        EXPECT_EQ(box.find("a.morvex"), std::string::npos) << box;
+        EXPECT_EQ(box.find("c.morvex"), std::string::npos) << box;
+        EXPECT_EQ(FileBytes(Program() / "temp_stream.tga"), TgaFile(last));
     }
-    EXPECT_EQ(boxes->Boxes().front().kind, MessageBoxKind::Failure);
+}
+
+// The user's folder: a good package, a cut one, 200 random bytes and another good one. Both good ones are listed,
+// and the one box names both bad files.
+TEST_F(PackageListTest, GoodPackagesAroundACutAndARandomFileAreAllListed) {
+    const Bitmap good = CardBitmap(48, 64, 3);
+    SavePackage(Lib() / "a_good.morvex", WithCard(TgaFile(good)));
+    Package cut(WithCard(TgaFile(good)));
+    cut.CutAfter({Field::UnitTitle});
+    cut.Save(Lib() / "b_cut.morvex");
+    Bytes garbage(200);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : garbage) byte = static_cast<std::uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+    std::ofstream(Lib() / "zz_garbage.morvex", std::ios::binary)
+        .write(reinterpret_cast<const char*>(garbage.data()), static_cast<std::streamsize>(garbage.size()));
+    SavePackage(Lib() / "zzzz_good.morvex", WithCard(TgaFile(good)));
+    StartAtTheLibrary();
+
+    QTreeWidget* list = Form1->ui->LV1;
+    ASSERT_EQ(list->topLevelItemCount(), 4);
+    EXPECT_EQ(list->topLevelItem(3)->text(0).toStdString(), "zzzz_good.morvex");
+    EXPECT_TRUE(ShowsCard(list->topLevelItem(3)->icon(0).pixmap(48, 64), good));
+    EXPECT_FALSE(list->topLevelItem(1)->toolTip(0).isEmpty());
+    EXPECT_FALSE(list->topLevelItem(2)->toolTip(0).isEmpty());
+    ASSERT_EQ(boxes->Boxes().size(), 1u) << "one box, at the end of the scan";
+    const std::string box = BoxTexts().front();
+    EXPECT_NE(box.find("\nb_cut.morvex: Stream read error."), std::string::npos) << box;
+    EXPECT_NE(box.find("\nzz_garbage.morvex: "), std::string::npos) << box;
+    EXPECT_EQ(box.find("good.morvex"), std::string::npos) << box;
+}
+
+// The box lists ten files at most, then how many more there are.
+TEST_F(PackageListTest, TheBoxNamesTenUnreadablePackagesAndCountsTheRest) {
+    StartAtTheLibrary();
+    const fs::path folder = NewFolder("many");
+    for (int i = 0; i < 13; ++i) {
+        Package cut(WithCard(TgaFile(CardBitmap(48, 64, 1))));
+        cut.CutAfter({Field::UnitTitle});
+        cut.Save(folder / ("bad" + std::to_string(10 + i) + ".morvex"));
+    }
+    SavePackage(folder / "good.morvex");
+    Open(folder);
+    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 14);
+    ASSERT_EQ(boxes->Boxes().size(), 1u);
+    const std::string box = BoxTexts().front();
+    EXPECT_NE(box.find("bad19.morvex: Stream read error."), std::string::npos) << box;
+    EXPECT_EQ(box.find("bad20.morvex"), std::string::npos) << box;
+    EXPECT_NE(box.find("\nи ещё 3\n"), std::string::npos) << box;
+}
+
+// The scan has told why a package cannot be read: selecting its row says it in the details, with no second box, and
+// the install refuses what is not there.
+TEST_F(PackageListTest, SelectingAnUnreadableRowShowsItsMessageInTheDetails) {
+    SavePackage(Lib() / "a.morvex");
+    Package cut(WithCard(TgaFile(CardBitmap(48, 64, 1))));
+    cut.CutAfter({Field::UnitTitle});
+    cut.Save(Lib() / "b.morvex");
+    StartAtTheLibrary();
+    boxes->Clear();
+    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(1));
+    EXPECT_TRUE(boxes->Boxes().empty());
+    EXPECT_EQ(Form1->ui->Label1->text().toStdString(), "b.morvex");
+    EXPECT_NE(Form1->ui->Label2->text().toStdString().find("Stream read error."), std::string::npos);
+    EXPECT_EQ(Form1->ui->StaticText11->text().toStdString(), "нет данных");
 }
 
 // A folder of many packages takes a while: the hourglass shows the window is working, and goes however the list ends.
@@ -185,7 +261,7 @@ TEST_F(PackageListTest, TheCursorIsBusyWhileTheListIsReadAndNormalAfterwards) {
 
         EXPECT_FALSE(busyAtRows.empty()) << "no row was added";
         EXPECT_EQ(std::count(busyAtRows.begin(), busyAtRows.end(), false), 0);
-        EXPECT_EQ(BoxTexts(), failing ? std::vector<std::string>{"Stream read error."} : std::vector<std::string>{});
+        EXPECT_EQ(boxes->Boxes().size(), failing ? 1u : 0u);
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
 }
@@ -196,8 +272,9 @@ TEST_F(PackageListTest, APackageGoneSinceTheFolderWasReadIsNamedBare) {
     StartAtTheLibrary();
     fs::remove(Lib() / "a.morvex");
     emit Form1->ui->FileL->changed();  // the list still holds the name the folder had when it was read
-    ExpectRows({{"a.morvex", "", nullptr}});
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file a.morvex."});
+    ExpectRows({{"a.morvex", "", nullptr, "Cannot open file a.morvex."}, {"b.morvex", kVersion01, nullptr}});
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts().front().find("a.morvex: Cannot open file a.morvex."), std::string::npos);
 }
 
 TEST_F(PackageListTest, WorkFilesThatCannotBeWrittenEndTheListWithTheirFullPath) {
@@ -207,8 +284,10 @@ TEST_F(PackageListTest, WorkFilesThatCannotBeWrittenEndTheListWithTheirFullPath)
     SavePackage(folder / "b.morvex", WithCard(TgaFile(CardBitmap(48, 64, 7))));
     fs::remove_all(Program());
     Open(folder);
-    ExpectRows({{"a.morvex", kVersion01, nullptr}});
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot create file " + Program().string() + "\\temp_stream.tga."});
+    const std::string message = "Cannot create file " + Program().string() + "\\temp_stream.tga.";
+    ExpectRows({{"a.morvex", kVersion01, nullptr, message}, {"b.morvex", kVersion01, nullptr, message}});
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts().front().find("b.morvex: " + message), std::string::npos);
 }
 
 TEST_F(PackageListTest, OpeningTheListedFolderAgainChangesNothing) {

@@ -47,8 +47,9 @@ ProgramWindows::~ProgramWindows() {
     fs::current_path(savedCurrentFolder_);
 }
 
-void ProgramWindows::Start() {
+void ProgramWindows::Start(const QStringList& arguments) {
     CreateWindows((Program() / "MorvexUnitBrowser").string());
+    OpenFromCommandLine(arguments);
     started_ = true;
     Form1->show();
     // On a real screen the window is painted only once the system has put it there (about 2 s under Wine).

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,8 +31,9 @@ protected:
     ProgramWindows();
     ~ProgramWindows() override;
 
-    // Creates the windows and runs the event loop until the start-up step has run.
-    void Start();
+    // Creates the windows and runs the event loop until the start-up step has run; arguments are the program's
+    // command line, its own path first.
+    void Start(const QStringList& arguments = {});
     // Ends the program and starts it again in the same folder.
     void Restart();
 

@@ -84,8 +84,9 @@ TEST_P(WindowSizesTest, TheSettingsDialogOpensCentredOnTheScreen) {
     }
 }
 
-// Drawn as some beginning of the name followed by an ellipsis, not cut off inside a letter at the column's edge.
-TEST_P(WindowSizesTest, APackageNameLongerThanItsColumnIsElided) {
+// In a library of many packages with long names the names are read whole: the file-name column fits its longest
+// name, and the list scrolls sideways to it rather than cutting it off.
+TEST_P(WindowSizesTest, APackageNameLongerThanTheColumnWidensIt) {
     const QString longName = QStringLiteral("a_package_of_units_with_a_name_far_too_long_for_its_column.morvex");
     SavePackage(Library() + "/" + longName.toStdString());
     StartAtSize();
@@ -93,28 +94,11 @@ TEST_P(WindowSizesTest, APackageNameLongerThanItsColumnIsElided) {
     ASSERT_EQ(list->topLevelItemCount(), 1);
     QTreeWidgetItem* row = list->topLevelItem(0);
     ASSERT_EQ(row->text(0), longName);
-    list->setCurrentItem(nullptr);
-    list->clearSelection();
-
-    const QRect rowRect = list->visualItemRect(row);
-    const QRect cell = QRect(list->columnViewportPosition(0), rowRect.top(), list->columnWidth(0), rowRect.height())
-                           .intersected(list->viewport()->rect());
-    const QImage drawn = list->viewport()->grab(cell).toImage();
-
-    // A beginning with an ellipsis that draws the same as the long name, where the beginning alone draws otherwise:
-    // so the ellipsis shows.
-    const auto drawnAs = [&](const QString& text) {
-        row->setText(0, text);
-        return list->viewport()->grab(cell).toImage();
-    };
-    bool elided = false;
-    for (qsizetype kept = longName.size() - 1; kept > 0 && !elided; --kept) {
-        for (const QString& ellipsis : {QString(QChar(0x2026)), QStringLiteral("...")}) {
-            const QString beginning = longName.left(kept);
-            if (drawnAs(beginning + ellipsis) == drawn && drawnAs(beginning) != drawn) elided = true;
-        }
-    }
-    EXPECT_TRUE(elided);
+    const int width = list->columnWidth(0);
+    EXPECT_GT(width, 250);
+    // The width the list's own style needs to draw the row whole, its font and margins included.
+    list->resizeColumnToContents(0);
+    EXPECT_LE(list->columnWidth(0), width);
 }
 
 INSTANTIATE_TEST_SUITE_P(StartAndMaximised, WindowSizesTest, testing::Values(kStartSize, kMaximised),

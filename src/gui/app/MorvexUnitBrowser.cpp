@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     const std::string exeFolder = morvex::ExeFolderOf(morvex::ExecutablePath());
     morvex::ApplyInterfaceLanguage(exeFolder, morvex::LanguageSetting(exeFolder));
     morvex::CreateWindows(morvex::ExecutablePath());
+    morvex::OpenFromCommandLine(morvex::MorvexApplication::arguments());
     morvex::Form1->show();
     const int result = application.exec();
     morvex::DestroyWindows();

@@ -2,10 +2,12 @@
 
 #include <QListWidget>
 
+#include "gui/app/LibraryTexts.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit3.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/widgets/AnsiText.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "ui_Unit1.h"
 
@@ -82,6 +84,19 @@ void PackageDetailsView::AddLine(TextBlockKind block, const std::string& line) {
 
 void PackageDetailsView::SetFactionList(const std::string& text) {
     SetAutoSizedCaption(form_.ui->StaticText11, text);
+}
+
+void PackageDetailsView::ShowUnreadable(const std::string& fileName, const std::string& message) {
+    const std::string noData = LibraryText(librarytext::kNoData);
+    for (const DetailsCaption caption : {DetailsCaption::SourceMod, DetailsCaption::UnitAuthor,
+                                         DetailsCaption::PackAuthor, DetailsCaption::UnitVersion})
+        SetCaption(caption, noData);
+    SetCaption(DetailsCaption::UnitTitle, fileName);
+    SetCaption(DetailsCaption::Comment, LibraryText(librarytext::kUnreadableDetails, {FailureBoxText(message)}));
+    form_.ui->Image1->clear();
+    ClearFactions();
+    SetFactionList(noData);
+    ClearTextBlocks();
 }
 
 }  // namespace morvex

@@ -24,6 +24,10 @@ public:
     void AddLine(TextBlockKind block, const std::string& line) override;
     void SetFactionList(const std::string& text) override;
 
+    // In place of a package that could not be read: every caption, picture, faction and text block emptied, the file
+    // name as the title and the failure's message as the comment.
+    void ShowUnreadable(const std::string& fileName, const std::string& message);
+
 private:
     TextBlockMemo* Memo(TextBlockKind block) const;
 

@@ -1,12 +1,15 @@
 #include "gui/app/PackageListView.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
 #include "gui/app/Unit1.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/widgets/AnsiText.h"
+#include "gui/widgets/MessageBoxes.h"
 #include "ui_Unit1.h"
 
 namespace morvex {
@@ -25,6 +28,19 @@ QPixmap FitIntoIcon(const QPixmap& card) {
     QPainter painter(&icon);
     painter.drawPixmap((kIconWidth - scaled.width()) / 2, (kIconHeight - scaled.height()) / 2, scaled);
     return icon;
+}
+
+// Where a row keeps the message of the failure that left it unread.
+constexpr int kUnreadableRole = Qt::UserRole + 1;
+
+// The system's warning sign, centred in a row icon so that the row stands as high as the others.
+QIcon UnreadableIcon() {
+    QPixmap icon(kIconWidth, kIconHeight);
+    icon.fill(Qt::transparent);
+    const QPixmap sign = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+    QPainter painter(&icon);
+    painter.drawPixmap((kIconWidth - sign.width()) / 2, (kIconHeight - sign.height()) / 2, sign);
+    return QIcon(icon);
 }
 
 }  // namespace
@@ -58,6 +74,26 @@ void PackageListView::ShowCard(const Bitmap& card) {
 void PackageListView::AppendIcon() {
     form_.ImageList1.append(FitIntoIcon(card_));
     rows_.back()->setIcon(0, QIcon(form_.ImageList1.back()));
+}
+
+void PackageListView::MarkUnreadable(const std::string& message) {
+    QTreeWidgetItem* row = rows_.back();
+    row->setData(0, kUnreadableRole, ToQString(message));
+    row->setIcon(0, UnreadableIcon());
+    // The tooltip for the mouse, the description for assistive technology: as the failure box would say it.
+    const QString text = ToQString(FailureBoxText(message));
+    for (int column = 0; column < 2; ++column) {
+        row->setToolTip(column, text);
+        row->setData(column, Qt::AccessibleDescriptionRole, text);
+    }
+}
+
+bool PackageListView::IsUnreadable(const QTreeWidgetItem& row) {
+    return row.data(0, kUnreadableRole).isValid();
+}
+
+QString PackageListView::UnreadableMessage(const QTreeWidgetItem& row) {
+    return row.data(0, kUnreadableRole).toString();
 }
 
 }  // namespace morvex

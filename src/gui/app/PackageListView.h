@@ -27,6 +27,11 @@ public:
     void SetVersionText(const std::string& text) override;
     void ShowCard(const Bitmap& card) override;
     void AppendIcon() override;
+    void MarkUnreadable(const std::string& message) override;
+
+    static bool IsUnreadable(const QTreeWidgetItem& row);
+    // The message of a row marked unreadable.
+    static QString UnreadableMessage(const QTreeWidgetItem& row);
 
 private:
     TForm1& form_;

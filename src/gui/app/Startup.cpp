@@ -4,8 +4,11 @@
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
 #include "gui/app/Unit4.h"
+#include "gui/widgets/AnsiText.h"
 #include "gui/widgets/GuardedApplication.h"
 #include "package/ProgramState.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {
@@ -21,6 +24,11 @@ void CreateWindows(const std::string& executablePath) {
     // Armed only now, so that the step runs after all four windows exist even when a failure box was shown
     // while they were being created.
     Form1->Timer1.start();
+}
+
+void OpenFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
+    Form1->SetPackageToOpenAtStart(AbsolutePath(GetCurrentDir(), ToAnsi(arguments.at(1))));
 }
 
 void DestroyWindows() {

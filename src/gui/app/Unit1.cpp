@@ -1,16 +1,33 @@
 #include "gui/app/Unit1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "gui/app/InstalledMarks.h"
 #include "gui/app/LastInstallRestore.h"
+#include "gui/app/LibraryTexts.h"
+#include "gui/app/LibraryWatch.h"
+#include "gui/app/PackDialog.h"
+#include "gui/app/PackDialogTexts.h"
 #include "gui/app/PackageDetailsView.h"
+#include "gui/app/PackageFilter.h"
 #include "gui/app/PackageListView.h"
 #include "gui/app/ProgramTexts.h"
+#include "gui/app/ScanFailuresBox.h"
 #include "gui/app/UnfinishedInstall.h"
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
@@ -25,12 +42,15 @@
 #include "gui/widgets/PixelFont.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SysUtils.h"
 #include "settings/OptionsFile.h"
 #include "settings/ProgramFolders.h"
 #include "ui_Unit1.h"
@@ -48,6 +68,7 @@ const char* const kPackageNotReadWhole =
 const char* const kInstallStillRunning =
     MORVEX_TEXT("morvex", "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.");
 const char* const kBackupSavedIn = MORVEX_TEXT("morvex", "Сохраненные файлы находятся в папке ");
+constexpr int kFileNameColumnWidth = 250;
 
 }  // namespace
 
@@ -56,6 +77,7 @@ TForm1::TForm1(std::string executablePath, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     ui->setupUi(this);
     BuildLook();
+    BuildLibraryTools();
     ConnectHandlers();
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(1);
@@ -84,9 +106,18 @@ void TForm1::BuildLook() {
         icon.addFile(QStringLiteral(":/pictures/glyph-") + name + QStringLiteral("-disabled.png"), {}, QIcon::Disabled);
         glyph.button->setIcon(icon);
     }
+    // The pack button follows the install button; the history button moves one place on.
+    SpeedButton7 = new QToolButton(ui->CoolBar2);
+    SpeedButton7->setObjectName(QStringLiteral("SpeedButton7"));
+    SpeedButton7->setGeometry(ui->SpeedButton6->geometry());
+    SpeedButton7->setAutoRaise(true);
+    SpeedButton7->setIconSize({16, 16});
+    SpeedButton7->setIcon(QIcon(QStringLiteral(":/pictures/glyph-list-add.png")));
+    ui->SpeedButton6->move(ui->SpeedButton6->x() + ui->SpeedButton6->width() - 1, ui->SpeedButton6->y());
     QIcon wasteBin(QStringLiteral(":/pictures/waste-bin.png"));
     wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
     ui->SpeedButton6->setIcon(wasteBin);
+    setAcceptDrops(true);
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -100,7 +131,7 @@ void TForm1::BuildLook() {
     ui->DLB->SetFileListBox(ui->FileL);
     ui->DLB->SetDriveComboBox(ui->DriveComboBox1);
     ui->DriveComboBox1->SetDirectoryListBox(ui->DLB);
-    ui->LV1->setColumnWidth(0, 250);
+    ui->LV1->setColumnWidth(0, kFileNameColumnWidth);
     ui->LV1->setColumnWidth(1, 120);
 
     // The sizes the anchored controls were laid out in: the right panel, and a page of the 538 x 507 tab control
@@ -135,11 +166,21 @@ void TForm1::BuildLook() {
     ShowCodeTexts();
 }
 
+void TForm1::ShowFilterTexts() {
+    auto* filterLabel = findChild<QLabel*>(QStringLiteral("FilterLabel"));
+    if (FilterEdit == nullptr || filterLabel == nullptr) return;
+    filterLabel->setText(ToQString(LibraryText(librarytext::kFilterLabel)));
+    FilterEdit->setPlaceholderText(ToQString(LibraryText(librarytext::kFilterHint)));
+    FilterEdit->setAccessibleName(filterLabel->text());
+    FilterEdit->setToolTip(FilterEdit->placeholderText() + QStringLiteral(" (Ctrl+F)"));
+}
+
 void TForm1::ShowCodeTexts() {
     // The toolbar's buttons show glyphs only: assistive technology reads each by its hint, and the About button,
     // which has none, by what it opens.
+    SpeedButton7->setToolTip(ToQString(LibraryText(packdialogtext::kToolbarHint)));
     for (QToolButton* button :
-         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
+         {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6, SpeedButton7})
         button->setAccessibleName(button->toolTip());
     ui->SpeedButton5->setAccessibleName(QString::fromStdString(Translate(kAboutButtonName)));
     if (auto* notice = findChild<QLabel*>(QStringLiteral("StatusBarPanel1")))
@@ -152,12 +193,72 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
     ShowCodeTexts();
+    ShowFilterTexts();
     for (QLabel* caption :
          {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
         caption->adjustSize();
     }
     // The captions went back to the form's texts: the selected package's details are shown again over them.
     if (ui->LV1->currentItem() != nullptr) Guarded([this] { LV1SelectItem(); });
+}
+
+// The filter field above the package list, the file watching of the shown folder and their keys.
+void TForm1::BuildLibraryTools() {
+    auto* holder = new QWidget;
+    holder->setObjectName(QStringLiteral("PackageListPanel"));
+    auto* filterLabel = new QLabel(holder);
+    filterLabel->setObjectName(QStringLiteral("FilterLabel"));
+    FilterEdit = new QLineEdit(holder);
+    FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
+    FilterEdit->setClearButtonEnabled(true);
+    filterLabel->setBuddy(FilterEdit);
+    ShowFilterTexts();
+    auto* filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(0, 2, 0, 2);
+    filterRow->addWidget(filterLabel);
+    filterRow->addWidget(FilterEdit, 1);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addLayout(filterRow);
+    const int at = ui->Splitter2->indexOf(ui->LV1);
+    const QList<int> sizes = ui->Splitter2->sizes();
+    ui->Splitter2->replaceWidget(at, holder);
+    column->addWidget(ui->LV1, 1);
+    ui->Splitter2->setSizes(sizes);
+    filter_ = new PackageFilter(*FilterEdit, *ui->LV1, this);
+
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setObjectName(QStringLiteral("FindShortcut"));
+    connect(find, &QShortcut::activated, this, [this] {
+        FilterEdit->setFocus(Qt::ShortcutFocusReason);
+        FilterEdit->selectAll();
+    });
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    refresh->setObjectName(QStringLiteral("RescanShortcut"));
+    connect(refresh, &QShortcut::activated, this, Guard([this] { Rescan(); }));
+    const auto rescan = [this] { Rescan(); };
+    watch_ = new LibraryWatch(*ui->FileL, rescan, this);
+
+    // Between the faction list and the certificates, as wide as the pictures' box; the tooltip holds it whole.
+    InstalledInLabel = new QLabel(ui->Label3->parentWidget());
+    InstalledInLabel->setObjectName(QStringLiteral("InstalledInLabel"));
+    InstalledInLabel->setGeometry(8, 266, 513, 50);
+    InstalledInLabel->setWordWrap(true);
+    InstalledInLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    InstalledInLabel->setFont(ui->Label3->font());
+    InstalledInLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TForm1::UpdateInstalledMarks() {
+    const InstalledPackages installed(ExeFolder);
+    MarkInstalledRows(*ui->LV1, installed);
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    if (selected.isEmpty() || PackageListView::IsUnreadable(*selected.front())) {
+        InstalledInLabel->clear();
+        return;
+    }
+    ShowInstalledIn(*InstalledInLabel, installed, ToAnsi(selected.front()->text(0)));
 }
 
 void TForm1::ConnectHandlers() {
@@ -167,6 +268,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->SpeedButton4, &QToolButton::clicked, this, Guard([this] { SpeedButton4Click(); }));
     connect(ui->SpeedButton5, &QToolButton::clicked, this, Guard([this] { SpeedButton5Click(); }));
     connect(ui->SpeedButton6, &QToolButton::clicked, this, Guard([this] { SpeedButton6Click(); }));
+    connect(SpeedButton7, &QToolButton::clicked, this, Guard([this] { SpeedButton7Click(); }));
     connect(ui->FileL, &FileListBox::changed, this, [this] {
         fileListRead_ = true;
         Guarded([this] { FileLChange(); });
@@ -211,6 +313,7 @@ void TForm1::Timer1Timer() {
     NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
+    if (!packageToOpenAtStart_.empty()) OpenPackageFile(packageToOpenAtStart_);
     ShowModal(*Form4);
 }
 
@@ -242,6 +345,7 @@ void TForm1::SpeedButton2Click() {
                 {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
     // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
     UpdateRestoreButton();
+    UpdateInstalledMarks();
 }
 
 void TForm1::SpeedButton3Click() {
@@ -253,6 +357,7 @@ void TForm1::SpeedButton4Click() {
     if (!OfferToRestoreLastInstall(ExeFolder, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();
+    UpdateInstalledMarks();
 }
 
 void TForm1::SpeedButton5Click() {
@@ -265,14 +370,99 @@ void TForm1::SpeedButton6Click() {
     ShowModal(history);
     // An uninstall's journal takes the place of the last install's.
     UpdateRestoreButton();
+    UpdateInstalledMarks();
+}
+
+void TForm1::SpeedButton7Click() {
+    std::vector<ModEntry> mods = Form2->ModList();
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
+    PackDialog dialog(std::move(mods), OptionsFolder(ExeFolder, Form2->LibraryFolder()), this);
+    connect(&dialog, &PackDialog::packed, this, Guard([this](const QString& path) {
+        // A package made in the folder shown joins the list at once.
+        const std::string made = ToAnsi(path);
+        if (SameModFolder(FolderOf(made), ui->FileL->Directory())) OpenPackageFile(made);
+    }));
+    ShowModal(dialog);
+}
+
+namespace {
+
+bool IsPackageFileName(const std::string& path) {
+    return LowerCase(ExtensionOf(path)) == "morvex";
+}
+
+}  // namespace
+
+void TForm1::OpenPackageFile(const std::string& path) {
+    if (!IsPackageFileName(path) || !FileExists(path)) {
+        ShowErrorBox(LibraryText(librarytext::kNotAPackage, {path}));
+        return;
+    }
+    const std::string name = LastComponent(path);
+    NavigateFolderViews(FolderOf(path));
+    const auto rowNamed = [this, &name]() -> QTreeWidgetItem* {
+        for (int i = 0; i < ui->LV1->topLevelItemCount(); ++i) {
+            if (SameFileName(ToAnsi(ui->LV1->topLevelItem(i)->text(0)), name)) return ui->LV1->topLevelItem(i);
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem* row = rowNamed();
+    // The folder was shown already, and the file is newer than its list.
+    if (row == nullptr) {
+        ui->FileL->Reread();
+        row = rowNamed();
+    }
+    if (row == nullptr) {
+        ShowErrorBox(LibraryText(librarytext::kNotAPackage, {path}));
+        return;
+    }
+    ui->LV1->setCurrentItem(row);
+    ui->LV1->scrollToItem(row);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
+    event->acceptProposedAction();
+    const std::string path = ToAnsi(urls.front().toLocalFile());
+    Guarded([this, &path] { OpenPackageFile(path); });
 }
 
 void TForm1::FileLChange() {
-    const BusyCursor busy;
-    ui->LV1->clear();
-    ImageList1.clear();
-    PackageListView view(*this);
-    for (const std::string& name : ui->FileL->Items()) AddPackageToList(name, ExeFolder, view);
+    std::vector<ScanFailure> failures;
+    {
+        const BusyCursor busy;
+        ui->LV1->clear();
+        ImageList1.clear();
+        PackageListView view(*this);
+        failures = ScanLibrary(ui->FileL->Items(), ExeFolder, view);
+    }
+    UpdateInstalledMarks();
+    filter_->Apply();
+    // The file names are read whole: the column takes the longest one, never less than its own width.
+    ui->LV1->resizeColumnToContents(0);
+    ui->LV1->setColumnWidth(0, std::max(ui->LV1->columnWidth(0), kFileNameColumnWidth));
+    watch_->FolderRead();
+    // Once every row is in: the box names the files that failed, the list shows the rest.
+    ShowScanFailures(failures);
+}
+
+void TForm1::Rescan() {
+    const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.front()->text(0);
+    {
+        // The details stay as they are: the user may have edited the text blocks of the package shown.
+        const QSignalBlocker quiet(ui->LV1);
+        ui->FileL->Reread();
+        for (int i = 0; !name.isEmpty() && i < ui->LV1->topLevelItemCount(); ++i) {
+            if (ui->LV1->topLevelItem(i)->text(0) == name) ui->LV1->setCurrentItem(ui->LV1->topLevelItem(i));
+        }
+    }
+    ui->LV1->viewport()->update();
 }
 
 void TForm1::LV1Click() {
@@ -282,11 +472,18 @@ void TForm1::LV1Click() {
     PackageDetailsView view(*this, *Form3);
     packageShownWhole_ = false;
     const std::string package = ToAnsi(selected.first()->text(0));
+    // The scan has told why this one cannot be read; the details say it again rather than a second box.
+    if (PackageListView::IsUnreadable(*selected.first())) {
+        view.ShowUnreadable(package, ToAnsi(PackageListView::UnreadableMessage(*selected.first())));
+        InstalledInLabel->clear();
+        return;
+    }
     // Another process of this program folder may be installing from the temp folder, or extracting into it.
     TempExtraction extraction(ExeFolder, package);
     ShowPackageDetails(package, TempFolder(), PackageInfo, view);
     tempMark_ = extraction.Done();
     packageShownWhole_ = true;
+    UpdateInstalledMarks();
 }
 
 void TForm1::LV1SelectItem() {

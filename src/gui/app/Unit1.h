@@ -9,11 +9,18 @@
 #include <memory>
 #include <string>
 
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
 namespace Ui {
 class TForm1;
 }
 
 namespace morvex {
+
+class LibraryWatch;
+class PackageFilter;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -35,6 +42,7 @@ public:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void SpeedButton6Click();  // the install history
+    void SpeedButton7Click();  // the pack dialog
     void FileLChange();
     void LV1Click();
     void LV1SelectItem();
@@ -42,6 +50,17 @@ public:
     // Moves the folder views to path; an empty path, the folder already shown or one that cannot be entered
     // change nothing, silently.
     void NavigateFolderViews(const std::string& path);
+
+    // A package file named from outside the window (the command line, a drop, a package just made): the folder views
+    // move to its folder and its row is selected and shown, as a click would. A path that is not a package file gets
+    // a box naming it.
+    void OpenPackageFile(const std::string& path);
+    // Reads the shown folder again (F5, and the file watching), keeping the selected row selected without reading its
+    // package again.
+    void Rescan();
+
+    // The package the start-up step opens once the library is listed (an absolute path; empty: none).
+    void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
@@ -53,16 +72,31 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A new interface language: the window shows its texts again in it.
     void changeEvent(QEvent* event) override;
+    // A package file dropped on the window, or on a row of its list, is opened as from the command line.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildLook();
     void ShowCodeTexts();
+    void ShowFilterTexts();
     void ConnectHandlers();
 
     std::string executablePath_;
     bool fileListRead_ = false;
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
     std::string tempMark_;            // the temp folder's mark from that package's extraction
+    std::string packageToOpenAtStart_;
+    QToolButton* SpeedButton7 = nullptr;  // "Создать пакет...", after the install button
+    QLineEdit* FilterEdit = nullptr;      // above the package list (Ctrl+F; Esc clears it)
+    PackageFilter* filter_ = nullptr;
+    LibraryWatch* watch_ = nullptr;
+
+    QLabel* InstalledInLabel = nullptr;  // in the details: the mods the package's unit is installed into
+
+    void BuildLibraryTools();
+    // The list's marks and the details' line of where packages are installed, from the history as it is now.
+    void UpdateInstalledMarks();
 };
 
 extern TForm1* Form1;

@@ -4,10 +4,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QListWidget>
 
 #include "gui/app/AdvancedOptions.h"
 #include "gui/app/BackgroundInstall.h"
+#include "gui/app/InstallFindingsView.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
 #include "gui/widgets/Animate.h"
@@ -19,7 +21,9 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
+#include "package/PackageInventory.h"
 #include "package/ProgramState.h"
+#include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "ui_Unit3.h"
 
@@ -30,6 +34,9 @@ TForm3* Form3 = nullptr;
 namespace {
 
 constexpr int kModRowHeight = 16;
+// The form keeps its size and place; the check's findings take this much below it.
+constexpr int kFormHeight = 211;
+constexpr int kFindingsHeight = 170;
 
 QIcon GlyphWithDisabledVariant(const QString& name) {
     QIcon icon;
@@ -92,7 +99,11 @@ void TForm3::changeEvent(QEvent* event) {
 
 void TForm3::BuildLook() {
     setFont(PixelFont(QStringLiteral("Tahoma"), 13));
-    setFixedSize(553, 211);
+    Findings = new InstallFindingsView(this);
+    Findings->setGeometry(0, kFormHeight, 553, kFindingsHeight);
+    // Laid out now, not at the first showing: what the panel holds has its size before the dialog opens.
+    Findings->layout()->activate();
+    setFixedSize(553, kFormHeight + kFindingsHeight);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     ui->Panel1->setFont(PixelFont(QStringLiteral("Tahoma"), 11));
@@ -116,6 +127,10 @@ void TForm3::ConnectHandlers() {
     connect(ui->CBE, &QComboBox::activated, this, Guard([this](int index) { CBEClick(index); }));
     ui->BitBtn1->setEnabled(true);
     connect(ui->BitBtn1, &QPushButton::clicked, this, Guard([this] { BitBtn1Click(); }));
+    // Once the mod's folder name is in: the mod, the path mode and the switch-mod folder change what the install does.
+    connect(ui->CBE, &QComboBox::activated, this, Guard([this] { CheckBeforeInstall(); }));
+    connect(ui->RadioButton3, &QRadioButton::toggled, this, Guard([this] { CheckBeforeInstall(); }));
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, Guard([this] { CheckBeforeInstall(); }));
     connect(ui->BitBtn2, &QPushButton::clicked, this, Guard([this] { BitBtn2Click(); }));
     connect(ui->BitBtn3, &QPushButton::clicked, this, Guard([this] { BitBtn3Click(); }));
 }
@@ -130,6 +145,8 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     ui->Image1->setPixmap(card);
     ui->Image1->resize(card.size());
 
+    // The check waits for the whole opening: the choices below change one at a time.
+    checksReady_ = false;
     mods_ = std::move(mods);
     blocks_ = blocks;
     tempMark_ = std::move(tempMark);
@@ -143,6 +160,20 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     ui->CBE->setCurrentIndex(0);  // a choice of the program's own: no CBEClick
     ui->StaticText1->setText(unitName);
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_.front().folder)));
+    checkedPackage_ = {};
+    // The card sets of the package shown, for the factions without cards; the files the details wrote are taken as
+    // the temp folder holds them, as the install takes them.
+    PackageInventory inventory;
+    InventoryReach reach;
+    reach.toTheEnd = false;
+    try {
+        ReadPackageInventory(PackageInfo.FileName, reach, inventory);
+    } catch (const Exception&) {
+        // What was read counts; the install's own checks name what is wrong.
+    }
+    checkedPackage_.cardSets = inventory.cardSets.size();
+    checksReady_ = true;
+    CheckBeforeInstall();
     BringFormPanelForward();
     ShowModal(*this);
 }
@@ -185,6 +216,16 @@ InstallRequest TForm3::GatherRequest() const {
     InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
     request.tempMark = tempMark_;
     return request;
+}
+
+void TForm3::CheckBeforeInstall() {
+    // Not while an install runs (it changes the mod under the check), nor before the dialog has its mods.
+    if (installing_ || !checksReady_ || mods_.empty() || blocks_.unitEntry == nullptr) return;
+    try {
+        Findings->Show(PreflightInstall(GatherRequest(), checkedPackage_));
+    } catch (const Exception& failure) {
+        Findings->ShowFailure(failure.Message());
+    }
 }
 
 void TForm3::InsertUnit() {

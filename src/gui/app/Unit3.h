@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "install/InstallPreflight.h"
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
 #include "settings/OptionsFile.h"
@@ -23,6 +24,7 @@ class TForm3;
 namespace morvex {
 
 class TAdvancedOptions;
+class InstallFindingsView;
 class TextBlockMemo;
 
 class TForm3 : public QDialog, private InstallSink {
@@ -54,12 +56,15 @@ public:
     void BitBtn3Click();
 
     void InsertUnit();
+    // Runs the install's dry run for the choices the dialog holds and shows what it found under the form.
+    void CheckBeforeInstall();
     // An install started from the dialog has not ended yet.
     bool Installing() const { return installing_; }
 
     std::unique_ptr<Ui::TForm3> ui;
     QList<QIcon> ImageList1;  // 16 x 16; image 0 is every mod row's icon
     QListWidget* ListBox1;    // the faction names of the package viewed last, in package order; never shown
+    InstallFindingsView* Findings;  // under the form: what the check before the install found
 
 protected:
     // A new interface language: the window shows its texts again in it.
@@ -90,6 +95,8 @@ private:
     std::string tempMark_;
     std::string suffix_;  // from the advanced options; empty: the unit as it is
     TAdvancedOptions* advancedOptions_ = nullptr;
+    PreflightPackage checkedPackage_;  // what the details wrote into the temp folder, for the check
+    bool checksReady_ = false;         // the opening has set every choice the check reads
     bool installing_ = false;
     bool closingByInstall_ = false;  // the install's end closes the dialog
 };
