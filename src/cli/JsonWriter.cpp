@@ -101,7 +101,7 @@ JsonWriter& JsonWriter::Key(std::string_view ascii) {
 
 JsonWriter& JsonWriter::String(std::string_view ansi) {
     BeforeValue();
-    text_ += JsonQuoted(AnsiToUtf8(ansi));
+    text_ += JsonQuoted(std::string(ansi));
     return *this;
 }
 

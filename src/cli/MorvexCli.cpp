@@ -44,7 +44,6 @@ std::string ChosenCommand(const CLI::App& app) {
 }
 
 int Run(int argc, char** argv) {
-    PrepareTerminal();
     ExeFolder = ExeFolderOf(ExecutablePath());
     const PictureLoaders pictureLoaders;
 

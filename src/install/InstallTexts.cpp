@@ -10,7 +10,7 @@ std::string ModTitle(const std::string& modName, const std::string& modFolder) {
 }
 
 std::string InstallText(const char* utf8) {
-    return Utf8ToAnsi(utf8);
+    return std::string(utf8);
 }
 
 std::string InstallText(const char* utf8, const std::string& name) {
@@ -18,7 +18,7 @@ std::string InstallText(const char* utf8, const std::string& name) {
 }
 
 std::string InstallText(const char* utf8, std::initializer_list<std::string> names) {
-    std::string text = Utf8ToAnsi(utf8);
+    std::string text = std::string(utf8);
     std::size_t from = 0;
     for (const std::string& name : names) {
         const std::size_t at = text.find("%s", from);

@@ -22,6 +22,15 @@ inline constexpr char kFinished[] = "Внедрение завершено.";
 
 inline constexpr char kInstalled[] = "Юнит внедрен успешно";
 inline constexpr char kNoUnitType[] = "Критическая ошибка: идентификатор \"type\" отсутствует.";
+// A character that the 8-bit mod file cannot hold: the field, the character, then the file.
+inline constexpr char kCharacterOutsideCodePage[] =
+    "Ошибка: в поле \"%s\" есть символ \"%s\", которого нет в кодировке Windows-1251 файла %s. Мод не изменён: "
+    "замените символ в пакете и повторите установку.";
+inline constexpr char kUnitEntryField[] = "Запись юнита";
+inline constexpr char kModelEntryField[] = "Запись модели";
+inline constexpr char kModelNameField[] = "Имя модели";
+inline constexpr char kSkeletonNameField[] = "Имя скелета";
+inline constexpr char kSwitchModFolderField[] = "Папка мода";
 // The duplicate's box: the type goes between the two parts. Its line break is a lone CR.
 inline constexpr char kDuplicateBeforeType[] = "Ошибка: юнит \"";
 inline constexpr char kDuplicateAfterType[] =

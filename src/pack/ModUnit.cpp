@@ -64,8 +64,8 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     if (!FileExists(mod.Path(kNameFile))) throw Missing(packtext::kNoModFile, {kNameFile});
     TMemoWithUnicod names;
     names.LoadUnicodeFile(mod.Path(kNameFile));
-    const std::u16string keys[] = {AnsiToUtf16("{" + unit.dictName + "}"), AnsiToUtf16("{" + unit.dictName + "_descr}"),
-                                   AnsiToUtf16("{" + unit.dictName + "_descr_short}")};
+    const std::u16string keys[] = {Utf8ToUtf16("{" + unit.dictName + "}"), Utf8ToUtf16("{" + unit.dictName + "_descr}"),
+                                   Utf8ToUtf16("{" + unit.dictName + "_descr_short}")};
     // The lines are looked at where they stand in the document's text: the name file may hold many thousands.
     const std::u16string& text = names.Text();
     std::optional<std::u16string_view> found[3];
@@ -85,8 +85,8 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     }
     std::sort(inFileOrder.begin(), inFileOrder.end(),
               [](std::u16string_view a, std::u16string_view b) { return a.data() < b.data(); });
-    for (std::u16string_view line : inFileOrder) unit.unitNameLines.push_back(Utf16ToAnsi(line));
-    if (found[0]) unit.nameText = Utf16ToAnsi(found[0]->substr(keys[0].size()));
+    for (std::u16string_view line : inFileOrder) unit.unitNameLines.push_back(Utf16ToUtf8(line));
+    if (found[0]) unit.nameText = Utf16ToUtf8(found[0]->substr(keys[0].size()));
 }
 
 // The model entry's path in the line, made the mod's own: the line is rewritten with it, and the file's place in the

@@ -12,7 +12,7 @@
 namespace morvex {
 
 std::string PackerVersionText01() {
-    return Utf8ToAnsi("0.1 альфа");
+    return std::string("0.1 альфа");
 }
 
 void AddPackageToList(const std::string& fileName, const std::string& exeFolder, PackageListSink& sink) {

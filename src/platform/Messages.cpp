@@ -36,4 +36,9 @@ std::string UnknownPictureExtension(const std::string& extension) {
     return "Unknown picture file extension (." + extension + ")";
 }
 
+std::string CharacterOutsideCodePage(const std::string& path, const std::string& character) {
+    return "Символ \"" + character + "\" нельзя записать в файл " + path +
+           ": в кодировке этого файла (Windows-1251) его нет. Замените символ и повторите.";
+}
+
 }  // namespace morvex::messages

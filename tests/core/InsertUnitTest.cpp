@@ -34,7 +34,7 @@ using test::Utf16File;
 using test::WriteBytes;
 
 std::string Ansi(const char* utf8) {
-    return Utf8ToAnsi(utf8);
+    return std::string(utf8);
 }
 
 // The comment lines as the game reads them: Windows-1251.
@@ -129,7 +129,7 @@ TEST_P(FullInstallTest, ChangesTheModFilesAndBacksThemUp) {
     std::vector<std::string> entry = request.unitEntryLines;
     entry[3] = "soldier    test_model, 40, 0, 1";
     EXPECT_EQ(ReadBytes(mod.File(test::kModUnitList)),
-              unitList + "\r\n\r\n\r\n" + kUnitListComment + "\r\n" + CrLfLines(entry));
+              unitList + "\r\n\r\n\r\n" + kUnitListComment + "\r\n" + Utf8ToWindows1251(CrLfLines(entry)));
     EXPECT_EQ(ReadBytes(mod.File(test::kModNameFile)),
               Utf16File(u"\uFEFF{old}\u4E2D\r\n{old_descr}x\r\n"
                         u"{test_dict}\u0422\u0435\u0441\u0442\u043E\u0432\u044B\u0439 \u044E\u043D\u0438\u0442\r\n"

@@ -33,8 +33,8 @@ namespace {
 
 using test::WholeMod;
 
-const std::string kPutBackLine = Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки.");
-const std::string kWritingNameFile = Utf8ToAnsi("status: Внедрение UNICODE: text\\export_units.txt...");
+const std::string kPutBackLine = std::string("Мод возвращён в то состояние, в котором он был до установки.");
+const std::string kWritingNameFile = std::string("status: Внедрение UNICODE: text\\export_units.txt...");
 
 std::string LastStatus(const test::RecordingInstallSink& sink) {
     for (auto event = sink.events.rbegin(); event != sink.events.rend(); ++event) {
@@ -132,8 +132,8 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
         duringPutBack.reset();
     }
     EXPECT_EQ(message, "File access denied\r\n" +
-                           Utf8ToAnsi("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
-                                      "сделать это при следующем запуске."));
+                           std::string("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
+                                       "сделать это при следующем запуске."));
     EXPECT_FALSE(putBack);
     const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
     ASSERT_TRUE(last);

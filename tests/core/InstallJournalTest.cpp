@@ -93,8 +93,8 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
     const std::string good = ReadBytes(file);
     const std::string firstFolder = "data\\models_unit\\Morvex_importer\\Textures";
     const auto damaged = [&](const char* what) {
-        return Utf8ToAnsi("Ошибка: журнал установки ") + path + Utf8ToAnsi(" повреждён (") + Utf8ToAnsi(what) +
-               Utf8ToAnsi("), вернуть мод по нему нельзя. Ничего не изменено.");
+        return std::string("Ошибка: журнал установки ") + path + std::string(" повреждён (") + std::string(what) +
+               std::string("), вернуть мод по нему нельзя. Ничего не изменено.");
     };
     const struct {
         const char* name;
@@ -106,8 +106,8 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
         {"empty", "", damaged("он обрывается")},
         {"another header", Replaced(good, "install journal", "install log"), damaged("строка 1")},
         {"a version of the future", Replaced(good, "version 2", "version 3"),
-         Utf8ToAnsi("Ошибка: журнал установки ") + path +
-             Utf8ToAnsi(" записан другой версией программы (3), вернуть мод по нему нельзя. Ничего не изменено.")},
+         std::string("Ошибка: журнал установки ") + path +
+             std::string(" записан другой версией программы (3), вернуть мод по нему нельзя. Ничего не изменено.")},
         {"an unknown state", Replaced(good, "state installing", "state done"), damaged("строка 3")},
         {"no mod folder", Replaced(good, "mod-folder " + scene.mod.Text(), "mod-folder"), damaged("строка 5")},
         {"a folder outside the mod", Replaced(good, firstFolder, "data\\..\\..\\elsewhere"), damaged("строка 9")},

@@ -40,10 +40,10 @@ TEST(OptionsFile, ARelativeFolderIsTakenFromTheProgramFolder) {
 TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
-    const std::string folder = Utf8ToAnsi("D:\\Юниты RTW ");
+    const std::string folder = std::string("D:\\Юниты RTW ");
     const std::vector<ModEntry> mods = {
         {"Mod one", "D:\\Games\\RTW\\mods\\mod_one"},
-        {Utf8ToAnsi("Нет данных"), "D:\\Games\\RTW\\mods\\mod_two"},
+        {std::string("Нет данных"), "D:\\Games\\RTW\\mods\\mod_two"},
         {"", ""},
         {"  padded  ", " D:\\x "},
     };
@@ -158,7 +158,7 @@ TEST(OptionsFile, ASaveFailingAtAnyWritePointKeepsTheOldFile) {
     };
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
-    const std::vector<ModEntry> mods = {{"new mod", "D:\\mods\\new"}, {Utf8ToAnsi("Мод"), "D:\\mods\\other"}};
+    const std::vector<ModEntry> mods = {{"new mod", "D:\\mods\\new"}, {std::string("Мод"), "D:\\mods\\other"}};
     const auto save = [&] { WriteOptionsFile(path, "new library", mods); };
 
     WriteOptionsFile(path, "old library", {{"old mod", "old folder"}});

@@ -211,9 +211,9 @@ TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
         EXPECT_TRUE(SameFileName("x" + letter + ".txt", "X" + upper + ".TXT")) << b;
         DeleteFileA(name.c_str());
     }
-    WriteWholeFile(dir.Text() + Utf8ToAnsi("\\ёж.txt"), "x", 1);
-    EXPECT_FALSE(FileExists(dir.Text() + Utf8ToAnsi("\\еж.txt")));
-    EXPECT_FALSE(SameFileName(Utf8ToAnsi("ёж.txt"), Utf8ToAnsi("еж.txt")));
+    WriteWholeFile(dir.Text() + std::string("\\ёж.txt"), "x", 1);
+    EXPECT_FALSE(FileExists(dir.Text() + std::string("\\еж.txt")));
+    EXPECT_FALSE(SameFileName(std::string("ёж.txt"), std::string("еж.txt")));
 }
 
 // The system's conversions count in int and the program's converts texts longer than one call takes in pieces; no
@@ -222,11 +222,11 @@ TEST(WindowsCodePage, LongTextsConvertWhole) {
     std::string ansi(std::size_t{1} << 26, 'a');
     ansi += "\xCF\xF0\xE8";
     ansi.insert(0, "\xC0");
-    const std::u16string wide = AnsiToUtf16(ansi);
+    const std::u16string wide = Utf8ToUtf16(ansi);
     ASSERT_EQ(wide.size(), ansi.size());
     EXPECT_EQ(wide.front(), u'\u0410');
     EXPECT_EQ(wide.substr(wide.size() - 4), u"a\u041F\u0440\u0438");
-    EXPECT_TRUE(Utf16ToAnsi(wide) == ansi);  // no 64 MB diff on failure
+    EXPECT_TRUE(Utf16ToUtf8(wide) == ansi);  // no 64 MB diff on failure
 }
 
 }  // namespace

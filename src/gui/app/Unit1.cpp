@@ -167,7 +167,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
     if (Form3 != nullptr && Form3->Installing()) {
         event->ignore();
-        ShowInformationBox(Utf8ToAnsi(kInstallStillRunning));
+        ShowInformationBox(std::string(kInstallStillRunning));
         return;
     }
     QMainWindow::closeEvent(event);
@@ -203,18 +203,18 @@ void TForm1::SpeedButton1Click() {
 
 void TForm1::SpeedButton2Click() {
     if (ui->LV1->selectedItems().isEmpty()) {
-        ShowErrorBox(Utf8ToAnsi(kNoUnitSelected));
+        ShowErrorBox(std::string(kNoUnitSelected));
         return;
     }
     std::vector<ModEntry> mods = Form2->ModList();
     for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
     if (mods.empty()) {
-        ShowErrorBox(Utf8ToAnsi(kNoTargetMods));
+        ShowErrorBox(std::string(kNoTargetMods));
         return;
     }
     // What a package read part of the way left is partly another package's: installing it would mix two units.
     if (!packageShownWhole_) {
-        ShowErrorBox(Utf8ToAnsi(kPackageNotReadWhole));
+        ShowErrorBox(std::string(kPackageNotReadWhole));
         return;
     }
     Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
@@ -228,7 +228,7 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const std::string backups = Utf8ToAnsi(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
+    const std::string backups = std::string(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
     if (!OfferToRestoreLastInstall(ExeFolder, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();
@@ -260,7 +260,7 @@ void TForm1::LV1Click() {
     const BusyCursor busy;
     PackageDetailsView view(*this, *Form3);
     packageShownWhole_ = false;
-    const std::string package = ToAnsi(selected.first()->text(0));
+    const std::string package = ToUtf8(selected.first()->text(0));
     // Another process of this program folder may be installing from the temp folder, or extracting into it.
     TempExtraction extraction(ExeFolder, package);
     ShowPackageDetails(package, TempFolder(), PackageInfo, view);

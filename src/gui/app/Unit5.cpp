@@ -83,7 +83,7 @@ void TForm5::Reload() {
 void TForm5::Button1Click() {
     const int row = ui->ListView1->indexOfTopLevelItem(ui->ListView1->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= records_.size()) {
-        ShowErrorBox(Utf8ToAnsi(kNoInstallSelected));
+        ShowErrorBox(std::string(kNoInstallSelected));
         return;
     }
     const InstallRecord record = records_[static_cast<std::size_t>(row)];
@@ -114,7 +114,7 @@ void TForm5::Button1Click() {
         }
         case UninstallResult::NoSuchRecord:
         case UninstallResult::NotInstalled:
-            ShowErrorBox(Utf8ToAnsi(kHistoryChangedMeanwhile));
+            ShowErrorBox(std::string(kHistoryChangedMeanwhile));
             break;
     }
 }

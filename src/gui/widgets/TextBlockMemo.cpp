@@ -64,7 +64,7 @@ std::string FromBoxLine(const QString& line) {
                 text += c;
         }
     }
-    return ToAnsi(text);
+    return ToUtf8(text);
 }
 
 }  // namespace
