@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -256,6 +257,37 @@ TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {
                   std::vector<std::string>{Ansi("refused: Критическая ошибка: идентификатор \"type\" отсутствует.")});
     }
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
+}
+
+// The unit list and the model file are Windows-1251: a character it lacks would reach the game as another one.
+TEST_F(InsertUnitTest, ACharacterTheEightBitFilesCannotHoldIsRefusedBeforeAnyChangeAndNamed) {
+    ModFolder mod(dir.Path() / "mod");
+    ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
+    const FileTree before = ReadFileTree(dir.Path());
+    const struct {
+        const char* name;
+        std::function<void(InstallRequest&)> change;
+        std::string refusal;
+    } cases[] = {
+        {"macron in the unit entry", [](InstallRequest& r) { r.unitEntryLines.push_back("; Aichmētai"); },
+         "refused: Ошибка: в поле \"Запись юнита\" есть символ \"ē\", которого нет в кодировке Windows-1251 файла "
+         "data\\export_descr_unit.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+        {"Greek in the model entry", [](InstallRequest& r) { r.modelEntryLines.push_back("; Ἀσπιδ"); },
+         "refused: Ошибка: в поле \"Запись модели\" есть символ \"Ἀ\", которого нет в кодировке Windows-1251 файла "
+         "data\\descr_model_battle.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+        {"CJK in the switch-mod folder", [](InstallRequest& r) { r.switchModFolder = "步兵"; },
+         "refused: Ошибка: в поле \"Папка мода\" есть символ \"步\", которого нет в кодировке Windows-1251 файла "
+         "data\\descr_model_battle.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRequest request = UnitRequest(mod.Text(), program.Text());
+        c.change(request);
+        sink.events.clear();
+        EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Refused);
+        EXPECT_EQ(sink.events, std::vector<std::string>{c.refusal});
+        EXPECT_EQ(ReadFileTree(dir.Path()), before);
+    }
 }
 
 TEST_F(InsertUnitTest, DuplicateTypeIsRefusedWithItsLoneCarriageReturn) {
