@@ -40,8 +40,7 @@ std::optional<std::uint64_t> SizeOf(const std::string& path) {
     return FileReadStream(path).Size();
 }
 
-// The bytes lines take in an 8-bit text file: each one and its CR LF.
-// The lines' size in the 8-bit file, Windows-1251 being one byte a character.
+// The bytes lines take in an 8-bit text file: each one in Windows-1251, one byte a character, and its CR LF.
 std::uint64_t LinesSize(const std::vector<std::string>& lines) {
     std::uint64_t size = 0;
     for (const std::string& line : lines) size += Utf8ToWindows1251(line).size() + 2;
