@@ -31,7 +31,7 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
         LocalFree(wide);
         return arguments;
     }
-    // Without the wide command line the arguments are in the ANSI code page.
+    // Without the wide command line (the system could not split it) the arguments are taken as they came.
     std::vector<std::string> arguments;
     for (int i = 0; i < argc; ++i) arguments.push_back(std::string(argv[i]));
     return arguments;
