@@ -124,7 +124,7 @@ Seeds OptionsSeeds() {
     const std::string path = dir.File("options.ini");
     WriteOptionsFile(
         path, "C:\\Games\\Units",
-        {{"Sample Mod", "C:\\Games\\Rome\\SampleMod"}, {Utf8ToAnsi("Восточный ветер"), "D:\\Mods\\East Wind"}});
+        {{"Sample Mod", "C:\\Games\\Rome\\SampleMod"}, {std::string("Восточный ветер"), "D:\\Mods\\East Wind"}});
     const std::string written = test::ReadBytes(path);
     const std::string header = std::string(kOptionsFileHeader) + "\r\n";
     return {

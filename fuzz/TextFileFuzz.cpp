@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "FuzzTargets.h"
+#include "platform/CodePage.h"
 #include "platform/TextFile.h"
 
 namespace morvex::fuzz {
@@ -31,6 +32,8 @@ std::vector<std::string> PlainLines(std::string_view bytes) {
         open = true;
     }
     if (open) lines.push_back(std::move(line));
+    // Each line reaches the program as UTF-8 from the file's Windows-1251.
+    for (std::string& each : lines) each = Windows1251ToUtf8(each);
     return lines;
 }
 

@@ -44,13 +44,13 @@ InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeF
                            const std::vector<std::string>& factions) {
     UnitToInstall unit;
     unit.unitEntryLines = {
-        "type             test_unit      ; " + Utf8ToAnsi("тест"),
-        "dictionary       test_dict      ; " + Utf8ToAnsi("Тестовый юнит"),
+        "type             test_unit      ; " + std::string("тест"),
+        "dictionary       test_dict      ; " + std::string("Тестовый юнит"),
         "category         infantry",
         "soldier          old_model, 40, 0, 1",
         "ownership        gauls, romans_julii",
     };
-    unit.unitNameLines = {"{test_dict}" + Utf8ToAnsi("Тестовый юнит"), "{test_dict_descr}" + Utf8ToAnsi("Описание")};
+    unit.unitNameLines = {"{test_dict}" + std::string("Тестовый юнит"), "{test_dict_descr}" + std::string("Описание")};
     unit.modelEntryLines = {
         "type\t\t\t\told_model",
         "skeleton\t\t\tfs_old",

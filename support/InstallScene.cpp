@@ -45,7 +45,7 @@ InstallScene::InstallScene(const fs::path& root) : mod(root / "mod"), program(ro
 
 InstallRequest InstallScene::Request() const {
     InstallRequest request = UnitRequest(mod.Text(), program.Text(), kFactions);
-    request.modName = Utf8ToAnsi("Восточный ветер");
+    request.modName = std::string("Восточный ветер");
     return request;
 }
 

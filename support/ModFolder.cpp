@@ -15,7 +15,7 @@ std::string Utf16File(std::u16string_view units) {
 }
 
 std::string SmallUnitList() {
-    return Utf8ToAnsi(
+    return std::string(
         "; Юниты мода\r\n"
         "type             roman velites\r\n"
         "dictionary       roman_velites      ; Велиты\r\n"

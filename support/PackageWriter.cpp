@@ -114,15 +114,15 @@ PackageWriter& PackageWriter::Utf8String(std::string_view utf8) {
 PackageWriter& PackageWriter::String(std::string_view text, StringTag tag) {
     switch (tag) {
         case StringTag::Auto:
-            return text.size() <= 255 ? ShortString(text) : LongString(text);
+            return String(text, Utf8ToWindows1251(text).size() <= 255 ? StringTag::Short : StringTag::Long);
         case StringTag::Short:
-            return ShortString(text);
+            return ShortString(Utf8ToWindows1251(text));
         case StringTag::Long:
-            return LongString(text);
+            return LongString(Utf8ToWindows1251(text));
         case StringTag::Wide:
-            return WideString(AnsiToUtf16(text));
+            return WideString(Utf8ToUtf16(text));
         case StringTag::Utf8:
-            return Utf8String(AnsiToUtf8(text));
+            return Utf8String(std::string(text));
     }
     throw std::invalid_argument("unknown string tag");
 }

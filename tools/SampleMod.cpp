@@ -127,7 +127,7 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 // The game's 8-bit files: Windows-1251, every line ended by CR LF.
 std::string AnsiText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += Utf8ToAnsi(line) + "\r\n";
+    for (const std::string& line : lines) text += std::string(line) + "\r\n";
     return text;
 }
 

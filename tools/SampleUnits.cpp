@@ -16,7 +16,7 @@ using test::StringTag;
 
 // The texts below are written in UTF-8; packages carry program texts, which are Windows-1251.
 std::string Ansi(const std::string& utf8) {
-    return Utf8ToAnsi(utf8);
+    return std::string(utf8);
 }
 
 // A data line of export_descr_unit.txt: the keyword padded to the value column.

@@ -1058,5 +1058,29 @@
         <source>Пакет не создан.</source>
         <translation>No package was made.</translation>
     </message>
+    <message>
+        <source>Ошибка: в поле &quot;%s&quot; есть символ &quot;%s&quot;, которого нет в кодировке Windows-1251 файла %s. Мод не изменён: замените символ в пакете и повторите установку.</source>
+        <translation>Error: the field &quot;%s&quot; holds the character &quot;%s&quot;, which the Windows-1251 encoding of the file %s lacks. The mod was not changed: replace the character in the package and install again.</translation>
+    </message>
+    <message>
+        <source>Запись юнита</source>
+        <translation>Unit entry</translation>
+    </message>
+    <message>
+        <source>Запись модели</source>
+        <translation>Model entry</translation>
+    </message>
+    <message>
+        <source>Имя модели</source>
+        <translation>Model name</translation>
+    </message>
+    <message>
+        <source>Имя скелета</source>
+        <translation>Skeleton name</translation>
+    </message>
+    <message>
+        <source>Символ &quot;%s&quot; нельзя записать в файл %s: в кодировке этого файла (Windows-1251) его нет. Замените символ и повторите.</source>
+        <translation>The character &quot;%s&quot; cannot be written into the file %s: the file&apos;s encoding (Windows-1251) lacks it. Replace the character and try again.</translation>
+    </message>
 </context>
 </TS>

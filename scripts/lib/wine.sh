@@ -1,13 +1,15 @@
 # Shared by the scripts that run Windows programs under Wine. Source it, then start_wine PREFIX-FOLDER; stop_wine.
 
-# A Wine prefix of our own, Russian like the program's users' Windows (code page 1251), with no Mono or Gecko to
-# offer. The server and the services start here, with their output away from the caller: a Wine started by a test
-# could otherwise hold a pipe of the caller's open after the test ends.
+# start_wine PREFIX-FOLDER [LOCALE]: a Wine prefix of our own, with no Mono or Gecko to offer. Its Windows code page
+# follows LOCALE: ru_RU.UTF-8 (the default) gives 1251 as on a Russian Windows, en_US.UTF-8 or de_DE.UTF-8 1252 as
+# on most of the others, ja_JP.UTF-8 932. The server and the services start here, with their output away from the
+# caller: a Wine started by a test could otherwise hold a pipe of the caller's open after the test ends.
 start_wine() {
   export WINEPREFIX=$1
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  export LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
+  local locale=${2:-ru_RU.UTF-8}
+  export LC_ALL=$locale LANG=$locale
   mkdir -p "$WINEPREFIX"
   wineserver -p >/dev/null 2>&1 </dev/null
   wineboot --init >/dev/null 2>&1 </dev/null

@@ -129,7 +129,7 @@ void PrintText(const InstallTarget& target, const PreflightReport& report) {
 }
 
 int RunCheck(const CheckOptions& options) {
-    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const std::string package = options.package;
     const InstallTarget target = ResolveInstallTarget(options.target);
     const PackageInventory inventory = ReadForInstall(package);
 

@@ -12,7 +12,7 @@ enum ExitStatus : int {
     kBadUsage = 2,  // the command line itself is wrong
 };
 
-// Bad usage found after parsing, such as a name the code page cannot hold. Its text is one line of UTF-8.
+// Bad usage found after parsing. Its text is one line of UTF-8.
 class UsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

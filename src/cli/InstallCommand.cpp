@@ -37,7 +37,7 @@ public:
 };
 
 int RunInstall(const InstallOptions& options) {
-    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const std::string package = options.package;
     const InstallTarget target = ResolveInstallTarget(options.target);
     // The files the install reads are the ones this extraction writes: nobody else's may come in between.
     TempExtraction extraction(ExeFolder, package);

@@ -83,21 +83,19 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
         throw UsageError("give the mod as --mod FOLDER or --mod-name NAME");
     InstallTarget target;
     if (!options.modName.empty()) {
-        const ModEntry mod = ModNamed(ArgumentToAnsi(options.modName, "The mod name"));
+        const ModEntry mod = ModNamed(options.modName);
         target.modFolder = OptionsFolder(ExeFolder, mod.folder);
         target.modName = mod.name;
     } else {
-        target.modFolder = AbsoluteFolder(ArgumentToAnsi(options.mod, "The mod folder"));
+        target.modFolder = AbsoluteFolder(options.mod);
         target.modName = NameOfModIn(target.modFolder);
     }
     // Without this, the first file the install opens would say only "Invalid filename".
     if (!DirectoryExists(target.modFolder)) throw Exception("No such mod folder: " + target.modFolder);
     // The dialog's folder box holds the mod folder's name in either mode; only the switch-mod mode writes it.
-    target.switchModFolder = options.switchFolder.empty()
-                                 ? LastComponent(target.modFolder)
-                                 : ArgumentToAnsi(options.switchFolder, "The switch-mod folder");
+    target.switchModFolder = options.switchFolder.empty() ? LastComponent(target.modFolder) : options.switchFolder;
     if (options.relative) target.pathMode = PathMode::Relative;
-    target.suffix = ArgumentToAnsi(options.suffix, "The suffix");
+    target.suffix = options.suffix;
     return target;
 }
 

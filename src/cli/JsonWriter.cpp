@@ -99,15 +99,16 @@ JsonWriter& JsonWriter::Key(std::string_view ascii) {
     return *this;
 }
 
-JsonWriter& JsonWriter::String(std::string_view ansi) {
+JsonWriter& JsonWriter::String(std::string_view text) {
     BeforeValue();
-    text_ += JsonQuoted(AnsiToUtf8(ansi));
+    // A name from the disk may hold bytes that are no UTF-8 (a POSIX file name); the document stays valid JSON.
+    text_ += JsonQuoted(Utf16ToUtf8(Utf8ToUtf16(text)));
     return *this;
 }
 
-JsonWriter& JsonWriter::Strings(const std::vector<std::string>& ansi) {
+JsonWriter& JsonWriter::Strings(const std::vector<std::string>& texts) {
     BeginArray();
-    for (const std::string& text : ansi) String(text);
+    for (const std::string& text : texts) String(text);
     return EndArray();
 }
 

@@ -23,8 +23,8 @@ public:
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view ascii);
 
-    JsonWriter& String(std::string_view ansi);                  // a program text
-    JsonWriter& Strings(const std::vector<std::string>& ansi);  // an array of program texts
+    JsonWriter& String(std::string_view text);                   // a program text
+    JsonWriter& Strings(const std::vector<std::string>& texts);  // an array of program texts
     JsonWriter& Number(std::uint64_t value);
     JsonWriter& Number(std::optional<std::uint64_t> value);  // null when absent
     JsonWriter& Bool(bool value);

@@ -73,7 +73,7 @@ void PrintTable(const std::vector<ListRow>& rows) {
 }
 
 int RunList(const ListOptions& options) {
-    const std::string folder = ArgumentToAnsi(options.folder, "The folder");
+    const std::string folder = options.folder;
     if (!DirectoryExists(folder)) throw Exception("No such folder: " + folder);
     const std::vector<std::string> names = ListFiles(folder, "*.morvex");
     // Packages are opened by their bare names in the listed folder, as the window opens them.

@@ -46,7 +46,6 @@ std::string ChosenCommand(const CLI::App& app) {
 }
 
 int Run(int argc, char** argv) {
-    PrepareTerminal();
     ExeFolder = ExeFolderOf(ExecutablePath());
     const PictureLoaders pictureLoaders;
 

@@ -82,21 +82,19 @@ void PrintText(const std::string& output, const PackageContents& contents, const
 
 int RunPack(const PackOptions& options) {
     const InstallTarget target = ResolveInstallTarget(options.target);
-    const std::string unitType = ArgumentToAnsi(options.unit, "The unit type");
-    const std::string output = AbsolutePath(GetCurrentDir(), ArgumentToAnsi(options.output, "The package file"));
+    const std::string unitType = options.unit;
+    const std::string output = AbsolutePath(GetCurrentDir(), options.output);
     PackLabels labels;
-    if (options.title) labels.title = ArgumentToAnsi(*options.title, "The title");
-    labels.sourceMod = options.sourceMod        ? ArgumentToAnsi(*options.sourceMod, "The source mod")
+    if (options.title) labels.title = *options.title;
+    labels.sourceMod = options.sourceMod        ? *options.sourceMod
                        : target.modName.empty() ? LastComponent(target.modFolder)
                                                 : target.modName;
-    labels.unitAuthor = ArgumentToAnsi(options.unitAuthor, "The unit author");
-    labels.packAuthor = ArgumentToAnsi(options.packAuthor, "The pack author");
-    labels.unitVersion = ArgumentToAnsi(options.unitVersion, "The unit version");
-    labels.comment = ArgumentToAnsi(options.comment, "The comment");
+    labels.unitAuthor = options.unitAuthor;
+    labels.packAuthor = options.packAuthor;
+    labels.unitVersion = options.unitVersion;
+    labels.comment = options.comment;
 
-    std::vector<std::string> factions;
-    for (const std::string& faction : options.factions) factions.push_back(ArgumentToAnsi(faction, "The faction"));
-    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output, factions);
+    const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output, options.factions);
     options.json ? PrintJson(output, packed.contents, packed.unit) : PrintText(output, packed.contents, packed.unit);
     return kSucceeded;
 }

@@ -68,11 +68,11 @@ void PrintText(const PackageView& view, const std::string& extractedTo) {
 }
 
 int RunShow(const ShowOptions& options) {
-    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const std::string package = options.package;
     std::string folder;
     PackageView view;
     if (!options.extract.empty()) {
-        folder = ArgumentToAnsi(options.extract, "The folder");
+        folder = options.extract;
         ForceDirectories(folder);
         const bool delimited = IsPathDelimiter(folder.back());
         view = ExtractPackage(package, delimited ? folder : folder + "\\");

@@ -1,11 +1,13 @@
 #include "cli/Terminal.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "cli/ExitStatus.h"
 #include "platform/CodePage.h"
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 // shellapi.h needs windows.h before it.
 #include <shellapi.h>
@@ -29,27 +31,26 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
         LocalFree(wide);
         return arguments;
     }
-    // Without the wide command line the arguments are in the ANSI code page.
+    // Without the wide command line (the system could not split it) the arguments are taken as they came.
     std::vector<std::string> arguments;
-    for (int i = 0; i < argc; ++i) arguments.push_back(AnsiToUtf8(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.push_back(std::string(argv[i]));
     return arguments;
 #else
     return std::vector<std::string>(argv, argv + argc);
 #endif
 }
 
-void PrepareTerminal() {
+OutputChannel ChannelOf(std::FILE* stream) {
 #ifdef _WIN32
-    SetConsoleOutputCP(CP_UTF8);
-#endif
-}
-
-std::string ArgumentToAnsi(const std::string& utf8, std::string_view what) {
-    std::string ansi = Utf8ToAnsi(utf8);
-    if (AnsiToUtf8(ansi) != utf8) {
-        throw UsageError(std::string(what) + " \"" + utf8 + "\" has characters the ANSI code page cannot hold");
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode)) {
+        return OutputChannel::WideConsole;
     }
-    return ansi;
+#else
+    (void)stream;
+#endif
+    return OutputChannel::Utf8Bytes;
 }
 
 std::optional<ControlCharacter> ControlCharacterAt(std::string_view utf8, std::size_t at) {
@@ -86,37 +87,71 @@ std::string WithVisibleControls(std::string_view utf8) {
 
 }  // namespace
 
-std::string ForTerminal(std::string_view ansi) {
-    std::string text;
-    text.reserve(ansi.size());
-    for (std::size_t i = 0; i < ansi.size(); ++i) {
-        if (ansi[i] != '\r') {
-            text += ansi[i];
-        } else if (i + 1 == ansi.size() || ansi[i + 1] != '\n') {
-            text += '\n';
+std::string ForTerminal(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            lines += text[i];
+        } else if (i + 1 == text.size() || text[i + 1] != '\n') {
+            lines += '\n';
         }
     }
-    return WithVisibleControls(AnsiToUtf8(text));
+    return WithVisibleControls(lines);
 }
 
-void PrintLine(std::string_view ansi) {
-    PrintUtf8(ForTerminal(ansi) + "\n");
+namespace {
+
+#ifdef _WIN32
+// The console takes at most some thousands of characters a call; a piece never ends inside a surrogate pair.
+bool WriteToConsole(std::FILE* stream, std::string_view utf8) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+    const std::u16string wide = Utf8ToUtf16(utf8);
+    constexpr std::size_t kPiece = 8192;
+    for (std::size_t start = 0; start < wide.size();) {
+        std::size_t end = std::min(wide.size(), start + kPiece);
+        if (end < wide.size() && wide[end - 1] >= 0xD800 && wide[end - 1] <= 0xDBFF) --end;
+        DWORD written = 0;
+        if (!WriteConsoleW(handle, wide.data() + start, static_cast<DWORD>(end - start), &written, nullptr) ||
+            written == 0) {
+            return false;
+        }
+        start += written;
+    }
+    return true;
+}
+#endif
+
+void Write(std::FILE* stream, std::string_view utf8) {
+#ifdef _WIN32
+    if (ChannelOf(stream) == OutputChannel::WideConsole) {
+        // What went through the C library's buffer first comes first on the console too.
+        std::fflush(stream);
+        if (WriteToConsole(stream, utf8)) return;
+    }
+#endif
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
 }
 
-void PrintErrorLine(std::string_view ansi) {
-    PrintUtf8ErrorLine(ForTerminal(ansi));
+}  // namespace
+
+void PrintLine(std::string_view text) {
+    PrintUtf8(ForTerminal(text) + "\n");
+}
+
+void PrintErrorLine(std::string_view text) {
+    PrintUtf8ErrorLine(ForTerminal(text));
 }
 
 void PrintUtf8ErrorLine(std::string_view utf8) {
     // What went to standard output before comes first where both reach one terminal.
     std::fflush(stdout);
-    const std::string line = std::string(utf8) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stderr);
+    Write(stderr, std::string(utf8) + "\n");
     std::fflush(stderr);
 }
 
 void PrintUtf8(std::string_view utf8) {
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    Write(stdout, utf8);
 }
 
 }  // namespace morvex::cli

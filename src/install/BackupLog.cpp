@@ -1,6 +1,7 @@
 #include "install/BackupLog.h"
 
 #include "install/InstallTexts.h"
+#include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 
 namespace morvex {
@@ -12,8 +13,10 @@ BackupLog::BackupLog(const std::string& path) : file_(path, TextFileWriter::Mode
     file_.WriteLine(DateToStr());
 }
 
+// Nothing reads the log's lines back: a character of a file name that Windows-1251 lacks may stand as "?" in it
+// rather than stop the install.
 void BackupLog::Note(std::string_view fileName) {
-    file_.WriteLine(fileName);
+    file_.WriteRawLine(Utf8ToWindows1251(fileName));
 }
 
 void BackupLog::Close() {

@@ -8,6 +8,7 @@
 #include "install/ModRestore.h"
 #include "install/NameClashes.h"
 #include "install/UnitEntry.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -39,7 +40,40 @@ std::string FirstBytes(const std::string& path, std::size_t count) {
     return bytes;
 }
 
+// The first character of the lines that Windows-1251 lacks.
+std::optional<std::string> CharacterOutsideCodePage(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (std::optional<std::string> lacking = FirstCharacterOutsideWindows1251(line)) return lacking;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<InstallOutcome> CheckEightBitTexts(const InstallRun& run) {
+    const InstallRequest& request = run.request;
+    struct Field {
+        const char* name;
+        std::vector<std::string> lines;
+        const char* file;
+    };
+    const Field fields[] = {
+        {installtext::kUnitEntryField, request.unitEntryLines, kUnitListFile},
+        {installtext::kModelEntryField, request.modelEntryLines, kModelFile},
+        {installtext::kModelNameField, {request.modelName}, kModelFile},
+        {installtext::kSkeletonNameField, {request.skeletonName}, kModelFile},
+        {installtext::kSwitchModFolderField,
+         {request.pathMode == PathMode::SwitchModFolder ? request.switchModFolder : std::string()},
+         kModelFile},
+    };
+    for (const Field& field : fields) {
+        if (const std::optional<std::string> lacking = CharacterOutsideCodePage(field.lines)) {
+            return Refuse(run, InstallText(installtext::kCharacterOutsideCodePage,
+                                           {InstallText(field.name), *lacking, field.file}));
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
     const InstallRequest& request = run.request;

@@ -14,6 +14,9 @@ namespace morvex {
 // Sets run.unitType. A suffix must be one the names can take (install/InstallSuffix.h); every name the install writes
 // into the mod and the journal must be one it can keep (InstallNames).
 std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run);
+// Every text the install writes into the mod's 8-bit files (the unit entry, the model entry and the names it puts in
+// that) is one Windows-1251 holds: a character it lacks would become another in the game's files.
+std::optional<InstallOutcome> CheckEightBitTexts(const InstallRun& run);
 // No "type" line of the mod's unit list names run.unitType. Text-file failures ("File not found", ...).
 std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
 // No model of the mod has the unit's model name and no unit of it its dictionary name (install/NameClashes.h).

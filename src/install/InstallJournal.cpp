@@ -227,7 +227,7 @@ std::string FormatJournal(const InstallJournal& journal) {
         const std::string after = file.after ? print(*file.after) : "-";
         text += line("file " + print(file.before) + " " + after, place(file.path, seen));
     }
-    return text + line("end", "");
+    return OwnFileBytes(text + line("end", ""));
 }
 
 InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPath) {
@@ -235,7 +235,7 @@ InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPa
         throw EJournalDamaged(
             InstallText(installtext::kJournalDamaged, {journalPath, InstallText(installtext::kJournalTooLarge)}));
     }
-    return JournalReader(bytes, journalPath).Read();
+    return JournalReader(OwnFileText(bytes), journalPath).Read();
 }
 
 std::optional<InstallJournal> ReadJournal(const std::string& exeFolder) {
@@ -292,7 +292,7 @@ void RemoveJournal(const std::string& exeFolder) {
 }
 
 std::u16string JournalPathKey(const std::string& path) {
-    std::u16string key = AnsiToUtf16(path);
+    std::u16string key = Utf8ToUtf16(path);
     for (char16_t& c : key) c = FoldFileNameCase(c);
     return key;
 }

@@ -9,7 +9,7 @@
 // exist; once the install is complete, also the size and hash of what the install left in it, so that a later restore
 // can tell a file someone changed since. And the folders of the mod the install makes, outermost first.
 //
-// The file is 8-bit text (program texts, CR LF after every line) of our own; version 2 reads:
+// The file is text of our own (UTF-8 after its mark, see OwnFileText; CR LF after every line); version 2 reads:
 //
 //   Morvex Unit Browser install journal
 //   version 2

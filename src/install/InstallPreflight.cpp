@@ -42,10 +42,10 @@ std::optional<std::uint64_t> SizeOf(const std::string& path) {
     return FileReadStream(path).Size();
 }
 
-// The bytes lines take in an 8-bit text file: each one and its CR LF.
+// The bytes lines take in an 8-bit text file: each one in Windows-1251, one byte a character, and its CR LF.
 std::uint64_t LinesSize(const std::vector<std::string>& lines) {
     std::uint64_t size = 0;
-    for (const std::string& line : lines) size += line.size() + 2;
+    for (const std::string& line : lines) size += Utf8ToWindows1251(line).size() + 2;
     return size;
 }
 
@@ -81,6 +81,7 @@ void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report)
         refused = true;
         sink.boxes.push_back(failure.Message());
     }
+    check([&] { return CheckEightBitTexts(run); });
     check([&] { return CheckModFiles(run); });
     check([&] { return CheckModFilesWritable(run); });
     check([&] { return CheckNoUnfinishedInstall(run); });
@@ -96,7 +97,7 @@ void CheckNameFile(const InstallRun& run, const std::string& dictName, std::vect
     for (const std::u16string& line : names.Lines()) {
         const std::size_t close = line.find(u'}');
         if (line.empty() || line.front() != u'{' || close == std::u16string::npos) continue;
-        if (SameGameName(Utf16ToAnsi(line.substr(1, close - 1)), dictName)) {
+        if (SameGameName(Utf16ToUtf8(line.substr(1, close - 1)), dictName)) {
             findings.push_back({PreflightKind::DictionaryKeyInNames,
                                 InstallText(installtext::kPreflightDictionaryKeyInNames, dictName)});
             return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "install/InstallTexts.h"
+#include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -255,13 +256,13 @@ std::string FormatRecord(const InstallRecord& record) {
                      " " + print(file.added) + " " + print(file.earlier) + " " + print(file.after),
                  place(file.path));
     }
-    return text + line("end", "");
+    return OwnFileBytes(text + line("end", ""));
 }
 
 InstallRecord ParseRecord(std::string_view bytes, const std::string& recordPath) {
     if (bytes.size() > kMaxJournalBytes)
         throw EJournalDamaged(InstallText(installtext::kRecordDamaged, {recordPath, "1"}));
-    return RecordReader(bytes, recordPath).Read();
+    return RecordReader(OwnFileText(bytes), recordPath).Read();
 }
 
 std::optional<InstallRecord> ReadRecord(const std::string& exeFolder, const std::string& id) {

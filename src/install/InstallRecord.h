@@ -9,7 +9,7 @@
 // are counted up from 0001 and never given twice: when records are pruned, "Backup\history\last-id" keeps the highest
 // id there was.
 //
-// The record file is 8-bit text (program texts, CR LF after every line) of our own; version 2 reads:
+// The record file is text of our own (UTF-8 after its mark, see OwnFileText; CR LF after every line); version 2 reads:
 //
 //   Morvex Unit Browser install record
 //   version 2

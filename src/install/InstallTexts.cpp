@@ -10,11 +10,11 @@ std::string ModTitle(const std::string& modName, const std::string& modFolder) {
 }
 
 std::string FixedText(const char* utf8) {
-    return Utf8ToAnsi(utf8);
+    return std::string(utf8);
 }
 
 std::string InstallText(const char* utf8) {
-    return Utf8ToAnsi(Translate(utf8));
+    return Translate(utf8);
 }
 
 std::string InstallText(const char* utf8, const std::string& name) {

@@ -26,6 +26,16 @@ inline constexpr char kFinished[] = MORVEX_TEXT("morvex", "Внедрение з
 
 inline constexpr char kInstalled[] = MORVEX_TEXT("morvex", "Юнит внедрен успешно");
 inline constexpr char kNoUnitType[] = MORVEX_TEXT("morvex", "Критическая ошибка: идентификатор \"type\" отсутствует.");
+// A character that the 8-bit mod file cannot hold: the field, the character, then the file.
+inline constexpr char kCharacterOutsideCodePage[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: в поле \"%s\" есть символ \"%s\", которого нет в кодировке Windows-1251 файла %s. Мод не изменён: "
+    "замените символ в пакете и повторите установку.");
+inline constexpr char kUnitEntryField[] = MORVEX_TEXT("morvex", "Запись юнита");
+inline constexpr char kModelEntryField[] = MORVEX_TEXT("morvex", "Запись модели");
+inline constexpr char kModelNameField[] = MORVEX_TEXT("morvex", "Имя модели");
+inline constexpr char kSkeletonNameField[] = MORVEX_TEXT("morvex", "Имя скелета");
+inline constexpr char kSwitchModFolderField[] = MORVEX_TEXT("morvex", "Папка мода");
 // The duplicate's box: the type goes between the two parts. Its line break is a lone CR.
 inline constexpr char kDuplicateBeforeType[] = MORVEX_TEXT("morvex", "Ошибка: юнит \"");
 inline constexpr char kDuplicateAfterType[] =

@@ -37,8 +37,8 @@ bool BeginsWithUnicodeMark(std::string_view bytes) {
     return bytes.starts_with(kMark);
 }
 
-void TMemoWithUnicod::Add(std::string_view ansiLine) {
-    text_.Add(AnsiToUtf16(ansiLine));
+void TMemoWithUnicod::Add(std::string_view line) {
+    text_.Add(Utf8ToUtf16(line));
 }
 
 void TMemoWithUnicod::Add(std::u16string_view line) {

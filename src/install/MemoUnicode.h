@@ -1,7 +1,7 @@
 #pragma once
 // The mod's name file is the one UTF-16 text the program handles: little-endian after the mark FF FE, lines joined
 // by CR LF. TMemoWithUnicod holds such a text as UTF-16 code units, so that a load and a save give back every code
-// unit, characters the ANSI code page lacks included; only line breaks are made CR LF. Its lines follow the same
+// unit, characters Windows-1251 lacks included; only line breaks are made CR LF. Its lines follow the same
 // rules as the 8-bit text blocks.
 
 #include <optional>
@@ -18,8 +18,8 @@ public:
     const std::u16string& Text() const { return text_.Text(); }
     std::vector<std::u16string> Lines() const { return text_.Lines(); }
 
-    // Appends a line as the new last line; an 8-bit line is a program text and is converted from the code page.
-    void Add(std::string_view ansiLine);
+    // Appends a line as the new last line; a program text (UTF-8) is converted to its code units.
+    void Add(std::string_view line);
     void Add(std::u16string_view line);
 
     // Takes the text of the file, its line breaks made CR LF. A file that does not begin with the mark (one of

@@ -82,8 +82,8 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     if (!FileExists(mod.Path(kNameFile))) throw Missing(packtext::kNoModFile, {kNameFile});
     TMemoWithUnicod names;
     names.LoadUnicodeFile(mod.Path(kNameFile));
-    const std::u16string keys[] = {AnsiToUtf16("{" + unit.dictName + "}"), AnsiToUtf16("{" + unit.dictName + "_descr}"),
-                                   AnsiToUtf16("{" + unit.dictName + "_descr_short}")};
+    const std::u16string keys[] = {Utf8ToUtf16("{" + unit.dictName + "}"), Utf8ToUtf16("{" + unit.dictName + "_descr}"),
+                                   Utf8ToUtf16("{" + unit.dictName + "_descr_short}")};
     // The lines are looked at where they stand in the document's text: the name file may hold many thousands.
     const std::u16string& text = names.Text();
     std::optional<std::vector<std::u16string_view>> found[3];
@@ -114,13 +114,13 @@ void GatherNames(const ModFiles& mod, ModUnit& unit) {
     std::sort(inFileOrder.begin(), inFileOrder.end(),
               [](const auto& a, const auto& b) { return a.front().data() < b.front().data(); });
     for (const auto& entry : inFileOrder) {
-        for (std::u16string_view line : entry) unit.unitNameLines.push_back(Utf16ToAnsi(line));
+        for (std::u16string_view line : entry) unit.unitNameLines.push_back(Utf16ToUtf8(line));
     }
     if (found[0]) {
         // "{key}\tText", or "{key}" alone with the text on the line after it.
         std::u16string_view title = Trimmed(found[0]->front().substr(keys[0].size()));
         for (std::size_t i = 1; title.empty() && i < found[0]->size(); ++i) title = Trimmed((*found[0])[i]);
-        unit.nameText = Utf16ToAnsi(title);
+        unit.nameText = Utf16ToUtf8(title);
     }
 }
 

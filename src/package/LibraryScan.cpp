@@ -14,7 +14,7 @@
 namespace morvex {
 
 std::string PackerVersionText01() {
-    return Utf8ToAnsi(MORVEX_FIXED_TEXT("0.1 альфа"));
+    return std::string(MORVEX_FIXED_TEXT("0.1 альфа"));
 }
 
 void AddPackageToList(const std::string& fileName, const std::string& exeFolder, PackageListSink& sink) {

@@ -33,7 +33,7 @@ struct ScanFailure {
 
 // The format tag of packer 0.1, and the version text the list shows for it.
 inline constexpr const char* kFormatTag01 = "MorvexPAKx0.1";
-std::string PackerVersionText01();  // "0.1 альфа" in the ANSI code page
+std::string PackerVersionText01();  // "0.1 альфа"
 
 // Adds the row of the package file fileName (a bare name in the current folder). Work files go beside the program:
 // exeFolder + "\temp_stream.tga" (the card's bytes) and exeFolder + "\temp_0x237.bmp" (the decoded card written

@@ -25,7 +25,7 @@ std::string TextureFileName(const std::string& faction) {
 
 // A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
 Exception NotPlainFactionError(const std::string& faction) {
-    return Exception(Utf8ToAnsi(Translate(MORVEX_TEXT("morvex", "Недопустимое имя фракции в пакете: \""))) + faction +
+    return Exception(Translate(MORVEX_TEXT("morvex", "Недопустимое имя фракции в пакете: \"")) + faction +
                      "\"");
 }
 

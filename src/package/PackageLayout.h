@@ -13,10 +13,10 @@ enum PackageTag : std::uint8_t {
     kTagInt8 = 2,         // 1 byte, signed
     kTagInt16 = 3,        // 2 bytes, signed, little-endian
     kTagInt32 = 4,        // 4 bytes, signed, little-endian
-    kTagString = 6,       // a length byte, then 8-bit text
+    kTagString = 6,       // a length byte, then Windows-1251 text
     kTagFalse = 8,        // no payload
     kTagTrue = 9,         // no payload
-    kTagLongString = 12,  // a 4-byte length, then 8-bit text
+    kTagLongString = 12,  // a 4-byte length, then Windows-1251 text
     kTagWideString = 18,  // a 4-byte length in UTF-16 code units, then UTF-16LE text
     kTagUtf8String = 20,  // a 4-byte length in bytes, then UTF-8 text
 };

@@ -128,7 +128,7 @@ std::string PackageReader::ReadString() {
     if (tag == kTagString) {
         std::string text(ReadByte(), '\0');
         ReadBytes(text.data(), text.size());
-        return text;
+        return Windows1251ToUtf8(text);
     }
     if (tag != kTagLongString && tag != kTagWideString && tag != kTagUtf8String) FailInvalidValue();
 
@@ -144,15 +144,15 @@ std::string PackageReader::ReadString() {
         if constexpr (std::endian::native == std::endian::big) {
             for (char16_t& unit : wide) unit = static_cast<char16_t>(unit << 8 | unit >> 8);
         }
-        return Utf16ToAnsi(wide);
+        return Utf16ToUtf8(wide);
     }
 
     RequireRemaining(count);
     std::string text;
     Allocate([&] { text.resize(count); });
     ReadBytes(text.data(), count);
-    if (tag == kTagUtf8String) return Utf16ToAnsi(DecodePackageUtf8(text));
-    return text;
+    if (tag == kTagUtf8String) return Utf16ToUtf8(DecodePackageUtf8(text));
+    return Windows1251ToUtf8(text);
 }
 
 bool PackageReader::ReadBoolean() {

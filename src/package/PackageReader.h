@@ -24,7 +24,8 @@ public:
 
     // Tags 2, 3 and 4, sign-extended; any other tag is "Invalid property value".
     std::int32_t ReadInteger();
-    // Tags 6, 12, 18 and 20, delivered in the ANSI code page; any other tag is "Invalid property value".
+    // Tags 6, 12, 18 and 20, delivered as UTF-8 (the 8-bit tags read as Windows-1251); any other tag is "Invalid
+    // property value".
     std::string ReadString();
     // One byte: 9 is true, anything else false. Never fails on the byte's value.
     bool ReadBoolean();

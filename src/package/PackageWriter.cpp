@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "package/PackageLayout.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/Messages.h"
@@ -57,18 +58,35 @@ void PackageWriter::WriteInteger(std::int32_t value) {
 }
 
 void PackageWriter::WriteString(std::string_view text) {
-    if (text.size() <= 255) {
+    // Windows-1251 keeps a package readable by every reader of the format; a text that needs more goes wide, whole.
+    if (FirstCharacterOutsideWindows1251(text)) return WriteWideString(Utf8ToUtf16(text));
+    const std::string bytes = Utf8ToWindows1251(text);
+    if (bytes.size() <= 255) {
         PutByte(kTagString);
-        PutByte(static_cast<std::uint8_t>(text.size()));
+        PutByte(static_cast<std::uint8_t>(bytes.size()));
     } else {
-        if (text.size() > kLongestValue) throw TooLargeForPackage("String");
-        const auto size = static_cast<std::uint32_t>(text.size());
-        const std::uint8_t length[4] = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-                                        static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24)};
+        if (bytes.size() > kLongestValue) throw TooLargeForPackage("String");
         PutByte(kTagLongString);
-        Put(length, 4);
+        PutLength(bytes.size());
     }
-    Put(text.data(), text.size());
+    Put(bytes.data(), bytes.size());
+}
+
+void PackageWriter::WriteWideString(std::u16string_view text) {
+    if (text.size() > kLongestValue / 2) throw TooLargeForPackage("WideString");
+    PutByte(kTagWideString);
+    PutLength(text.size());
+    for (char16_t unit : text) {
+        const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(unit), static_cast<std::uint8_t>(unit >> 8)};
+        Put(bytes, 2);
+    }
+}
+
+void PackageWriter::PutLength(std::size_t length) {
+    const auto size = static_cast<std::uint32_t>(length);
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
+                                   static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24)};
+    Put(bytes, 4);
 }
 
 void PackageWriter::WriteBoolean(bool value) {

@@ -24,8 +24,10 @@ public:
 
     // In the smallest form that holds it: tag 2, 3 or 4.
     void WriteInteger(std::int32_t value);
-    // A program text, its bytes unchanged: tag 6 up to 255 bytes, tag 12 beyond.
+    // A program text: in Windows-1251 when it holds every character (tag 6 up to 255 bytes, tag 12 beyond), else
+    // as UTF-16 (tag 18), so that no character is lost.
     void WriteString(std::string_view text);
+    void WriteWideString(std::u16string_view text);
     void WriteBoolean(bool value);  // 9 or 8
     void WriteBlob(std::span<const std::uint8_t> bytes);
     // The whole file at path as a blob: "Cannot open file %s" when it cannot be read, "Stream read error" when it
@@ -41,6 +43,7 @@ public:
 private:
     void Put(const void* bytes, std::size_t count);
     void PutByte(std::uint8_t byte) { Put(&byte, 1); }
+    void PutLength(std::size_t length);
     void FlushPending();
 
     static constexpr std::size_t kPendingSize = 64 * 1024;

@@ -1,6 +1,6 @@
 #pragma once
-// The failures of the program. Every failure is an exception that carries its message as 8-bit text in the ANSI code
-// page, the way the failure box shows it; there are no error codes besides the system error number of EInOutError.
+// The failures of the program. Every failure is an exception that carries its message as a program text (UTF-8),
+// the way the failure box shows it; there are no error codes besides the system error number of EInOutError.
 
 #include <exception>
 #include <string>

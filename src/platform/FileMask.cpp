@@ -6,8 +6,8 @@
 namespace morvex {
 
 bool MatchesFileMask(const std::string& name, const std::string& mask) {
-    const std::u16string text = AnsiToUtf16(name);
-    const std::u16string pattern = AnsiToUtf16(mask);
+    const std::u16string text = Utf8ToUtf16(name);
+    const std::u16string pattern = Utf8ToUtf16(mask);
     const auto same = [](char16_t a, char16_t b) { return FoldFileNameCase(a) == FoldFileNameCase(b); };
     // Greedy matching that returns to the last "*" on a mismatch: linear in practice, never recursive.
     std::size_t t = 0;

@@ -51,11 +51,11 @@ bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b) {
 }
 
 bool SameFileName(const std::string& a, const std::string& b) {
-    return SameFileNameUtf16(AnsiToUtf16(a), AnsiToUtf16(b));
+    return SameFileNameUtf16(Utf8ToUtf16(a), Utf8ToUtf16(b));
 }
 
 bool FileNameLess(const std::string& a, const std::string& b) {
-    const int order = CompareFolded(AnsiToUtf16(a), AnsiToUtf16(b));
+    const int order = CompareFolded(Utf8ToUtf16(a), Utf8ToUtf16(b));
     return order != 0 ? order < 0 : a < b;
 }
 

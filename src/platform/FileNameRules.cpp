@@ -7,9 +7,9 @@ namespace morvex {
 
 std::size_t NativeNameLength(std::string_view name) {
 #ifdef _WIN32
-    return AnsiToUtf16(name).size();
+    return Utf8ToUtf16(name).size();
 #else
-    return AnsiToUtf8(name).size();
+    return name.size();
 #endif
 }
 

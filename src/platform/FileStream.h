@@ -1,6 +1,6 @@
 #pragma once
 // Files read or written as a whole, the way package files, pictures and extracted blobs are handled.
-// Paths are program texts (ANSI code page, "\" or "/" between folders); relative ones start at the current folder.
+// Paths are program texts (UTF-8, "\" or "/" between folders); relative ones start at the current folder.
 
 #include <cstdint>
 #include <memory>

@@ -47,7 +47,7 @@ std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& path);
 
 struct FolderEntry {
-    std::string name;  // bare name, in the ANSI code page
+    std::string name;  // bare name, UTF-8
     bool isFolder = false;
     bool isHidden = false;
     bool isPlainFile = false;  // what FileExists would say: not a folder, a pipe or a device

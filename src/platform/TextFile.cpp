@@ -1,9 +1,12 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
 #include "platform/NativeFile.h"
 #include "platform/SystemError.h"
 
@@ -76,6 +79,10 @@ bool TextFileReader::Eof() {
 }
 
 std::string TextFileReader::ReadLine() {
+    return Windows1251ToUtf8(ReadRawLine());
+}
+
+std::string TextFileReader::ReadRawLine() {
     std::string line;
     for (;;) {
         if (position_ >= buffer_.size() && !FillBuffer()) return line;
@@ -129,6 +136,13 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::WriteLine(std::string_view line) {
+    if (const std::optional<std::string> lacking = FirstCharacterOutsideWindows1251(line)) {
+        throw Exception(messages::CharacterOutsideCodePage(path_, *lacking));
+    }
+    WriteRawLine(Utf8ToWindows1251(line));
+}
+
+void TextFileWriter::WriteRawLine(std::string_view line) {
     pending_.append(line);
     pending_.append("\r\n");
     if (!Replaces() && pending_.size() >= kWriteBlock) Flush();

@@ -1,5 +1,6 @@
 #pragma once
-// 8-bit text files in the ANSI code page: the options file, a mod's unit list and model files, the backup log.
+// 8-bit text files in Windows-1251: the options file, a mod's unit list and model files, the backup log. Lines are
+// program texts (UTF-8) on this side; the raw forms take the file's bytes as they are.
 // The one home of the text-file rules: lines end at LF or CR LF, a lone CR is dropped, 0x1A ends the text, a line
 // read past the end is empty; every written line ends with CR LF. Failures are EInOutError with the system's number.
 
@@ -20,6 +21,7 @@ public:
     TextFileReader& operator=(const TextFileReader&) = delete;
 
     std::string ReadLine();
+    std::string ReadRawLine();
     bool Eof();
 
 private:
@@ -47,7 +49,10 @@ public:
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
+    // A character Windows-1251 lacks fails with an Exception that names the file and the character, and the line is
+    // not written: callers that take texts from outside check them first.
     void WriteLine(std::string_view line);
+    void WriteRawLine(std::string_view bytes);
     void Close();
 
 private:

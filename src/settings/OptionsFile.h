@@ -7,6 +7,9 @@
 //   <name of mod 1>
 //   <folder of mod 1>
 //   ... N pairs in all
+//
+// The file is Windows-1251. A name or folder that holds a character Windows-1251 lacks is written as "<utf-8>"
+// followed by its UTF-8 bytes.
 
 #include <cstdint>
 #include <optional>

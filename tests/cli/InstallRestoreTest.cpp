@@ -118,7 +118,7 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         const CliProgram cli(dir_.Path() / ("cli" + std::to_string(run)));
         const std::string modFolder = Mod().string() + (c.trailingDelimiter ? "/" : "");
         const std::string optionsFolder = *c.optionsFolder ? c.optionsFolder : modFolder;
-        cli.WriteOptions({{"Other", "/elsewhere"}, {Utf8ToAnsi("Восточный ветер"), optionsFolder}});
+        cli.WriteOptions({{"Other", "/elsewhere"}, {std::string("Восточный ветер"), optionsFolder}});
         std::vector<std::string> arguments{"install", PackagePath()};
         if (!c.byName) arguments.insert(arguments.end(), {"--mod", modFolder});
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
@@ -130,7 +130,7 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
 
         RestoreTree(Mod(), pristine_);
         const std::filesystem::path core = dir_.Path() / ("core" + std::to_string(run));
-        CoreInstall(core, c.mode, c.switchFolder, Utf8ToAnsi("Восточный ветер"));
+        CoreInstall(core, c.mode, c.switchFolder, std::string("Восточный ветер"));
         EXPECT_EQ(cliMod, ReadFileTree(Mod()));
         // The backups, the backup log, the journal and the history; the files extracted from the package.
         EXPECT_EQ(WithoutTimeOfDay(ReadFileTree(cli.BackupFolder())), WithoutTimeOfDay(ReadFileTree(core / "Backup")));

@@ -35,7 +35,7 @@ protected:
 
 TEST_F(CliListShow, ListsAsTheWindowDoesAndGoesOnPastABrokenPackage) {
     PackageContent cyrillic = UnitPackage({"romans_julii"});
-    cyrillic.unitTitle = Utf8ToAnsi("Гастаты");
+    cyrillic.unitTitle = std::string("Гастаты");
     Save("b.morvex", Package(cyrillic));
     PackageContent otherTag = UnitPackage({"gauls", "britons"});
     otherTag.formatTag = "MorvexPAKx0.2";
@@ -93,7 +93,7 @@ TEST_F(CliListShow, AFolderOfGoodPackagesListsWithStatusZero) {
 
 TEST_F(CliListShow, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) {
     PackageContent content = UnitPackage();
-    content.comment = Utf8ToAnsi("Комментарий");
+    content.comment = std::string("Комментарий");
     content.unitEntryLines.push_back("two\r\nlines");  // a memo splits it as the window's does
     const std::string package = Save("unit.morvex", Package(content));
 

@@ -193,7 +193,7 @@ TEST_F(OneChangeAtATime, APutBackOfAnInstallCutShortAndAnInstall) {
     cutShort.backup[kJournalName] = FormatJournal(journal);
     const FileTree first = AfterInstalls(original_, {first_});
     // An install finds the earlier one unfinished and is refused.
-    const std::string unfinished = AnsiToUtf8(InstallText(installtext::kEarlierInstallUnfinished, {"Second Unit"}));
+    const std::string unfinished = std::string(InstallText(installtext::kEarlierInstallUnfinished, {"Second Unit"}));
     const std::string unfinishedStart = unfinished.substr(0, unfinished.find("%s"));
 
     for (int round = 0; round < kRounds && !HasFailure(); ++round) {
@@ -252,7 +252,7 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
         const FileTree temp = ReadFileTree(cli_.Path() / "temp");
         const CliResult refused = c.run();
         EXPECT_EQ(refused.status, 1);
-        EXPECT_NE(refused.err.find("Ошибка: " + AnsiToUtf8(c.holderSays) + ". " + kBusy), std::string::npos)
+        EXPECT_NE(refused.err.find("Ошибка: " + std::string(c.holderSays) + ". " + kBusy), std::string::npos)
             << refused.err;
         EXPECT_EQ(ReadFileTree(Mod()), before.mod);
         EXPECT_EQ(ReadFileTree(cli_.BackupFolder()), before.backup);

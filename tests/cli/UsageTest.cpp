@@ -27,8 +27,6 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
         {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "excludes"},
         {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "excludes"},
         {{"restore", "extra"}, "extra"},
-        // A name the ANSI code page cannot hold would name another file.
-        {{"list", "\xE6\x97\xA5\xE6\x9C\xAC"}, "code page"},
     };
     for (const Case& c : cases) {
         std::string line;

@@ -13,10 +13,10 @@ namespace {
 
 TEST(FileNames, CompareWithoutLetterCase) {
     EXPECT_TRUE(SameFileName("UNIT_HIGH.cas", "unit_high.CAS"));
-    EXPECT_TRUE(SameFileName(Utf8ToAnsi("Фракция_Ё"), Utf8ToAnsi("фРАКЦИЯ_ё")));
-    EXPECT_TRUE(SameFileName(Utf8ToAnsi("ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"), Utf8ToAnsi("ђѓљњќћџўјґєїіѕ")));
+    EXPECT_TRUE(SameFileName(std::string("Фракция_Ё"), std::string("фРАКЦИЯ_ё")));
+    EXPECT_TRUE(SameFileName(std::string("ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"), std::string("ђѓљњќћџўјґєїіѕ")));
     EXPECT_FALSE(SameFileName("unit_high.cas", "unit_high.ca"));
-    EXPECT_FALSE(SameFileName(Utf8ToAnsi("е"), Utf8ToAnsi("ё")));
+    EXPECT_FALSE(SameFileName(std::string("е"), std::string("ё")));
     EXPECT_FALSE(SameFileName("a_", "a-"));
 }
 
@@ -32,12 +32,17 @@ TEST(FileNames, KnowLettersBeyondTheCodePage) {
 // Letters sort as their small letters do, so "_" comes before "a" and "A" alike; names that differ only in case
 // keep the order of their bytes, and Cyrillic comes after Latin.
 TEST(FileNames, SortWithoutLetterCase) {
-    std::vector<std::string> names = {"b.morvex", Utf8ToAnsi("Ж.morvex"), "A.morvex", "_x.morvex",
-                                      "a.morvex", Utf8ToAnsi("ё.morvex"), "B.morvex", "a.morvex.bak"};
+    std::vector<std::string> names = {"b.morvex", std::string("Ж.morvex"), "A.morvex", "_x.morvex",
+                                      "a.morvex", std::string("ё.morvex"), "B.morvex", "a.morvex.bak"};
     std::sort(names.begin(), names.end(), FileNameLess);
-    const std::vector<std::string> expected = {
-        "_x.morvex",           "A.morvex", "a.morvex", "a.morvex.bak", "B.morvex", "b.morvex", Utf8ToAnsi("Ж.morvex"),
-        Utf8ToAnsi("ё.morvex")};
+    const std::vector<std::string> expected = {"_x.morvex",
+                                               "A.morvex",
+                                               "a.morvex",
+                                               "a.morvex.bak",
+                                               "B.morvex",
+                                               "b.morvex",
+                                               std::string("Ж.morvex"),
+                                               std::string("ё.morvex")};
     EXPECT_EQ(names, expected);
 }
 

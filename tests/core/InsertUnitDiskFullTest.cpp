@@ -77,9 +77,10 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     } catch (const Exception& failure) {
         message = failure.Message();
     }
-    EXPECT_EQ(message, c.message + "\r\n" + Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки."));
+    EXPECT_EQ(message,
+              c.message + "\r\n" + std::string("Мод возвращён в то состояние, в котором он был до установки."));
     ASSERT_FALSE(sink.events.empty());
-    EXPECT_EQ(sink.events.back(), "status: " + Utf8ToAnsi(c.lastStatus));
+    EXPECT_EQ(sink.events.back(), "status: " + std::string(c.lastStatus));
     EXPECT_EQ(test::ReadFileTree(mod.Path()), before) << "every file as it was, and no temporary left";
     EXPECT_EQ(test::FoldersUnder(mod.Path()), foldersBefore);
 }

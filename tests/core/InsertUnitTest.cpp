@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,7 +35,7 @@ using test::Utf16File;
 using test::WriteBytes;
 
 std::string Ansi(const char* utf8) {
-    return Utf8ToAnsi(utf8);
+    return std::string(utf8);
 }
 
 // The comment lines as the game reads them: Windows-1251.
@@ -129,7 +130,7 @@ TEST_P(FullInstallTest, ChangesTheModFilesAndBacksThemUp) {
     std::vector<std::string> entry = request.unitEntryLines;
     entry[3] = "soldier    test_model, 40, 0, 1";
     EXPECT_EQ(ReadBytes(mod.File(test::kModUnitList)),
-              unitList + "\r\n\r\n\r\n" + kUnitListComment + "\r\n" + CrLfLines(entry));
+              unitList + "\r\n\r\n\r\n" + kUnitListComment + "\r\n" + Utf8ToWindows1251(CrLfLines(entry)));
     EXPECT_EQ(ReadBytes(mod.File(test::kModNameFile)),
               Utf16File(u"\uFEFF{old}\u4E2D\r\n{old_descr}x\r\n"
                         u"{test_dict}\u0422\u0435\u0441\u0442\u043E\u0432\u044B\u0439 \u044E\u043D\u0438\u0442\r\n"
@@ -256,6 +257,37 @@ TEST_F(InsertUnitTest, NoTypeClosesTheDialogAndChangesNothing) {
                   std::vector<std::string>{Ansi("refused: Критическая ошибка: идентификатор \"type\" отсутствует.")});
     }
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
+}
+
+// The unit list and the model file are Windows-1251: a character it lacks would reach the game as another one.
+TEST_F(InsertUnitTest, ACharacterTheEightBitFilesCannotHoldIsRefusedBeforeAnyChangeAndNamed) {
+    ModFolder mod(dir.Path() / "mod");
+    ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
+    const FileTree before = ReadFileTree(dir.Path());
+    const struct {
+        const char* name;
+        std::function<void(InstallRequest&)> change;
+        std::string refusal;
+    } cases[] = {
+        {"macron in the unit entry", [](InstallRequest& r) { r.unitEntryLines.push_back("; Aichmētai"); },
+         "refused: Ошибка: в поле \"Запись юнита\" есть символ \"ē\", которого нет в кодировке Windows-1251 файла "
+         "data\\export_descr_unit.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+        {"Greek in the model entry", [](InstallRequest& r) { r.modelEntryLines.push_back("; Ἀσπιδ"); },
+         "refused: Ошибка: в поле \"Запись модели\" есть символ \"Ἀ\", которого нет в кодировке Windows-1251 файла "
+         "data\\descr_model_battle.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+        {"CJK in the switch-mod folder", [](InstallRequest& r) { r.switchModFolder = "步兵"; },
+         "refused: Ошибка: в поле \"Папка мода\" есть символ \"步\", которого нет в кодировке Windows-1251 файла "
+         "data\\descr_model_battle.txt. Мод не изменён: замените символ в пакете и повторите установку."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallRequest request = UnitRequest(mod.Text(), program.Text());
+        c.change(request);
+        sink.events.clear();
+        EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Refused);
+        EXPECT_EQ(sink.events, std::vector<std::string>{c.refusal});
+        EXPECT_EQ(ReadFileTree(dir.Path()), before);
+    }
 }
 
 TEST_F(InsertUnitTest, DuplicateTypeIsRefusedWithItsLoneCarriageReturn) {

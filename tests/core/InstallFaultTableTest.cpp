@@ -35,8 +35,8 @@ namespace {
 
 using test::WholeMod;
 
-const std::string kPutBackLine = Utf8ToAnsi("Мод возвращён в то состояние, в котором он был до установки.");
-const std::string kWritingNameFile = Utf8ToAnsi("status: Внедрение UNICODE: text\\export_units.txt...");
+const std::string kPutBackLine = std::string("Мод возвращён в то состояние, в котором он был до установки.");
+const std::string kWritingNameFile = std::string("status: Внедрение UNICODE: text\\export_units.txt...");
 
 // The errors take the same path and differ in their message. Under Wine, where an install is several times slower,
 // each write point fails with one of them, the next point with the next, so that each is still met at many points
@@ -148,8 +148,8 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
         duringPutBack.reset();
     }
     EXPECT_EQ(message, "File access denied\r\n" +
-                           Utf8ToAnsi("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
-                                      "сделать это при следующем запуске."));
+                           std::string("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
+                                       "сделать это при следующем запуске."));
     EXPECT_FALSE(putBack);
     const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
     ASSERT_TRUE(last);

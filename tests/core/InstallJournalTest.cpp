@@ -40,6 +40,25 @@ TEST(InstallJournalTest, EveryJournalReadsBackAsItWasWritten) {
     }
 }
 
+// Earlier versions wrote the journal in Windows-1251 without a mark: such a journal still reads, and is written back
+// as UTF-8 after the mark, which keeps a path Windows-1251 lacks whole.
+TEST(InstallJournalTest, AnEarlierVersionsJournalReadsAndIsWrittenBackWhole) {
+    const std::string earlier =
+        "Morvex Unit Browser install journal\r\nversion 2\r\nstate complete\r\n"
+        "mod-name \xC2\xEE\xF1\xF2\xEE\xEA\r\nmod-folder C:\\Games\\\xC2\xEE\xF1\xF2\xEE\xEA\r\n"
+        "unit roman hastati\r\ntitle \xC3\xE0\xF1\xF2\xE0\xF2\xFB\r\ndate 01.02.2025\r\nend\r\n";
+    InstallJournal journal = ParseJournal(earlier);
+    EXPECT_EQ(journal.modName, "Восток");
+    EXPECT_EQ(journal.modFolder, "C:\\Games\\Восток");
+    EXPECT_EQ(journal.unitTitle, "Гастаты");
+
+    journal.modFolder = "C:\\Users\\José\\Ἀσπίς";
+    const std::string written = FormatJournal(journal);
+    EXPECT_EQ(written.rfind("\xEF\xBB\xBFMorvex Unit Browser install journal\r\n", 0), 0u);
+    EXPECT_EQ(ParseJournal(written).modFolder, "C:\\Users\\José\\Ἀσπίς");
+    EXPECT_EQ(ParseJournal(written).unitTitle, "Гастаты");
+}
+
 // The writer holds every value to the reader's rules, so a journal it writes is never one the reader calls damaged:
 // the install stops before its first change instead.
 TEST(InstallJournalTest, TheWriterRefusesWhatTheReaderWouldNotTake) {
@@ -93,8 +112,8 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
     const std::string good = ReadBytes(file);
     const std::string firstFolder = "data\\models_unit\\Morvex_importer\\Textures";
     const auto damaged = [&](const char* what) {
-        return Utf8ToAnsi("Ошибка: журнал установки ") + path + Utf8ToAnsi(" повреждён (") + Utf8ToAnsi(what) +
-               Utf8ToAnsi("), вернуть мод по нему нельзя. Ничего не изменено.");
+        return std::string("Ошибка: журнал установки ") + path + std::string(" повреждён (") + std::string(what) +
+               std::string("), вернуть мод по нему нельзя. Ничего не изменено.");
     };
     const struct {
         const char* name;
@@ -106,8 +125,8 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
         {"empty", "", damaged("он обрывается")},
         {"another header", Replaced(good, "install journal", "install log"), damaged("строка 1")},
         {"a version of the future", Replaced(good, "version 2", "version 3"),
-         Utf8ToAnsi("Ошибка: журнал установки ") + path +
-             Utf8ToAnsi(" записан другой версией программы (3), вернуть мод по нему нельзя. Ничего не изменено.")},
+         std::string("Ошибка: журнал установки ") + path +
+             std::string(" записан другой версией программы (3), вернуть мод по нему нельзя. Ничего не изменено.")},
         {"an unknown state", Replaced(good, "state installing", "state done"), damaged("строка 3")},
         {"no mod folder", Replaced(good, "mod-folder " + scene.mod.Text(), "mod-folder"), damaged("строка 5")},
         {"a folder outside the mod", Replaced(good, firstFolder, "data\\..\\..\\elsewhere"), damaged("строка 9")},

@@ -54,7 +54,7 @@ const std::vector<OddName>& OddNames() {
     static const std::vector<OddName> names{
         // Taken: the journal keeps them as they are.
         {"faction with spaces", [](InstallRequest& r) { Faction(r, " the gauls  of  Gaul"); }, nullptr},
-        {"Cyrillic faction", [](InstallRequest& r) { Faction(r, Utf8ToAnsi("галлы")); }, nullptr},
+        {"Cyrillic faction", [](InstallRequest& r) { Faction(r, std::string("галлы")); }, nullptr},
         {"faction like a journal line", [](InstallRequest& r) { Faction(r, "file absent - end"); }, nullptr},
         {"faction with # ; % and DEL", [](InstallRequest& r) { Faction(r, "#a;b%s\x7f"); }, nullptr},
         {"the same faction in other case",
@@ -70,7 +70,7 @@ const std::vector<OddName>& OddNames() {
         {"dictionary name with a dot at its end", [](InstallRequest& r) { Dictionary(r, "dictionary d."); }, nullptr},
         {"type and skeleton with spaces",
          [](InstallRequest& r) {
-             UnitType(r, Utf8ToAnsi("римские гастаты"));
+             UnitType(r, std::string("римские гастаты"));
              r.skeletonName = "fs spearman";
          },
          nullptr},
@@ -132,7 +132,8 @@ TEST(InstallNamesTest, AnOddNameIsRefusedBeforeAnyChangeOrInstalledAndRestoredBy
         if (odd.refusedAs != nullptr) {
             EXPECT_EQ(outcome, InstallOutcome::Refused);
             ASSERT_EQ(sink.events.size(), 1u);
-            EXPECT_EQ(sink.events[0].rfind(Utf8ToAnsi(std::string("refused: Ошибка: ") + odd.refusedAs + " \""), 0), 0u)
+            EXPECT_EQ(sink.events[0].rfind(std::string(std::string("refused: Ошибка: ") + odd.refusedAs + " \""), 0),
+                      0u)
                 << sink.events[0];
             EXPECT_EQ(scene.Mod(), before);
             EXPECT_EQ(test::ReadFileTree(scene.program.Text()), program) << "nothing written beside the program";

@@ -58,7 +58,7 @@ TEST(MemoUnicodeTest, LoadAddSave) {
          Utf16File(u"\uFEFF{a}A\r\n{b}B")},
         {"characters the code page lacks are kept",
          Utf16File(u"\uFEFF{c}\u4E2D\u6587 \u00E9\u20AC \xD83D\xDE00\r\n"),
-         {"{d}\xC2\xE5\xEB\xE8\xF2\xFB"},
+         {"{d}Велиты"},
          u"{c}\u4E2D\u6587 \u00E9\u20AC \xD83D\xDE00\r\n",
          Utf16File(u"\uFEFF{c}\u4E2D\u6587 \u00E9\u20AC \xD83D\xDE00\r\n{d}\u0412\u0435\u043B\u0438\u0442\u044B\r\n")},
         {"an odd last byte is a code unit of its own",

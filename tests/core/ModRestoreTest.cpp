@@ -52,7 +52,7 @@ TEST_F(ModRestoreTest, TheJournalOfACompleteInstallNamesEveryFileAndKeepsItsOldB
     const std::optional<InstallJournal> journal = ReadJournal(Exe());
     ASSERT_TRUE(journal);
     EXPECT_EQ(journal->state, JournalState::Complete);
-    EXPECT_EQ(journal->modName, Utf8ToAnsi("Восточный ветер"));
+    EXPECT_EQ(journal->modName, std::string("Восточный ветер"));
     EXPECT_EQ(journal->modFolder, scene.mod.Text());
     EXPECT_EQ(journal->unitType, "test_unit");
     EXPECT_EQ(journal->date, DateToStr());
@@ -97,7 +97,7 @@ TEST_F(ModRestoreTest, ARestorePutsTheModBackByteForByteAndLetsTheJournalGo) {
     const std::optional<LastInstall> last = ReadLastInstall(Exe());
     ASSERT_TRUE(last);
     EXPECT_FALSE(last->NeedsPutBack());
-    EXPECT_EQ(last->ModTitle(), Utf8ToAnsi("\"Восточный ветер\" (") + scene.mod.Text() + ")");
+    EXPECT_EQ(last->ModTitle(), std::string("\"Восточный ветер\" (") + scene.mod.Text() + ")");
     EXPECT_FALSE(PutBackUnfinishedInstall(Exe())) << "a complete install is not put back at start-up";
     EXPECT_NE(scene.Mod(), before);
 
@@ -176,12 +176,12 @@ TEST_F(ModRestoreTest, AnUnfinishedInstallIsPutBackAndStopsTheNextInstallUntilTh
     again.unitEntryLines = {"type another"};
     EXPECT_EQ(InsertUnit(again, sink), InstallOutcome::Refused);
     EXPECT_EQ(sink.events,
-              std::vector<std::string>{Utf8ToAnsi("refused: Ошибка: установка юнита \"test_unit\" в мод \"Восточный "
-                                                  "ветер\" (") +
-                                       scene.mod.Text() + Utf8ToAnsi(") от ") + DateToStr() +
-                                       Utf8ToAnsi(" не была завершена, и мод ещё не возвращён в прежнее состояние. "
-                                                  "Сначала верните мод: программа предлагает это при запуске. Юнит не "
-                                                  "внедрён, мод не изменён.")});
+              std::vector<std::string>{std::string("refused: Ошибка: установка юнита \"test_unit\" в мод \"Восточный "
+                                                   "ветер\" (") +
+                                       scene.mod.Text() + std::string(") от ") + DateToStr() +
+                                       std::string(" не была завершена, и мод ещё не возвращён в прежнее состояние. "
+                                                   "Сначала верните мод: программа предлагает это при запуске. Юнит не "
+                                                   "внедрён, мод не изменён.")});
     EXPECT_EQ(scene.Mod(), installed);
 
     EXPECT_TRUE(PutBackUnfinishedInstall(Exe()));
@@ -209,10 +209,11 @@ TEST_F(ModRestoreTest, ACopyThatIsNotWhatTheJournalSaysChangesNothing) {
         } catch (const EJournalDamaged& damaged) {
             message = damaged.Message();
         }
-        EXPECT_EQ(message, Utf8ToAnsi("Ошибка: копия файла ") + scene.mod.Text() +
-                               Utf8ToAnsi("\\data\\descr_model_battle.txt, сделанная перед установкой (") +
-                               JournalCopyPath(Exe(), 2) +
-                               Utf8ToAnsi("), пропала или изменилась, вернуть мод по ней нельзя. Ничего не изменено."));
+        EXPECT_EQ(message,
+                  std::string("Ошибка: копия файла ") + scene.mod.Text() +
+                      std::string("\\data\\descr_model_battle.txt, сделанная перед установкой (") +
+                      JournalCopyPath(Exe(), 2) +
+                      std::string("), пропала или изменилась, вернуть мод по ней нельзя. Ничего не изменено."));
         EXPECT_EQ(scene.Mod(), installed);
         EXPECT_TRUE(ReadLastInstall(Exe()));
         scene.RebuildMod();

@@ -40,10 +40,10 @@ TEST(OptionsFile, ARelativeFolderIsTakenFromTheProgramFolder) {
 TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
-    const std::string folder = Utf8ToAnsi("D:\\Юниты RTW ");
+    const std::string folder = std::string("D:\\Юниты RTW ");
     const std::vector<ModEntry> mods = {
         {"Mod one", "D:\\Games\\RTW\\mods\\mod_one"},
-        {Utf8ToAnsi("Нет данных"), "D:\\Games\\RTW\\mods\\mod_two"},
+        {std::string("Нет данных"), "D:\\Games\\RTW\\mods\\mod_two"},
         {"", ""},
         {"  padded  ", " D:\\x "},
     };
@@ -53,6 +53,33 @@ TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
     const auto [content, error] = Read(path);
     EXPECT_EQ(error, "");
     EXPECT_EQ(content.libraryFolder, folder);
+    EXPECT_EQ(content.mods, mods);
+}
+
+// A value Windows-1251 holds is the same bytes as ever, so files of earlier versions and other tools read as before;
+// any other is UTF-8 after a mark that an earlier version, taking the line for a path, finds no folder for.
+TEST(OptionsFile, KeepsAFolderWindows1251CannotHoldAfterItsMark) {
+    test::TempDir dir;
+    const std::string path = dir.File("options.ini");
+    const std::vector<ModEntry> mods = {
+        {"Восточный ветер", "C:\\Users\\José\\Mods\\EastWind"},
+        {"Aichmētai 步兵", "D:\\Мои моды"},
+        {"<utf-8> looks marked", "E:\\x"},
+    };
+    WriteOptionsFile(path, "C:\\Users\\Jürgen\\library", mods);
+    EXPECT_EQ(ReadBytes(path),
+              "Morvex Unit Browser. Configuration.\r\n"
+              "<utf-8>C:\\Users\\Jürgen\\library\r\n"
+              "3\r\n"
+              "\xC2\xEE\xF1\xF2\xEE\xF7\xED\xFB\xE9 \xE2\xE5\xF2\xE5\xF0\r\n"
+              "<utf-8>C:\\Users\\José\\Mods\\EastWind\r\n"
+              "<utf-8>Aichmētai 步兵\r\n"
+              "D:\\\xCC\xEE\xE8 \xEC\xEE\xE4\xFB\r\n"
+              "<utf-8><utf-8> looks marked\r\n"
+              "E:\\x\r\n");
+    const auto [content, error] = Read(path);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(content.libraryFolder, "C:\\Users\\Jürgen\\library");
     EXPECT_EQ(content.mods, mods);
 }
 
@@ -158,7 +185,7 @@ TEST(OptionsFile, ASaveFailingAtAnyWritePointKeepsTheOldFile) {
     };
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
-    const std::vector<ModEntry> mods = {{"new mod", "D:\\mods\\new"}, {Utf8ToAnsi("Мод"), "D:\\mods\\other"}};
+    const std::vector<ModEntry> mods = {{"new mod", "D:\\mods\\new"}, {std::string("Мод"), "D:\\mods\\other"}};
     const auto save = [&] { WriteOptionsFile(path, "new library", mods); };
 
     WriteOptionsFile(path, "old library", {{"old mod", "old folder"}});

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,11 +12,13 @@
 #include "SampleUnits.h"
 #include "imaging/Picture.h"
 #include "install/InsertUnit.h"
+#include "install/MemoUnicode.h"
 #include "install/UnitEntry.h"
 #include "pack/PackUnit.h"
 #include "package/LibraryScan.h"
 #include "package/PackageDetails.h"
 #include "package/PackageInventory.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
@@ -120,6 +123,46 @@ TEST(PackRoundTripTest, EverySampleUnitPacksBackToAPackageThatInstallsTheSameMod
             EXPECT_EQ(test::ReadBytes(again), test::ReadBytes(packed));
         }
     }
+}
+
+// Real mods name units with letters Windows-1251 lacks (macrons, Greek) and more: the name file is UTF-16, and
+// pack carries every code unit of its lines through the package to the next mod's name file.
+TEST(PackRoundTripTest, NameLinesBeyondWindows1251ReachTheNextModAsTheSameCodeUnits) {
+    const PictureRegistration tga = RegisterTGAPicture();
+    const sample::SamplePackage sample = sample::SamplePackages(sample::CardArt::Plain).front();
+    test::TempDir dir;
+    const test::ProgramFolder program(dir.Path() / "program", {});
+    const fs::path first = dir.Path() / "first" / "SampleMod";
+    const fs::path second = dir.Path() / "second" / "SampleMod";
+    sample::WriteSampleMod(first);
+    sample::WriteSampleMod(second);
+    const std::string original = dir.File("original.morvex");
+    test::Package(sample.content).Save(original);
+    const Installed x = InstallPackage(original, program, first, PathMode::Relative);
+    ASSERT_FALSE(x.details.unitNames.empty());
+
+    // The unit's names in the first mod, as a modder wrote them.
+    const std::string nameFile = (first / "data" / "text" / "export_units.txt").string();
+    TMemoWithUnicod names;
+    names.LoadUnicodeFile(nameFile);
+    const std::u16string key =
+        Utf8ToUtf16(x.details.unitNames.front().substr(0, x.details.unitNames.front().find('}') + 1));
+    const std::u16string written = key + u"Aichmētai Ἀσπιδηφόροι 步兵 \U0001F600";
+    TMemoWithUnicod edited;
+    for (const std::u16string& line : names.Lines())
+        edited.Add(line.starts_with(key) ? std::u16string_view(written) : line);
+    edited.SaveUnicodeFile(nameFile);
+
+    const std::string packed = dir.File("packed.morvex");
+    PackLabels labels;
+    labels.sourceMod = "Sample Mod";
+    PackUnit(first.string(), UnitTypeOf(sample.content.unitEntryLines), labels, packed);
+    InstallPackage(packed, program, second, PathMode::Relative);
+
+    TMemoWithUnicod installed;
+    installed.LoadUnicodeFile((second / "data" / "text" / "export_units.txt").string());
+    const std::vector<std::u16string> lines = installed.Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), written), lines.end());
 }
 
 class ListRow : public PackageListSink {

@@ -102,9 +102,9 @@ TEST_F(GameUnit, IsFoundWhateverItsCaseAndPathsAndPacksItsOwnFiles) {
     EXPECT_EQ(unit.unitEntryLines, kHastatiEntry);
     EXPECT_EQ(unit.dictName, "roman_hastati");
     EXPECT_EQ(unit.unitNameLines,
-              (std::vector<std::string>{Utf8ToAnsi("{roman_hastati}Гастаты"), "{ROMAN_HASTATI_descr_short}Short",
+              (std::vector<std::string>{std::string("{roman_hastati}Гастаты"), "{ROMAN_HASTATI_descr_short}Short",
                                         "{roman_hastati_descr}Long"}));
-    EXPECT_EQ(unit.nameText, Utf8ToAnsi("Гастаты"));
+    EXPECT_EQ(unit.nameText, std::string("Гастаты"));
     EXPECT_EQ(unit.modelName, "roman_hastati");
     EXPECT_EQ(unit.skeletonName, "fs_javelinman, fs_swordsman");
     EXPECT_EQ(unit.modelEntryLines, kHastatiModel);  // relative paths already: nothing to take away
@@ -202,8 +202,8 @@ TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
             ADD_FAILURE() << "packed";
         } catch (const Exception& failure) {
             for (const std::string& named : c.named) {
-                EXPECT_NE(failure.Message().find(Utf8ToAnsi(named)), std::string::npos)
-                    << named << " in " << AnsiToUtf8(failure.Message());
+                EXPECT_NE(failure.Message().find(std::string(named)), std::string::npos)
+                    << named << " in " << std::string(failure.Message());
             }
         }
         EXPECT_EQ(test::ReadBytes(package), "an older package");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "package/PackageReader.h"
+#include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "support/FileBytes.h"
 #include "support/PackageWriter.h"
@@ -151,26 +152,28 @@ TEST_F(PackageReaderTest, IntegersInEveryFormAndTheirFailures) {
 TEST_F(PackageReaderTest, StringsInEveryFormAndTheirFailures) {
     const Bytes text255(255, 'x');
     const Bytes text300 = Pattern(300);
-    // "Привет" in Windows-1251.
-    const std::string privet = "\xCF\xF0\xE8\xE2\xE5\xF2";
+    // "Привет" in Windows-1251, as the package's 8-bit strings hold it.
+    const std::string privet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
+    const std::string privet = "Привет";
     auto w = [] { return PackageWriter(); };
     const std::vector<ValueCase<std::string>> cases = {
         {"tag 6, length 0", Raw({6, 0}), "", kOk},
         {"tag 6, abc", Raw({6, 3, 'a', 'b', 'c'}), "abc", kOk},
         {"tag 6, 255 bytes", w().Byte(6).Byte(255).Raw(text255).ToBytes(), Text(text255), kOk},
-        {"tag 6, Windows-1251 bytes kept", w().ShortString(privet).ToBytes(), privet, kOk},
+        {"tag 6, Windows-1251 read", w().ShortString(privet1251).ToBytes(), privet, kOk},
         {"tag 12, length 3", Raw({12, 3, 0, 0, 0, 'a', 'b', 'c'}), "abc", kOk},
         {"tag 12, length 0", Raw({12, 0, 0, 0, 0}), "", kOk},
-        {"tag 12, 300 bytes", w().LongString(Text(text300)).ToBytes(), Text(text300), kOk},
+        {"tag 12, 300 bytes", w().LongString(Text(text300)).ToBytes(), Windows1251ToUtf8(Text(text300)), kOk},
         {"tag 12, zero byte inside", Raw({12, 3, 0, 0, 0, 'a', 0, 'b'}), std::string("a\0b", 3), kOk},
-        {"tag 12, Windows-1251 bytes kept", w().LongString(privet).ToBytes(), privet, kOk},
+        {"tag 12, Windows-1251 read", w().LongString(privet1251).ToBytes(), privet, kOk},
         {"tag 18, Cyrillic", w().WideString(u"Привет").ToBytes(), privet, kOk},
         {"tag 18, Latin and digits", w().WideString(u"Unit 42").ToBytes(), "Unit 42", kOk},
-        {"tag 18, a character Windows-1251 lacks", w().WideString(u"A\u4E2DB").ToBytes(), "A?B", kOk},
+        {"tag 18, a character Windows-1251 lacks is kept", w().WideString(u"A\u4E2DB\U0001F600").ToBytes(),
+         "A\u4E2DB\U0001F600", kOk},
         {"tag 18, length 0", Raw({18, 0, 0, 0, 0}), "", kOk},
         {"tag 20, Cyrillic", w().Utf8String("\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82").ToBytes(), privet, kOk},
         {"tag 20, ASCII", w().Utf8String("plain").ToBytes(), "plain", kOk},
-        {"tag 20, three-byte euro sign", w().Utf8String("\xE2\x82\xAC").ToBytes(), "\x88", kOk},
+        {"tag 20, three-byte euro sign", w().Utf8String("\xE2\x82\xAC").ToBytes(), "\u20AC", kOk},
         {"tag 20, length 0", Raw({20, 0, 0, 0, 0}), "", kOk},
         {"tag 20, two-byte sequence cut by the end", w().Utf8String("ab\xD0").ToBytes(), "", kOk},
         {"tag 20, three-byte sequence cut by the end", w().Utf8String("ab\xE2\x82").ToBytes(), "", kOk},
@@ -407,10 +410,10 @@ TEST_F(PackageReaderTest, ValuesSpanningBlockEdges) {
         reader.ReadBlob(buffer);
         EXPECT_EQ(buffer, filler);
         EXPECT_EQ(reader.ReadInteger(), 0x12345678);
-        EXPECT_EQ(reader.ReadString(), text);
+        EXPECT_EQ(reader.ReadString(), Windows1251ToUtf8(text));
         reader.ReadBlob(buffer);
         EXPECT_EQ(buffer, blob9000);
-        EXPECT_EQ(reader.ReadString(), "\xCF\xF0\xE8\xE2\xE5\xF2");
+        EXPECT_EQ(reader.ReadString(), "Привет");
         reader.ReadBlob(buffer);
         EXPECT_EQ(buffer, blob5000);
         EXPECT_EQ(reader.ReadInteger(), -2);
@@ -573,21 +576,20 @@ PackageContent RichContent() {
     PackageContent content;
     content.headerIntegers = {0, -1, 128, -32769, INT32_MAX};
     content.integerList = {7, -300, 70000};
-    // Russian texts in Windows-1251: "Тест", "Римляне", "Автор".
-    content.unitTitle = "\xD2\xE5\xF1\xF2 unit";
-    content.sourceMod = "\xD0\xE8\xEC\xEB\xFF\xED\xE5";
-    content.unitAuthor = "\xC0\xE2\xF2\xEE\xF0";
+    // Russian texts, which the 8-bit forms hold in Windows-1251.
+    content.unitTitle = "Тест unit";
+    content.sourceMod = "Римляне";
+    content.unitAuthor = "Автор";
     content.comment = std::string(400, 'c');  // beyond the 255 bytes of a tag 6 string
-    content.extraStrings = {"e1", "", "e3", "\xD2"};
+    content.extraStrings = {"e1", "", "e3", "Т"};
     content.extraIntegers = {1, -2, 3, -4, 5};
     content.cardSets = {{"romans_julii", Pattern(700, 1), Pattern(90, 2)}, {"gauls", Pattern(5000, 3), Bytes{}}};
     content.modelData = Pattern(12000, 4);
-    content.textures = {
-        {"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"\xE3\xE0\xEB\xEB\xFB", Pattern(1, 6)}};
+    content.textures = {{"romans_julii", Pattern(3000, 5)}, {"gauls", Bytes{}}, {"галлы", Pattern(1, 6)}};
     content.flag = false;
-    content.modelEntryLines = {"type test_unit", "", "\xF2\xE8\xEF"};
+    content.modelEntryLines = {"type test_unit", "", "тип"};
     content.unitEntryLines = {};
-    content.unitNameLines = {"{test_unit}\xD2\xE5\xF1\xF2"};
+    content.unitNameLines = {"{test_unit}Тест"};
     return content;
 }
 

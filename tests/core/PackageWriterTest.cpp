@@ -27,9 +27,10 @@ TEST(PackageWriterTest, EveryValueReadsBackInItsSmallestForm) {
     const std::vector<std::pair<std::int32_t, std::size_t>> integers{
         {0, 2},     {-128, 2},  {127, 2},    {128, 3},     {-129, 3},    {-32768, 3},
         {32767, 3}, {32768, 5}, {-32769, 5}, {kLowest, 5}, {kHighest, 5}};
-    // Each string with its size: tag 6 and a length byte up to 255 bytes, tag 12 and four beyond.
+    // Each string with its size: in Windows-1251 tag 6 and a length byte up to 255 bytes, tag 12 and four beyond; a
+    // text Windows-1251 cannot hold tag 18, four bytes of length and two for each code unit.
     const std::vector<std::pair<std::string, std::size_t>> strings{
-        {"", 2}, {"\xC3\xE0\xF1\xF2\xE0\xF2\xFB", 9}, {std::string(255, 'a'), 257}, {std::string(256, 'b'), 261}};
+        {"", 2}, {"Гастаты", 9}, {std::string(255, 'a'), 257}, {std::string(256, 'b'), 261}, {"Aichmētai", 23}};
     const std::vector<std::uint8_t> blob(100000, 0x5A);
     {
         PackageWriter writer(path);

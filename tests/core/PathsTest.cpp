@@ -116,8 +116,8 @@ TEST_F(NativePathTest, PrefersTheExactNameThenTheFirstInSortedOrder) {
 
 TEST_F(NativePathTest, ConvertsCyrillicAndKeepsTheCaseOfNewNames) {
     Touch("Моды/Рим.txt");
-    EXPECT_EQ(Native(Utf8ToAnsi("моды\\РИМ.TXT")), Expected("Моды/Рим.txt"));
-    EXPECT_EQ(Native(Utf8ToAnsi("МОДЫ\\Новый.TXT")), Expected("Моды/Новый.TXT"));
+    EXPECT_EQ(Native(std::string("моды\\РИМ.TXT")), Expected("Моды/Рим.txt"));
+    EXPECT_EQ(Native(std::string("МОДЫ\\Новый.TXT")), Expected("Моды/Новый.TXT"));
     EXPECT_EQ(Native("Missing\\Deeper\\File.txt"), Expected("Missing/Deeper/File.txt"));
 }
 #endif

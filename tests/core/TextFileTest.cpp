@@ -51,7 +51,7 @@ TEST(TextFileReader, FollowsTheLineRules) {
         {"empty lines kept", "\r\n\nx\r\n", {"", "", "x", ""}},
         {"0x1A ends the text", std::string("one\r\ntw") + '\x1A' + "o\r\nthree\r\n", {"one", "tw", "", ""}},
         {"empty file", "", {"", ""}},
-        {"8-bit text unchanged", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n", {"\xCF\xF0\xE8\xE2\xE5\xF2", ""}},
+        {"Windows-1251 read", "\xCF\xF0\xE8\xE2\xE5\xF2\r\n", {"Привет", ""}},
     };
     TempDir dir;
     for (const ReadCase& c : cases) {

@@ -175,7 +175,7 @@ TEST(UninstallTest, AConflictInAnyKindOfFileStopsItBeforeAnyChange) {
         const UninstallOutcome outcome = UninstallRecord(bench.program.Text(), first);
         EXPECT_EQ(outcome.result, UninstallResult::Conflicts);
         std::vector<std::string> expected;
-        for (const std::string& conflict : c.conflicts) expected.push_back(Utf8ToAnsi(conflict));
+        for (const std::string& conflict : c.conflicts) expected.push_back(std::string(conflict));
         EXPECT_EQ(outcome.conflicts, expected);
         EXPECT_EQ(bench.Mod(), before);
         EXPECT_EQ(test::ReadFileTree(bench.program.BackupFolder()), backup);
@@ -289,14 +289,14 @@ TEST(UninstallTest, AnUnfinishedUninstallIsNamedAsSuchWhenItStopsTheNextChange) 
     test::MarkJournalUnfinished(bench.program.Text());
     const WholeMod halfWay = bench.Mod();
 
-    const std::string unfinished = Utf8ToAnsi("Ошибка: снятие установки юнита \"unit1\" из мода ");
+    const std::string unfinished = std::string("Ошибка: снятие установки юнита \"unit1\" из мода ");
     test::RecordingInstallSink sink;
     const InstallRequest another =
         test::NumberedUnit(test::UnitRequest(bench.mod.Text(), bench.program.Text(), kFactions), 2, bench.program);
     EXPECT_EQ(InsertUnit(another, sink), InstallOutcome::Refused);
     ASSERT_EQ(sink.events.size(), 1u);
     EXPECT_EQ(sink.events[0].rfind("refused: " + unfinished, 0), 0u) << sink.events[0];
-    EXPECT_NE(sink.events[0].find(Utf8ToAnsi("Юнит не внедрён, мод не изменён.")), std::string::npos);
+    EXPECT_NE(sink.events[0].find(std::string("Юнит не внедрён, мод не изменён.")), std::string::npos);
     try {
         UninstallRecord(bench.program.Text(), first);
         ADD_FAILURE() << "uninstalled";
@@ -347,9 +347,9 @@ TEST(UninstallTest, ARecordReadsBackAndADamagedOneIsNamed) {
             ParseRecord(c.bytes, path);
             ADD_FAILURE() << "read";
         } catch (const EJournalDamaged& damaged) {
-            EXPECT_EQ(damaged.Message(), Utf8ToAnsi("Ошибка: запись истории установок ") + path +
-                                             Utf8ToAnsi(" повреждена (строка " + std::to_string(c.line) +
-                                                        "), снять установку по ней нельзя. Ничего не изменено."));
+            EXPECT_EQ(damaged.Message(), std::string("Ошибка: запись истории установок ") + path +
+                                             std::string(" повреждена (строка " + std::to_string(c.line) +
+                                                         "), снять установку по ней нельзя. Ничего не изменено."));
         }
         const History history = ReadHistory(bench.program.Text());
         EXPECT_TRUE(history.records.empty());

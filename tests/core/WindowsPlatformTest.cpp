@@ -196,37 +196,45 @@ TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
 }
 
 // The file system decides which names are one file; the program's comparison must agree with it for every letter of
-// the code page. (Paths are joined as program texts: the library's paths read narrow texts as
+// Windows-1251 and beyond it. (Paths are joined as program texts: the library's paths read narrow texts as
 // UTF-8.)
 TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
     TempDir dir;
-    for (int b = 0x80; b <= 0xFF; ++b) {
-        const std::string letter(1, static_cast<char>(b));
-        const std::string upper(1, static_cast<char>(LOWORD(reinterpret_cast<DWORD_PTR>(
-                                       CharUpperA(reinterpret_cast<LPSTR>(static_cast<DWORD_PTR>(b)))))));
-        if (upper == letter) continue;
+    // Every letter of Windows-1251 and some it lacks, upper-cased by the system, names the same file.
+    std::u16string letters =
+        Utf8ToUtf16(Windows1251ToUtf8(std::string("\x80\x81\x83\x8A\x8C\x8D\x8E\x8F\x90\x9A"
+                                                  "\x9C\x9D\x9E\x9F\xA1\xA2\xA3\xA5\xA8\xAA"
+                                                  "\xAF\xB2\xB3\xB4\xB8\xBA\xBC\xBD\xBE\xBF")));
+    for (char16_t c = 0x410; c <= 0x44F; ++c) letters.push_back(c);
+    letters += u"üéāα";
+    for (char16_t c : letters) {
+        std::wstring upper(1, static_cast<wchar_t>(c));
+        CharUpperBuffW(upper.data(), 1);
+        if (upper[0] == static_cast<wchar_t>(c)) continue;
+        const std::string letter = Utf16ToUtf8(std::u16string(1, c));
+        const std::string upperLetter = Utf16ToUtf8(std::u16string(1, static_cast<char16_t>(upper[0])));
         const std::string name = dir.Text() + "\\x" + letter + ".txt";
         WriteWholeFile(name, "x", 1);
-        EXPECT_TRUE(FileExists(dir.Text() + "\\x" + upper + ".txt")) << b;
-        EXPECT_TRUE(SameFileName("x" + letter + ".txt", "X" + upper + ".TXT")) << b;
-        DeleteFileA(name.c_str());
+        EXPECT_TRUE(FileExists(dir.Text() + "\\x" + upperLetter + ".txt")) << static_cast<int>(c);
+        EXPECT_TRUE(SameFileName("x" + letter + ".txt", "X" + upperLetter + ".TXT")) << static_cast<int>(c);
+        EXPECT_TRUE(RemoveFile(name)) << static_cast<int>(c);
     }
-    WriteWholeFile(dir.Text() + Utf8ToAnsi("\\ёж.txt"), "x", 1);
-    EXPECT_FALSE(FileExists(dir.Text() + Utf8ToAnsi("\\еж.txt")));
-    EXPECT_FALSE(SameFileName(Utf8ToAnsi("ёж.txt"), Utf8ToAnsi("еж.txt")));
+    WriteWholeFile(dir.Text() + std::string("\\ёж.txt"), "x", 1);
+    EXPECT_FALSE(FileExists(dir.Text() + std::string("\\еж.txt")));
+    EXPECT_FALSE(SameFileName(std::string("ёж.txt"), std::string("еж.txt")));
 }
 
 // The system's conversions count in int and the program's converts texts longer than one call takes in pieces; no
 // character may be lost or doubled where one piece ends.
 TEST(WindowsCodePage, LongTextsConvertWhole) {
-    std::string ansi(std::size_t{1} << 26, 'a');
-    ansi += "\xCF\xF0\xE8";
-    ansi.insert(0, "\xC0");
-    const std::u16string wide = AnsiToUtf16(ansi);
-    ASSERT_EQ(wide.size(), ansi.size());
+    std::string utf8(std::size_t{1} << 26, 'a');
+    utf8 += "При";
+    utf8.insert(0, "А");
+    const std::u16string wide = Utf8ToUtf16(utf8);
+    ASSERT_EQ(wide.size(), (std::size_t{1} << 26) + 4);
     EXPECT_EQ(wide.front(), u'\u0410');
     EXPECT_EQ(wide.substr(wide.size() - 4), u"a\u041F\u0440\u0438");
-    EXPECT_TRUE(Utf16ToAnsi(wide) == ansi);  // no 64 MB diff on failure
+    EXPECT_TRUE(Utf16ToUtf8(wide) == utf8);  // no 64 MB diff on failure
 }
 
 }  // namespace

@@ -135,13 +135,13 @@ TEST_F(FolderViewsTest, StartUpReadsTheFileListOnceWhetherOrNotTheLibraryCanBeEn
 
 TEST_F(FolderViewsTest, FileListHoldsThePlainVisibleFilesThatMatchTheMaskSortedWithoutRegardToCase) {
     const std::string folder = Folder("Mixed");
-    for (const char* name : {"c.morvex", "A.MORVEX", "b.Morvex", ".hidden.morvex", "notes.txt", "x.morvex.bak",
-                             "morvex", "\xDE\xED\xE8\xF2.morvex"}) {
+    for (const char* name :
+         {"c.morvex", "A.MORVEX", "b.Morvex", ".hidden.morvex", "notes.txt", "x.morvex.bak", "morvex", "Юнит.morvex"}) {
         TouchAnsi(JoinPath(folder, name));
     }
     fs::create_directories(fs::path(folder) / "folder.morvex");
     ASSERT_TRUE(dlb->SetDirectory(folder));
-    EXPECT_EQ(fileL->Items(), (Names{"A.MORVEX", "b.Morvex", "c.morvex", "\xDE\xED\xE8\xF2.morvex"}));
+    EXPECT_EQ(fileL->Items(), (Names{"A.MORVEX", "b.Morvex", "c.morvex", "Юнит.morvex"}));
     EXPECT_EQ(fileL->item(0)->text(), QStringLiteral("A.MORVEX"));
 }
 

@@ -68,7 +68,7 @@ inline void Type(QWidget* target, const QString& text) {
 
 // An 8-bit text as UTF-8, for readable failure output.
 inline std::string Readable(const std::string& ansi) {
-    return AnsiToUtf8(ansi);
+    return std::string(ansi);
 }
 
 }  // namespace morvex::test

@@ -37,7 +37,7 @@ protected:
     void Install(int n) {
         InstallRequest request = NumberedUnit(UnitRequest(mod.Text(), program.Text(), {"gauls"}), n, program);
         request.modName = "East Wind";
-        request.unitTitle = Utf8ToAnsi("Отряд ") + std::to_string(n);
+        request.unitTitle = std::string("Отряд ") + std::to_string(n);
         RecordingInstallSink sink;
         ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
     }
@@ -62,7 +62,7 @@ protected:
             recorder.SetNextAnswer(yes);
             form.ui->Button1->click();
             shown = recorder.Boxes();
-            for (MessageBoxRecord& box : shown) box.text = AnsiToUtf8(box.text);
+            for (MessageBoxRecord& box : shown) box.text = std::string(box.text);
         });
         Form1->ui->SpeedButton6->click();
         EXPECT_EQ(hook.Shown(), std::vector<QString>{QStringLiteral("Form5")});
@@ -135,7 +135,7 @@ TEST_F(HistoryDialogTest, AnUnfinishedUninstallIsOfferedAsOneAtTheStart) {
     journal.modName = "East Wind";
     journal.modFolder = mod.Text();
     journal.unitType = "unit1";
-    journal.unitTitle = Utf8ToAnsi("Отряд 1");
+    journal.unitTitle = std::string("Отряд 1");
     journal.date = "01.02.2025";
     journal.historyId = "0001";
     journal.uninstall = true;

@@ -62,7 +62,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            const std::string text = ToAnsi(static_cast<QLabel*>(watched)->text());
+            const std::string text = ToUtf8(static_cast<QLabel*>(watched)->text());
             if (texts.empty() || texts.back() != text) texts.push_back(text);
         }
         return false;
@@ -71,7 +71,7 @@ protected:
 
 std::vector<std::string> Ansi(const std::vector<const char*>& utf8) {
     std::vector<std::string> texts;
-    for (const char* text : utf8) texts.push_back(Utf8ToAnsi(text));
+    for (const char* text : utf8) texts.push_back(std::string(text));
     return texts;
 }
 
@@ -89,7 +89,7 @@ const std::vector<std::string> kAllStatusTexts = Ansi({
 
 PackageContent Unit() {
     PackageContent c;
-    c.unitTitle = Utf8ToAnsi("Гастаты");
+    c.unitTitle = std::string("Гастаты");
     c.cardSets = {{"gauls", TgaFile(CardBitmap(40, 52, 1)), TgaFile(CardBitmap(48, 64, 2))},
                   {"romans_julii", TgaFile(CardBitmap(40, 52, 3)), TgaFile(CardBitmap(48, 64, 4))}};
     c.modelData = ToBytes("CAS-MODEL");
@@ -100,7 +100,7 @@ PackageContent Unit() {
                          "model_tri\t\t\t\t400, 0.5f, 0.5f, 0.5f"};
     c.unitEntryLines = {"type             roman hastati", "dictionary       roman_hastati      ; Hastati",
                         "category         infantry", "soldier          roman_hastati, 40, 0, 1"};
-    c.unitNameLines = {Utf8ToAnsi("{roman_hastati}Гастаты"), "{roman_hastati_descr}Young men"};
+    c.unitNameLines = {std::string("{roman_hastati}Гастаты"), "{roman_hastati_descr}Young men"};
     return c;
 }
 
@@ -205,7 +205,7 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         // The journals differ only in the mod they name: the dialog names it as the options do.
         const InstallJournal journal = ParseJournal(backups["install.journal"]);
         EXPECT_EQ(journal.modName, "East Wind");
-        EXPECT_EQ(journal.unitTitle, Utf8ToAnsi("Гастаты")) << "the unit as the dialog shows it";
+        EXPECT_EQ(journal.unitTitle, std::string("Гастаты")) << "the unit as the dialog shows it";
         EXPECT_EQ(journal.modFolder, mod->Text());
         InstallJournal twinJournal = ParseJournal(twinBackups["install.journal"]);
         twinJournal.modName = journal.modName;
@@ -560,10 +560,10 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     });
     Install();
     std::vector<std::string> texts;
-    for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(AnsiToUtf8(box.text));
+    for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(std::string(box.text));
     EXPECT_EQ(texts, std::vector<std::string>{"Юнит внедрен успешно"});
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
-    const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
+    const std::string comment = Utf8ToWindows1251(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
     EXPECT_NE(unitList.find(comment), std::string::npos);
 }
@@ -577,7 +577,7 @@ TEST_F(InstallDialogTest, AnotherExtractionSinceTheSelectionRefusesTheInstall) {
     TempExtraction(Program().string(), "other.morvex").Done();
     const FileTree before = ReadFileTree(mod->Path());
     Install();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AnsiToUtf8(InstallText(installtext::kTempChangedSince))});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{std::string(InstallText(installtext::kTempChangedSince))});
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(formPanelInFront);
     EXPECT_EQ(ReadFileTree(mod->Path()), before);
@@ -604,7 +604,7 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     protected:
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() != QEvent::Paint || tried ||
-                ToAnsi(Form3->ui->Panel3->text()) != Utf8ToAnsi("Копирование файлов модели и текстур...")) {
+                ToUtf8(Form3->ui->Panel3->text()) != std::string("Копирование файлов модели и текстур...")) {
                 return false;
             }
             tried = true;

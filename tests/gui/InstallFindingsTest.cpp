@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 PackageContent Hastati() {
     PackageContent c;
-    c.unitTitle = Utf8ToAnsi("Гастаты");
+    c.unitTitle = "Гастаты";
     c.cardSets = {{"gauls", TgaFile(CardBitmap(40, 52, 1)), TgaFile(CardBitmap(48, 64, 2))}};
     c.modelData = ToBytes("CAS-MODEL");
     c.textures = {{"gauls", ToBytes("TEXTURE-GAULS")}};
@@ -41,7 +41,7 @@ PackageContent Hastati() {
     c.modelEntryLines = {"type\t\t\t\thastati_model", "indiv_range\t\t\t\t40"};
     c.unitEntryLines = {"type             roman hastati", "dictionary       roman_hastati      ; Hastati",
                         "soldier          roman_hastati, 40, 0, 1"};
-    c.unitNameLines = {Utf8ToAnsi("{roman_hastati}Гастаты")};
+    c.unitNameLines = {"{roman_hastati}Гастаты"};
     return c;
 }
 

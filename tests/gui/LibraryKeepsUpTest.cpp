@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 PackageContent Titled(const char* title, const std::string& type, const std::string& faction) {
     PackageContent content;
     content.cardSets.clear();
-    content.unitTitle = Utf8ToAnsi(title);
+    content.unitTitle = title;
     content.unitEntryLines = {"type             " + type, "dictionary       x"};
     content.textures = {{faction, ToBytes("TEXTURE")}};
     return content;

@@ -26,7 +26,8 @@ TEST(MessageBoxesTest, ApplicationTitleIsTheFileNameUpToItsFirstDotInLowerCaseAf
         {"C:\\Tools\\MorvexUnitBrowser.exe", "Morvexunitbrowser"},
         {"C:\\Tools.v2\\My.Unit.Browser.exe", "My"},
         {"mORVEX.exe", "morvex"},
-        {"D:\\\xCC\xEE\xE9\xC1\xF0\xE0\xF3\xE7\xE5\xF0.exe", "\xCC\xEE\xE9\xE1\xF0\xE0\xF3\xE7\xE5\xF0"},
+        {"D:\\МойБраузер.exe", "Мойбраузер"},
+        {"D:\\ÉcoleÜ.exe", "Écoleü"},
         {"C:\\.hidden.exe", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;

@@ -95,7 +95,7 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     const std::string output = (fs::path(Library()) / packedName).string();
     Pack([&](QDialog& dialog) {
         auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
-        const int row = RowOf(units, AnsiToUtf8(unitType) + " (");
+        const int row = RowOf(units, unitType + " (");
         ASSERT_GE(row, 0) << "the unit is offered";
         units->setCurrentIndex(row);
         emit units->activated(row);
@@ -109,14 +109,14 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     // The preview named the factions before anything was written.
     for (const auto& cardSet : sample.content.cardSets) {
         bool named = false;
-        for (const std::string& row : previewRows) named = named || row == "Фракция " + AnsiToUtf8(cardSet.name);
+        for (const std::string& row : previewRows) named = named || row == "Фракция " + cardSet.name;
         EXPECT_TRUE(named) << cardSet.name;
     }
 
     // What the command line's pack writes with the same texts.
     PackLabels labels;
     labels.sourceMod = "Sample Mod";
-    labels.packAuthor = Utf8ToAnsi("Квинт");
+    labels.packAuthor = "Квинт";
     const std::string expected = dir.File("expected.morvex");
     PackUnit(Mod().string(), unitType, labels, expected);
     EXPECT_EQ(FileBytes(output), FileBytes(expected));
@@ -151,7 +151,7 @@ TEST_F(PackDialogTest, AUnitTheModCannotPackNamesWhatIsMissingAndWritesNothing) 
     bool packEnabled = true;
     Pack([&](QDialog& dialog) {
         auto* units = dialog.findChild<QComboBox*>(QStringLiteral("UnitBox"));
-        const int row = RowOf(units, AnsiToUtf8(UnitTypeOf(sample.content.unitEntryLines)) + " (");
+        const int row = RowOf(units, UnitTypeOf(sample.content.unitEntryLines) + " (");
         ASSERT_GE(row, 0);
         units->setCurrentIndex(row);
         emit units->activated(row);

@@ -63,10 +63,10 @@ Shown Now() {
     const auto& ui = *Form1->ui;
     Shown shown;
     for (const QLabel* label : {ui.Label1, ui.StaticText6, ui.StaticText4, ui.StaticText8, ui.StaticText2, ui.Label2})
-        shown.captions.push_back(ToAnsi(label->text()));
-    shown.factionList = ToAnsi(ui.StaticText11->text());
+        shown.captions.push_back(ToUtf8(label->text()));
+    shown.factionList = ToUtf8(ui.StaticText11->text());
     for (int i = 0; i < Form3->ListBox1->count(); ++i)
-        shown.factions.push_back(ToAnsi(Form3->ListBox1->item(i)->text()));
+        shown.factions.push_back(ToUtf8(Form3->ListBox1->item(i)->text()));
     shown.info = PackageInfo;
     for (const TextBlockMemo* memo : {ui.Memo1, ui.Memo2, ui.Memo3}) shown.memos.push_back(memo->Text());
     shown.card = ui.Image1->pixmap().cacheKey();
@@ -90,9 +90,9 @@ protected:
     // information card.
     static PackageContent Full() {
         PackageContent c;
-        c.unitTitle = Utf8ToAnsi("Римские легионеры");
+        c.unitTitle = std::string("Римские легионеры");
         c.sourceMod = "Rome Total Realism";
-        c.unitAuthor = Utf8ToAnsi("Автор");
+        c.unitAuthor = std::string("Автор");
         c.packAuthor = "Packer";
         c.unitVersion = "2.1";
         c.comment = "Heavy infantry of the late republic";
@@ -105,7 +105,7 @@ protected:
         c.flag = true;
         c.modelEntryLines = {"type roman_legionary", "skeleton fs_swordsman"};
         c.unitEntryLines = {"type Roman Legionary", "dictionary roman_legionary", "category infantry"};
-        c.unitNameLines = {Utf8ToAnsi("{roman_legionary}Римские легионеры")};
+        c.unitNameLines = {std::string("{roman_legionary}Римские легионеры")};
         return c;
     }
     static Bitmap InfoCard() { return CardBitmap(40, 52, 1); }

@@ -86,7 +86,7 @@ PackageContent ProgramWindows::NoCards() {
 
 std::vector<std::string> ProgramWindows::BoxTexts() const {
     std::vector<std::string> texts;
-    for (const MessageBoxRecord& box : boxes->Boxes()) texts.push_back(AnsiToUtf8(box.text));
+    for (const MessageBoxRecord& box : boxes->Boxes()) texts.push_back(std::string(box.text));
     return texts;
 }
 

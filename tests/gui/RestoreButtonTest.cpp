@@ -34,7 +34,7 @@ protected:
     void Install() {
         InstallRequest request = UnitRequest(mod.Text(), program.Text(), {"gauls"});
         request.modName = "East Wind";
-        request.unitTitle = Utf8ToAnsi("Гастаты");
+        request.unitTitle = std::string("Гастаты");
         RecordingInstallSink sink;
         ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
         installed = ReadWholeMod(mod.Path());
@@ -52,7 +52,7 @@ protected:
         EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
         Form1->ui->SpeedButton4->click();
         std::vector<MessageBoxRecord> shown = recorder.Boxes();
-        for (MessageBoxRecord& box : shown) box.text = AnsiToUtf8(box.text);
+        for (MessageBoxRecord& box : shown) box.text = std::string(box.text);
         return shown;
     }
 
@@ -61,7 +61,7 @@ protected:
     }
     std::string Question() const {
         return BackupsLine() + "\r\rВернуть мод \"East Wind\" (" + mod.Text() +
-               ") в то состояние, в котором он был до установки юнита \"Гастаты\" от " + AnsiToUtf8(DateToStr()) + "?";
+               ") в то состояние, в котором он был до установки юнита \"Гастаты\" от " + std::string(DateToStr()) + "?";
     }
     std::string Restored() const {
         return "Мод \"East Wind\" (" + mod.Text() + ") возвращён в то состояние, в котором он был до установки.";
@@ -89,7 +89,7 @@ TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhatThereIsToPutBack) {
     MarkJournalUnfinished(program.Text());
     const std::vector<MessageBoxRecord> putBack{
         {MessageBoxKind::Question, "Confirm",
-         "Установка юнита \"Гастаты\" в мод \"East Wind\" (" + mod.Text() + ") от " + AnsiToUtf8(DateToStr()) +
+         "Установка юнита \"Гастаты\" в мод \"East Wind\" (" + mod.Text() + ") от " + std::string(DateToStr()) +
              " не была завершена: в моде может быть лишь часть её изменений, и игра может не запуститься.\r\rВернуть "
              "мод в то состояние, в котором он был до этой установки?"},
         {MessageBoxKind::Information, "Information", Restored()}};
@@ -155,7 +155,7 @@ TEST_F(RestoreButtonTest, YesToAnInstallThatIsNoLongerTheLastChangesNothing) {
 
     ASSERT_EQ(recorder.Boxes().size(), 2u);
     EXPECT_EQ(recorder.Boxes()[1].kind, MessageBoxKind::Error);
-    EXPECT_EQ(AnsiToUtf8(recorder.Boxes()[1].text),
+    EXPECT_EQ(std::string(recorder.Boxes()[1].text),
               "Ошибка: пока вопрос был открыт, другая копия программы внедрила юнит или вернула мод, и последняя "
               "установка уже не та, о которой шла речь. Ничего не изменено.");
     EXPECT_NE(afterSecond, installed);

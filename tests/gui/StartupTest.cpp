@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Utf8(const std::string& ansi) {
-    return AnsiToUtf8(ansi);
+    return std::string(ansi);
 }
 
 TEST_F(ProgramWindows, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
@@ -86,7 +86,7 @@ TEST_F(ProgramWindows, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
 TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
     WriteOptions(Library(), {});
     Start();
-    const std::string cyrillicName = Utf8ToAnsi("Рим: Тотальная война ");
+    const std::string cyrillicName = std::string("Рим: Тотальная война ");
     {
         ModalHook answer([&](QDialog& dialog) {
             auto& form = static_cast<TForm2&>(dialog);
@@ -119,7 +119,7 @@ TEST_F(ProgramWindows, TheCloseBoxKeepsChangesForTheRunButSavesNothing) {
         dialog.close();
     });
     Form1->ui->SpeedButton1->click();
-    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{Utf8ToAnsi("Нет данных"), Desktop().string()}}));
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{std::string("Нет данных"), Desktop().string()}}));
     EXPECT_EQ(fs::last_write_time(OptionsPath()), before);
 }
 

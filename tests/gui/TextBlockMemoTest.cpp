@@ -32,8 +32,8 @@ TEST(TextBlockMemoTest, HoldsWhatTheTextBlockRulesBuild) {
         {"lone CR, LF and NUL stay inside their line",
          {{Step::Add, "a\rb"}, {Step::Add, "c\n"}, {Step::Add, std::string("d\0e", 3)}, {Step::Add, "f"}}},
         {"a text ending in a lone LF", {{Step::Set, "q"}, {Step::Add, "r\n"}, {Step::Add, "s"}}},
-        {"8-bit bytes, no-break space included",
-         {{Step::Add, "soldier    \xC3\xEE\xF0\xE4\xE0\xFF, 12"}, {Step::Add, "\xA0\x98\xFF\x80"}}},
+        {"Cyrillic, no-break space and characters beyond Windows-1251 included",
+         {{Step::Add, "soldier    Гордая, 12"}, {Step::Add, "\u00A0\xC2\x98яЂ Aichmētai 步兵"}}},
         {"cleared, then filled again", {{Step::Add, "old"}, {Step::Clear, ""}, {Step::Add, "new"}}},
     };
     for (const auto& c : cases) {

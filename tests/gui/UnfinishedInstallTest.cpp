@@ -35,7 +35,7 @@ protected:
     }
 
     std::string Question() const {
-        return "Установка юнита \"test_unit\" в мод \"East Wind\" (" + mod.Text() + ") от " + AnsiToUtf8(DateToStr()) +
+        return "Установка юнита \"test_unit\" в мод \"East Wind\" (" + mod.Text() + ") от " + std::string(DateToStr()) +
                " не была завершена: в моде может быть лишь часть её изменений, и игра может не запуститься.\r\r"
                "Вернуть мод в то состояние, в котором он был до этой установки?";
     }

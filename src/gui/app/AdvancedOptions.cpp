@@ -74,10 +74,10 @@ void TAdvancedOptions::Button1Click() {
         accept();
         return;
     }
-    const std::string suffix = ToAnsi(Edit1->text());
+    const std::string suffix = ToUtf8(Edit1->text());
     // An empty suffix would install the unit as it is, which the user did not ask for.
     const std::optional<std::string> refused =
-        suffix.empty() ? std::optional<std::string>(ToAnsi(QString::fromStdString(Translate(kSuffixEmpty))))
+        suffix.empty() ? std::optional<std::string>(ToUtf8(QString::fromStdString(Translate(kSuffixEmpty))))
                        : RefusedSuffix(suffix);
     if (refused) {
         ShowErrorBox(*refused);

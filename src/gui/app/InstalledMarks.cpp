@@ -65,7 +65,7 @@ void MarkInstalledRows(QTreeWidget& list, const InstalledPackages& installed) {
         QTreeWidgetItem& row = *list.topLevelItem(i);
         if (PackageListView::IsUnreadable(row)) continue;
         const bool wasMarked = row.data(0, kMarkedRole).toBool();
-        const std::vector<InstallRecord> records = installed.Of(ToAnsi(row.text(0)));
+        const std::vector<InstallRecord> records = installed.Of(ToUtf8(row.text(0)));
         if (wasMarked) {
             row.setIcon(0, row.data(0, kPlainIconRole).value<QIcon>());
             row.setToolTip(0, {});

@@ -214,15 +214,15 @@ void PackDialog::PackButtonClick() {
     const ListedUnit& unit = units_.at(static_cast<std::size_t>(UnitBox->currentIndex()));
     const QString chosen = AskWhereToSave(unit.dictName.empty() ? unit.unitType : unit.dictName);
     if (chosen.isEmpty()) return;
-    const std::string output = ToAnsi(chosen);
+    const std::string output = ToUtf8(chosen);
     const std::string modFolder = mods_.at(static_cast<std::size_t>(ModBox->currentIndex())).folder;
     PackLabels labels;
-    if (!TitleEdit->text().isEmpty()) labels.title = ToAnsi(TitleEdit->text());
-    labels.sourceMod = ToAnsi(SourceModEdit->text());
-    labels.unitAuthor = ToAnsi(UnitAuthorEdit->text());
-    labels.packAuthor = ToAnsi(PackAuthorEdit->text());
-    labels.unitVersion = ToAnsi(UnitVersionEdit->text());
-    labels.comment = ToAnsi(CommentEdit->text());
+    if (!TitleEdit->text().isEmpty()) labels.title = ToUtf8(TitleEdit->text());
+    labels.sourceMod = ToUtf8(SourceModEdit->text());
+    labels.unitAuthor = ToUtf8(UnitAuthorEdit->text());
+    labels.packAuthor = ToUtf8(PackAuthorEdit->text());
+    labels.unitVersion = ToUtf8(UnitVersionEdit->text());
+    labels.comment = ToUtf8(CommentEdit->text());
     const std::string unitType = unit.unitType;
 
     packing_ = true;

@@ -38,7 +38,7 @@ QString PackageFilter::SearchedText(QTreeWidgetItem& row) {
     if (kept.isValid()) return kept.toString();
     PackageInventory package;
     try {
-        ReadPackageInventory(ToAnsi(row.text(0)), {}, package);
+        ReadPackageInventory(ToUtf8(row.text(0)), {}, package);
     } catch (const Exception&) {
         // What was read before the failure is searched; the list has marked the row already.
     }

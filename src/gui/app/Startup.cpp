@@ -28,7 +28,7 @@ void CreateWindows(const std::string& executablePath) {
 
 void OpenFromCommandLine(const QStringList& arguments) {
     if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
-    Form1->SetPackageToOpenAtStart(AbsolutePath(GetCurrentDir(), ToAnsi(arguments.at(1))));
+    Form1->SetPackageToOpenAtStart(AbsolutePath(GetCurrentDir(), ToUtf8(arguments.at(1))));
 }
 
 void DestroyWindows() {

@@ -258,7 +258,7 @@ void TForm1::UpdateInstalledMarks() {
         InstalledInLabel->clear();
         return;
     }
-    ShowInstalledIn(*InstalledInLabel, installed, ToAnsi(selected.front()->text(0)));
+    ShowInstalledIn(*InstalledInLabel, installed, ToUtf8(selected.front()->text(0)));
 }
 
 void TForm1::ConnectHandlers() {
@@ -379,7 +379,7 @@ void TForm1::SpeedButton7Click() {
     PackDialog dialog(std::move(mods), OptionsFolder(ExeFolder, Form2->LibraryFolder()), this);
     connect(&dialog, &PackDialog::packed, this, Guard([this](const QString& path) {
         // A package made in the folder shown joins the list at once.
-        const std::string made = ToAnsi(path);
+        const std::string made = ToUtf8(path);
         if (SameModFolder(FolderOf(made), ui->FileL->Directory())) OpenPackageFile(made);
     }));
     ShowModal(dialog);
@@ -402,7 +402,7 @@ void TForm1::OpenPackageFile(const std::string& path) {
     NavigateFolderViews(FolderOf(path));
     const auto rowNamed = [this, &name]() -> QTreeWidgetItem* {
         for (int i = 0; i < ui->LV1->topLevelItemCount(); ++i) {
-            if (SameFileName(ToAnsi(ui->LV1->topLevelItem(i)->text(0)), name)) return ui->LV1->topLevelItem(i);
+            if (SameFileName(ToUtf8(ui->LV1->topLevelItem(i)->text(0)), name)) return ui->LV1->topLevelItem(i);
         }
         return nullptr;
     };
@@ -428,7 +428,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
-    const std::string path = ToAnsi(urls.front().toLocalFile());
+    const std::string path = ToUtf8(urls.front().toLocalFile());
     Guarded([this, &path] { OpenPackageFile(path); });
 }
 
@@ -471,10 +471,10 @@ void TForm1::LV1Click() {
     const BusyCursor busy;
     PackageDetailsView view(*this, *Form3);
     packageShownWhole_ = false;
-    const std::string package = ToAnsi(selected.first()->text(0));
+    const std::string package = ToUtf8(selected.first()->text(0));
     // The scan has told why this one cannot be read; the details say it again rather than a second box.
     if (PackageListView::IsUnreadable(*selected.first())) {
-        view.ShowUnreadable(package, ToAnsi(PackageListView::UnreadableMessage(*selected.first())));
+        view.ShowUnreadable(package, ToUtf8(PackageListView::UnreadableMessage(*selected.first())));
         InstalledInLabel->clear();
         return;
     }

@@ -73,14 +73,14 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
 TForm2::~TForm2() = default;
 
 std::string TForm2::LibraryFolder() const {
-    return ToAnsi(ui->Edit1->text());
+    return ToUtf8(ui->Edit1->text());
 }
 
 std::vector<ModEntry> TForm2::ModList() const {
     std::vector<ModEntry> mods;
     for (int i = 0; i < ui->ListView1->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = ui->ListView1->topLevelItem(i);
-        mods.push_back({ToAnsi(row->text(0)), ToAnsi(row->text(1))});
+        mods.push_back({ToUtf8(row->text(0)), ToUtf8(row->text(1))});
     }
     return mods;
 }
@@ -113,12 +113,12 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button2Click() {
-    const std::string folder = ToAnsi(ui->Edit2->text());
+    const std::string folder = ToUtf8(ui->Edit2->text());
     if (!DirectoryExists(folder)) {
         ShowErrorBox(InstallText(kFolderDoesNotExist));
         return;
     }
-    AddModRow({ToAnsi(ui->Edit3->text()), folder});
+    AddModRow({ToUtf8(ui->Edit3->text()), folder});
 }
 
 void TForm2::BitBtn1Click() {

@@ -198,20 +198,20 @@ void TForm3::BitBtn3Click() {
 
 InstallRequest TForm3::GatherRequest() const {
     UnitToInstall unit;
-    unit.title = ToAnsi(ui->StaticText1->text());
+    unit.title = ToUtf8(ui->StaticText1->text());
     unit.modelEntryLines = blocks_.modelEntry->Lines();
     unit.unitEntryLines = blocks_.unitEntry->Lines();
     unit.unitNameLines = blocks_.unitNames->Lines();
     unit.modelName = PackageInfo.ModelName;
     unit.skeletonName = PackageInfo.SkeletonName;
     unit.packageFile = PackageInfo.FileName;
-    for (int row = 0; row < ListBox1->count(); ++row) unit.factions.push_back(ToAnsi(ListBox1->item(row)->text()));
+    for (int row = 0; row < ListBox1->count(); ++row) unit.factions.push_back(ToUtf8(ListBox1->item(row)->text()));
     const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
     InstallChoices choices;
     choices.modFolder = mod.folder;
     choices.modName = mod.name;
     choices.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
-    choices.switchModFolder = ToAnsi(ui->ComboBox1->currentText());
+    choices.switchModFolder = ToUtf8(ui->ComboBox1->currentText());
     choices.suffix = suffix_;
     InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
     request.tempMark = tempMark_;

@@ -57,15 +57,15 @@ std::string XdgDesktopDir(std::string_view userDirs, const std::string& home) {
 
 std::string DesktopFolder() {
 #ifdef _WIN32
-    return ToAnsi(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    return ToUtf8(QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
 #else
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
     const std::string configured =
         XdgDesktopDir(ReadSmallFile(QDir::home().filePath(QStringLiteral(".config/user-dirs.dirs"))), home);
     for (const std::string& candidate : {configured, home + "/Desktop"}) {
-        if (!candidate.empty() && DirectoryExists(Utf8ToAnsi(candidate))) return Utf8ToAnsi(candidate);
+        if (!candidate.empty() && DirectoryExists(std::string(candidate))) return std::string(candidate);
     }
-    return Utf8ToAnsi(home);
+    return std::string(home);
 #endif
 }
 

@@ -130,8 +130,10 @@ std::string ApplicationTitle(const std::string& executablePath) {
     std::string name = LastComponent(executablePath);
     name = name.substr(0, name.find('.'));
     if (name.empty()) return name;
-    // Lower case as the code page knows it, Cyrillic letters included.
-    return name.substr(0, 1) + ToAnsi(ToQString(name.substr(1)).toLower());
+    // Lower case as Unicode knows it, Cyrillic letters included; the first character stays as it is.
+    const QString title = ToQString(name);
+    const qsizetype first = title.size() > 1 && title.front().isHighSurrogate() ? 2 : 1;
+    return ToUtf8(title.left(first) + title.mid(first).toLower());
 }
 
 std::string FailureBoxText(const std::string& message) {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's message boxes, all in one place. Texts are 8-bit program texts; captions and the button stay
+// The program's message boxes, all in one place. Texts are program texts (UTF-8); captions and the button stay
 // English. Each box is modal, centred on the screen, with one "OK" button that Enter and Esc also press.
 // While a MessageBoxRecorder exists, boxes are recorded instead of shown, which is how tests read them.
 

@@ -44,9 +44,9 @@ private:
 
 std::string HomeFolder() {
 #ifdef _WIN32
-    return ToAnsi(QDir::toNativeSeparators(QDir::homePath()));
+    return ToUtf8(QDir::toNativeSeparators(QDir::homePath()));
 #else
-    return ToAnsi(QDir::homePath());
+    return ToUtf8(QDir::homePath());
 #endif
 }
 

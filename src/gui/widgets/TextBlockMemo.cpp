@@ -19,7 +19,7 @@ constexpr char16_t kShownNul = 0x2400;
 constexpr char16_t kShownLineFeed = 0x240A;
 constexpr char16_t kShownCarriageReturn = 0x240D;
 
-// The box's text for 8-bit text: CR LF pairs become its line breaks, other CR, LF and NUL their control pictures.
+// The box's text for a program text: CR LF pairs become its line breaks, other CR, LF and NUL their control pictures.
 QString ToBoxText(const std::string& ansi) {
     const QString text = ToQString(ansi);
     QString shown;
@@ -42,7 +42,7 @@ QString ToBoxText(const std::string& ansi) {
     return shown;
 }
 
-// The 8-bit text of one line of the box. A soft line break (Shift+Enter) is a line break like any other.
+// The program text of one line of the box. A soft line break (Shift+Enter) is a line break like any other.
 std::string FromBoxLine(const QString& line) {
     QString text;
     text.reserve(line.size());
@@ -64,7 +64,7 @@ std::string FromBoxLine(const QString& line) {
                 text += c;
         }
     }
-    return ToAnsi(text);
+    return ToUtf8(text);
 }
 
 }  // namespace

@@ -112,11 +112,11 @@ std::vector<std::string> ParseMountPoints(std::string_view mountTable) {
 std::vector<std::string> MountedVolumes() {
     std::vector<std::string> volumes;
 #ifdef _WIN32
-    for (const QFileInfo& drive : QDir::drives()) volumes.push_back(ToAnsi(QDir::toNativeSeparators(drive.path())));
+    for (const QFileInfo& drive : QDir::drives()) volumes.push_back(ToUtf8(QDir::toNativeSeparators(drive.path())));
 #else
     volumes.push_back("/");
     for (const std::string& mountPoint : ParseMountPoints(ReadMountTable())) {
-        std::string volume = Utf8ToAnsi(mountPoint);
+        std::string volume = std::string(mountPoint);
         if (DirectoryExists(volume)) volumes.push_back(std::move(volume));
     }
 #endif

@@ -12,7 +12,7 @@ std::string DateToStr() {
     char text[64] = {};
     // %x is the short date of the user's locale (LC_TIME), which the program takes on at start.
     const std::size_t length = std::strftime(text, sizeof text, "%x", &local);
-    return Utf8ToAnsi(std::string_view(text, length));
+    return std::string(text, length);
 }
 
 std::string DateTimeStamp() {

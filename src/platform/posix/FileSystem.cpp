@@ -72,7 +72,7 @@ std::string GetCurrentDir() {
         if (errno != ERANGE || buffer.size() > (1u << 20)) return {};
         buffer.resize(buffer.size() * 2);
     }
-    return Utf8ToAnsi(buffer.data());
+    return std::string(buffer.data());
 }
 
 bool SetCurrentDir(const std::string& path) {
@@ -97,7 +97,7 @@ std::vector<FolderEntry> ListFolder(const std::string& path) {
             if (stat(full.c_str(), &info) != 0) continue;
             type = info.st_mode & S_IFMT;
         }
-        entries.push_back({Utf8ToAnsi(name), S_ISDIR(type), name[0] == '.', S_ISREG(type)});
+        entries.push_back({std::string(name), S_ISDIR(type), name[0] == '.', S_ISREG(type)});
     }
     closedir(dir);
     return entries;
@@ -107,7 +107,7 @@ std::string ExecutablePath() {
     std::vector<char> buffer(4096);
     const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= buffer.size()) return {};
-    return Utf8ToAnsi(std::string_view(buffer.data(), static_cast<std::size_t>(length)));
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
 }
 
 }  // namespace morvex

@@ -1,5 +1,5 @@
-// Windows path texts on a POSIX disk: "\" and "/" both separate, the text is converted to UTF-8, and a component
-// that does not exist in its exact case is looked up without regard to case, as a Windows file system would.
+// Windows path texts on a POSIX disk: "\" and "/" both separate, the text is UTF-8 as the disk takes it, and a
+// component that does not exist in its exact case is looked up without regard to case, as a Windows file system would.
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -18,10 +18,6 @@ namespace {
 bool Exists(const std::string& nativePath) {
     struct stat info {};
     return lstat(nativePath.c_str(), &info) == 0;
-}
-
-std::u16string Utf8ToUtf16(const std::string& utf8) {
-    return AnsiToUtf16(Utf8ToAnsi(utf8));
 }
 
 // The name in folder that equals component without regard to case: the first in sorted order when several do.
@@ -57,7 +53,7 @@ std::string AsWritten(const std::string& utf8) {
 }  // namespace
 
 std::string ToNativePath(const std::string& path) {
-    const std::string utf8 = AnsiToUtf8(path);
+    const std::string& utf8 = path;
     // Most paths exist as written: one look at the whole spares one for each folder on the way.
     if (std::string written = AsWritten(utf8); Exists(written)) return written;
     std::string native;

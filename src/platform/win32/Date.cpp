@@ -3,14 +3,15 @@
 #include <cstdio>
 
 #include "platform/SysUtils.h"
+#include "platform/win32/WideText.h"
 
 namespace morvex {
 
 std::string DateToStr() {
-    char text[128] = {};
-    const int length = GetDateFormatA(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, sizeof text);
+    wchar_t text[128] = {};
+    const int length = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, 128);
     // The count includes the terminating zero.
-    return length > 1 ? std::string(text, static_cast<std::size_t>(length - 1)) : std::string();
+    return length > 1 ? FromWide(std::wstring_view(text, static_cast<std::size_t>(length - 1))) : std::string();
 }
 
 std::string DateTimeStamp() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/SystemError.h"
+#include "platform/win32/WideText.h"
 
 namespace morvex {
 
@@ -24,21 +25,13 @@ HANDLE OpenLockFile(const wchar_t* path) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-std::wstring Wide(const std::string& ansi) {
-    if (ansi.empty()) return {};
-    const int size = MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), size);
-    return wide;
-}
-
 // A folder is held through a lock file of its own in the system's temp folder, named after the folder's final path
 // with its letter case folded, so that every way of writing the folder's path finds the same one. A lock on the
 // folder itself would take a handle that keeps others from opening the folder to list it. Empty, with *error set,
 // when the folder cannot be opened.
 std::wstring FolderLockPath(const std::string& folder, int* error) {
     const HANDLE handle =
-        CreateFileA(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        CreateFileW(Wide(folder).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         *error = syserr::LastError(folder);
@@ -108,7 +101,7 @@ void FileLock::SetNote(const std::string& note) {
 
 std::string ReadLockNote(const std::string& path) {
     // Its holder writes it: sharing writing is what lets it be read at all.
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return {};
     std::string note(kMaxLockNoteBytes + 1, '\0');

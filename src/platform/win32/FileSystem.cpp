@@ -8,13 +8,14 @@
 #include "platform/FaultInjection.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/win32/WideText.h"
 
 namespace morvex {
 
 namespace {
 
 bool AttributesAre(const std::string& path, bool folder) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     return ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) == folder;
 }
@@ -29,7 +30,7 @@ bool DirectoryExists(const std::string& path) {
 }
 
 bool FileIsWritable(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return true;
     syserr::SetLastError(syserr::kAccessDenied);
@@ -54,30 +55,30 @@ bool ForceDirectories(const std::string& path) {
         syserr::SetLastError(injected);
         return false;
     }
-    return CreateDirectoryA(trimmed.c_str(), nullptr) || DirectoryExists(path);
+    return CreateDirectoryW(Wide(trimmed).c_str(), nullptr) || DirectoryExists(path);
 }
 
 bool RemoveFile(const std::string& path) {
-    return DeleteFileA(path.c_str()) != 0;
+    return DeleteFileW(Wide(path).c_str()) != 0;
 }
 
 bool RemoveEmptyFolder(const std::string& path) {
-    return !path.empty() && RemoveDirectoryA(path.c_str()) != 0;
+    return !path.empty() && RemoveDirectoryW(Wide(path).c_str()) != 0;
 }
 
 std::string GetCurrentDir() {
-    const DWORD size = GetCurrentDirectoryA(0, nullptr);
+    const DWORD size = GetCurrentDirectoryW(0, nullptr);
     if (size == 0) return {};
-    std::string folder(size, '\0');
-    const DWORD length = GetCurrentDirectoryA(size, folder.data());
+    std::wstring folder(size, L'\0');
+    const DWORD length = GetCurrentDirectoryW(size, folder.data());
     if (length == 0 || length >= size) return {};
     folder.resize(length);
-    return folder;
+    return FromWide(folder);
 }
 
 bool SetCurrentDir(const std::string& path) {
     if (path.empty()) return false;
-    return SetCurrentDirectoryA(path.c_str()) != 0;
+    return SetCurrentDirectoryW(Wide(path).c_str()) != 0;
 }
 
 std::vector<FolderEntry> ListFolder(const std::string& path) {
@@ -85,25 +86,25 @@ std::vector<FolderEntry> ListFolder(const std::string& path) {
     std::string pattern = path;
     if (!pattern.empty() && !IsPathDelimiter(pattern.back()) && pattern.back() != ':') pattern += '\\';
     pattern += '*';
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(Wide(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = FromWide(found.cFileName);
         if (name == "." || name == "..") continue;
         const bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
         entries.push_back({name, isFolder, (found.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) != 0, !isFolder});
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     return entries;
 }
 
 std::string ExecutablePath() {
-    std::vector<char> buffer(MAX_PATH);
+    std::vector<wchar_t> buffer(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return {};
-        if (length < buffer.size()) return std::string(buffer.data(), length);
+        if (length < buffer.size()) return FromWide(std::wstring_view(buffer.data(), length));
         if (buffer.size() >= (std::size_t{1} << 16)) return {};
         buffer.resize(buffer.size() * 2);
     }

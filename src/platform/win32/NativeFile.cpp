@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/SystemError.h"
+#include "platform/win32/WideText.h"
 
 namespace morvex {
 
@@ -43,7 +44,7 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
     }
     const DWORD sharing = share == Share::DenyWrite ? FILE_SHARE_READ : 0;
     const HANDLE file =
-        CreateFileA(path.c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        CreateFileW(Wide(path).c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         *error = syserr::LastError(path);
         return nullptr;

@@ -2,8 +2,8 @@
 
 namespace morvex {
 
-// The file system itself ignores letter case and takes both "\" and "/", and the ANSI functions take the text in the
-// code page it is written in.
+// The file system itself ignores letter case and takes both "\" and "/"; the wide functions take the UTF-8 text once
+// it is made UTF-16, at each call.
 std::string ToNativePath(const std::string& path) {
     return path;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/win32/WideText.h"
 
 namespace morvex {
 
@@ -36,8 +37,8 @@ std::string FolderPrefix(const std::string& path) {
 // The right to delete is asked for as well, because the rename that replaces the file needs it. Returns 0 or the
 // system error number; a target that does not exist yet may be made.
 int MayReplace(const std::string& target) {
-    const HANDLE file = CreateFileA(target.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(Wide(target).c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         const int error = syserr::LastError();
         return error == syserr::kFileNotFound ? 0 : error;
@@ -65,7 +66,7 @@ int ReplacingFile::BeginNative() {
         std::snprintf(name, sizeof name, "~mv%04lx%04x.tmp", GetCurrentProcessId() & 0xFFFF, ++counter & 0xFFFF);
         const std::string temporary = prefix + name;
         const HANDLE file =
-            CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             handle_ = reinterpret_cast<std::intptr_t>(file);
             temporary_ = temporary;
@@ -112,18 +113,18 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
     const std::string& into = direct_ ? target_ : temporary_;
-    if (!CopyFileA(source.c_str(), into.c_str(), FALSE)) return syserr::LastError();
+    if (!CopyFileW(Wide(source).c_str(), Wide(into).c_str(), FALSE)) return syserr::LastError();
     const bool flush = sync_ == Sync::ToDisk;
     if (!flush && !seen) return 0;
-    const DWORD attributes = GetFileAttributesA(into.c_str());
+    const DWORD attributes = GetFileAttributesW(Wide(into).c_str());
     if (flush && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
-        if (!SetFileAttributesA(into.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return syserr::LastError();
+        if (!SetFileAttributesW(Wide(into).c_str(), attributes & ~FILE_ATTRIBUTE_READONLY)) return syserr::LastError();
         keptMode_ = attributes;
         keepMode_ = true;
     }
     // Readers may stay: a virus scanner looking at the new file must not make the copy fail.
-    const HANDLE file = CreateFileA(into.c_str(), GENERIC_READ | (flush ? GENERIC_WRITE : 0), FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = CreateFileW(Wide(into).c_str(), GENERIC_READ | (flush ? GENERIC_WRITE : 0), FILE_SHARE_READ,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return syserr::LastError();
     handle_ = reinterpret_cast<std::intptr_t>(file);
     return seen ? ReadBack(file, seen) : 0;
@@ -139,7 +140,7 @@ int ReplacingFile::FlushNative() {
     int error = sync_ == Sync::Unsynced || FlushFileBuffers(file) ? 0 : syserr::LastError();
     if (!CloseHandle(file) && error == 0) error = syserr::LastError();
     // A copy's read-only attribute, which it took from its source, comes back once it is on the disk.
-    if (keepMode_ && error == 0 && !SetFileAttributesA((direct_ ? target_ : temporary_).c_str(), keptMode_)) {
+    if (keepMode_ && error == 0 && !SetFileAttributesW(Wide(direct_ ? target_ : temporary_).c_str(), keptMode_)) {
         error = syserr::LastError();
     }
     return error;
@@ -147,7 +148,8 @@ int ReplacingFile::FlushNative() {
 
 int ReplacingFile::MoveNative() {
     if (direct_) return 0;
-    if (!MoveFileExA(temporary_.c_str(), target_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (!MoveFileExW(Wide(temporary_).c_str(), Wide(target_).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return syserr::LastError();
     }
     temporary_.clear();
@@ -156,21 +158,20 @@ int ReplacingFile::MoveNative() {
 
 void ReplacingFile::RemoveLeftovers(const std::string& path) {
     const std::string prefix = FolderPrefix(path);
-    WIN32_FIND_DATAA found{};
-    const HANDLE search = FindFirstFileA((prefix + "~mv*.tmp").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(Wide(prefix + "~mv*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     std::vector<std::string> leftovers;
     do {
-        const std::string_view name = found.cFileName;
+        const std::string name = FromWide(found.cFileName);
         const bool ours = name.size() == kTemporaryNameLength &&
-                          name.substr(3, 8).find_first_not_of("0123456789abcdef") == std::string_view::npos;
-        if (ours && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            leftovers.push_back(prefix + found.cFileName);
-    } while (FindNextFileA(search, &found));
+                          name.substr(3, 8).find_first_not_of("0123456789abcdef") == std::string::npos;
+        if (ours && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) leftovers.push_back(prefix + name);
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     for (const std::string& leftover : leftovers) {
-        SetFileAttributesA(leftover.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(leftover.c_str());
+        SetFileAttributesW(Wide(leftover).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(Wide(leftover).c_str());
     }
 }
 
@@ -179,8 +180,8 @@ void ReplacingFile::DiscardNative() {
     handle_ = -1;
     if (temporary_.empty()) return;
     // A copy takes the attributes of its source, read-only among them.
-    SetFileAttributesA(temporary_.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(temporary_.c_str());
+    SetFileAttributesW(Wide(temporary_).c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(Wide(temporary_).c_str());
     temporary_.clear();
 }
 
