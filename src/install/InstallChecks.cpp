@@ -5,6 +5,7 @@
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModRestore.h"
+#include "install/UnfinishedChangeMark.h"
 #include "install/UnitEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
@@ -101,7 +102,14 @@ std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
     } catch (const EJournalDamaged& damaged) {
         return Refuse(run, damaged.Message());
     }
-    if (!last || !last->NeedsPutBack()) return std::nullopt;
+    if (!last || !last->NeedsPutBack()) {
+        if (const std::optional<std::string> other =
+                OtherFolderChangingMod(run.request.modFolder, run.request.exeFolder)) {
+            return Refuse(run, InstallText(installtext::kOtherFolderUnfinished,
+                                           {ModTitle(run.request.modName, run.request.modFolder), *other}));
+        }
+        return std::nullopt;
+    }
     const char* unfinished =
         last->uninstall ? installtext::kEarlierUninstallUnfinished : installtext::kEarlierInstallUnfinished;
     return Refuse(run, InstallText(unfinished, {last->UnitName(), last->ModTitle(), last->date}));

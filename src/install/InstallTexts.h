@@ -81,6 +81,12 @@ inline constexpr char kEarlierInstallUnfinished[] =
 inline constexpr char kEarlierUninstallUnfinished[] =
     "Ошибка: снятие установки юнита \"%s\" из мода %s от %s не было завершено, и мод ещё не возвращён в прежнее "
     "состояние. Сначала верните мод: программа предлагает это при запуске. Юнит не внедрён, мод не изменён.";
+// The mod named as LastInstall::ModTitle names it, then the other program folder: a copy of the program unpacked
+// there left the mod half-changed.
+inline constexpr char kOtherFolderUnfinished[] =
+    "Ошибка: в мод %s не завершена установка или удаление юнита копией программы из папки %s, и мод ещё не "
+    "возвращён в прежнее состояние. Сначала верните мод там: запустите программу из той папки или "
+    "\"morvex restore\" в ней. Ничего не изменено.";
 inline constexpr char kAskPutBackUnfinished[] =
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
     "может не запуститься.\r\rВернуть мод в то состояние, в котором он был до этой установки?";
@@ -118,6 +124,12 @@ inline constexpr char kJournalOtherVersion[] =
     "Ошибка: журнал установки %s записан другой версией программы (%s), вернуть мод по нему нельзя. Ничего не "
     "изменено.";
 // The file of the mod, then the copy in the Backup folder.
+// An unfinished install's put-back that would overwrite a change made since: the file, then the copy of what it held
+// before the install. Nothing is put back.
+inline constexpr char kChangedSinceUnfinished[] =
+    "Ошибка: файл %s изменён после прерванной установки, и добавленный ею текст в нём не найден. Ничего не "
+    "возвращено, чтобы не потерять это изменение. Проверьте файл (его копия до установки: %s); чтобы вернуть "
+    "прежние файлы всё равно, запустите \"morvex restore --force\".";
 inline constexpr char kJournalCopyDamaged[] =
     "Ошибка: копия файла %s, сделанная перед установкой (%s), пропала или изменилась, вернуть мод по ней нельзя. "
     "Ничего не изменено.";

@@ -1,11 +1,13 @@
 #include "install/JournalPutBack.h"
 
 #include <exception>
+#include <optional>
 
 #include "install/InsertUnit.h"
 #include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "platform/Errors.h"
+#include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
@@ -18,16 +20,67 @@ std::string ModFile(const InstallJournal& journal, const std::string& relative) 
     return journal.modFolder + "\\" + relative;
 }
 
-void PutBackFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder) {
+// What the put-back does with one file, decided for every file before the first is touched.
+struct PutBackStep {
+    enum class Kind { Leave, CopyBack, Remove, Rewrite } kind = Kind::Leave;
+    std::string bytes;  // Rewrite: the file without the text the install added
+};
+
+// The file begins with what the install left, which itself begins with what it held before: the text the install
+// appended is the bytes between the two, taken out by their place; what came after them (another install's entry, a
+// hand edit) stays. Nothing when the file is not of that shape.
+std::optional<std::string> WithoutAppended(const InstallJournal& journal, std::size_t index,
+                                           const std::string& exeFolder) {
+    const JournalFile& file = journal.files[index];
+    const FileFingerprint& after = *file.after;
+    if (!after.exists || after.size < file.before.size) return std::nullopt;
+    const std::string now = ReadWholeFile(ModFile(journal, file.path));
+    if (now.size() < after.size || FingerprintOfBytes(std::string_view(now).substr(0, after.size), after.kind) != after)
+        return std::nullopt;
+    const std::string before = file.before.exists ? ReadWholeFile(JournalCopyPath(exeFolder, index)) : std::string();
+    if (before.size() != file.before.size || now.compare(0, before.size(), before) != 0) return std::nullopt;
+    return before + now.substr(static_cast<std::size_t>(after.size));
+}
+
+PutBackStep DecideFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder, bool force) {
+    const JournalFile& file = journal.files[index];
+    const std::string target = ModFile(journal, file.path);
+    const FileFingerprint now = FingerprintOfFileLike(target, file.before);
+    if (now == file.before) return {};
+    const PutBackStep back{file.before.exists ? PutBackStep::Kind::CopyBack : PutBackStep::Kind::Remove, {}};
+    // An install that notes its progress says which files it came to and what it left in them; a journal that does
+    // not is put back whole, as it always was.
+    const bool careful = !force && journal.notesProgress && journal.state == JournalState::Installing;
+    if (!careful) return back;
+    // A file the install never came to is someone else's: it stays as it is.
+    if (!file.reached) return {};
+    // Its new bytes unknown, the install was changing it when it stopped: what is there is its own.
+    if (!file.after || FingerprintOfFileLike(target, *file.after) == *file.after) return back;
+    if (std::optional<std::string> rest = WithoutAppended(journal, index, exeFolder)) {
+        return {PutBackStep::Kind::Rewrite, std::move(*rest)};
+    }
+    throw EJournalChangedSince(InstallText(installtext::kChangedSinceUnfinished,
+                                           {target, file.before.exists ? JournalCopyPath(exeFolder, index) : "-"}));
+}
+
+void PutBackFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder,
+                 const PutBackStep& step) {
     const JournalFile& file = journal.files[index];
     const std::string target = ModFile(journal, file.path);
     ReplacingFile::RemoveLeftovers(target);
-    if (FingerprintOfFileLike(target, file.before) == file.before) return;
-    if (!file.before.exists) {
-        if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
-        return;
+    switch (step.kind) {
+        case PutBackStep::Kind::Leave:
+            return;
+        case PutBackStep::Kind::Remove:
+            if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
+            return;
+        case PutBackStep::Kind::CopyBack:
+            if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
+            return;
+        case PutBackStep::Kind::Rewrite:
+            ReplaceFileAtomically(target, step.bytes);
+            return;
     }
-    if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
 }
 
 std::string MessageOf(std::exception_ptr failure) {
@@ -75,11 +128,14 @@ void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFol
     }
 }
 
-void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder) {
+void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder, bool force) {
+    // A file that changed since, in a way the put-back cannot undo alone, stops it before anything changes.
+    std::vector<PutBackStep> steps;
+    for (std::size_t i = 0; i < journal.files.size(); ++i) steps.push_back(DecideFile(journal, i, exeFolder, force));
     std::exception_ptr first;
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
         try {
-            PutBackFile(journal, i, exeFolder);
+            PutBackFile(journal, i, exeFolder, steps[i]);
         } catch (const Exception&) {
             if (!first) first = std::current_exception();
         }

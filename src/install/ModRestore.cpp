@@ -23,8 +23,8 @@ private:
 };
 
 // The journal goes only once every file is back.
-void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
-    PutBackFromJournal(journal, exeFolder);
+void PutBack(const InstallJournal& journal, const std::string& exeFolder, bool force = false) {
+    PutBackFromJournal(journal, exeFolder, force);
     NoteRecordOfPutBack(journal, exeFolder);
     RemoveJournal(exeFolder);
 }
@@ -93,7 +93,7 @@ RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode
         journal->state = JournalState::Restoring;
         WriteJournal(exeFolder, *journal);
     }
-    PutBack(*journal, exeFolder);
+    PutBack(*journal, exeFolder, mode == RestoreMode::Force);
     outcome.result = RestoreResult::Restored;
     return outcome;
 }

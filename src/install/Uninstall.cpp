@@ -7,6 +7,7 @@
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
 #include "install/MemoUnicode.h"
+#include "install/UnfinishedChangeMark.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -290,6 +291,10 @@ UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string
         return outcome;
     }
     RefuseAfterUnfinishedChange(exeFolder);
+    if (const std::optional<std::string> other = OtherFolderChangingMod(record.modFolder, exeFolder)) {
+        throw Exception(
+            InstallText(installtext::kOtherFolderUnfinished, {ModTitle(record.modName, record.modFolder), *other}));
+    }
 
     const History history = ReadHistory(exeFolder);
     std::vector<InstallRecord> later;

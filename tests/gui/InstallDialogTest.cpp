@@ -334,12 +334,14 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
 TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
     const struct {
         const char* what;
-        int nth;  // of the renames: the journal's, then the unit list's, the name file's and the model file's
+        // Of the renames: the mark for other program folders' and the journal's, then the journal's again before each
+        // change: the unit list's (4), the name file's (6), before the copies, and the model file's (9).
+        int nth;
         int error;
         std::string box;
     } cases[] = {
-        {"a full disk as the unit list is replaced", 2, syserr::kDiskFull, "I/O error 112"},
-        {"the model file held by the game, after every other change", 4, syserr::kSharingViolation, "I/O error 32"},
+        {"a full disk as the unit list is replaced", 4, syserr::kDiskFull, "I/O error 112"},
+        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation, "I/O error 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
