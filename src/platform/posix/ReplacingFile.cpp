@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,24 @@ void StartWriting(int fd, off_t from, off_t count) {
 #endif
 }
 
+// A link is written through: the file it points to gets the new version, beside itself, and the link stays (mod
+// managers deploy mods as links into their own store). The path itself for anything else; an error when the link
+// leads nowhere (a dangling link, a loop).
+int ResolveLink(std::string& target) {
+    struct stat link {};
+    if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return 0;
+    char* resolved = realpath(target.c_str(), nullptr);
+    if (resolved == nullptr) return syserr::LastError(target);
+    target = resolved;
+    free(resolved);
+    return 0;
+}
+
+std::string NativeFolderOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+}
+
 // A large copy is sent on to the disk piece by piece as it is written, so that the disk is busy while the rest is
 // copied and its flush waits only for the last piece.
 constexpr off_t kStartWritingEvery = off_t{4} << 20;
@@ -55,6 +74,7 @@ constexpr off_t kStartWritingEvery = off_t{4} << 20;
 
 int ReplacingFile::BeginNative() {
     target_ = ToNativePath(path_);
+    if (const int error = ResolveLink(target_)) return error;
     struct stat old {};
     const bool existed = stat(target_.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) return syserr::kAccessDenied;
@@ -137,10 +157,26 @@ int ReplacingFile::MoveNative() {
     return 0;
 }
 
+int ReplacingFile::SyncFolderNative() {
+    const std::string folder = NativeFolderOf(target_);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return syserr::LastError(folder);
+    // Some file systems cannot sync a folder at all (EINVAL): nothing more can be done for the rename there.
+    const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : syserr::LastError(folder);
+    ::close(fd);
+    return error;
+}
+
+std::string ReplacingFile::TargetFolder() const {
+    return NativeFolderOf(target_);
+}
+
 void ReplacingFile::RemoveLeftovers(const std::string& path) {
-    const std::string target = ToNativePath(path);
+    std::string target = ToNativePath(path);
+    // A link's temporaries are beside the file it points to.
+    ResolveLink(target);
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = NativeFolderOf(target);
     const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) return;

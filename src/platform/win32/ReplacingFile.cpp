@@ -154,6 +154,16 @@ int ReplacingFile::MoveNative() {
     return 0;
 }
 
+// A rename with MOVEFILE_WRITE_THROUGH is on the disk when it returns: there is no folder to sync.
+int ReplacingFile::SyncFolderNative() {
+    return 0;
+}
+
+std::string ReplacingFile::TargetFolder() const {
+    const std::size_t slash = target_.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : target_.substr(0, slash);
+}
+
 void ReplacingFile::RemoveLeftovers(const std::string& path) {
     const std::string prefix = FolderPrefix(path);
     WIN32_FIND_DATAA found{};
