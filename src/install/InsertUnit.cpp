@@ -33,6 +33,7 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
         return InstallOutcome::Refused;
     }
     if (const auto stop = CheckUnitAndNames(run)) return *stop;
+    if (const auto stop = CheckModFileKinds(run)) return *stop;
     if (const auto stop = CheckNotInMod(run)) return *stop;
     if (const auto stop = CheckModFiles(run)) return *stop;
     if (const auto stop = CheckModFilesWritable(run)) return *stop;

@@ -4,6 +4,7 @@
 #include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/ModFileKinds.h"
 #include "install/ModRestore.h"
 #include "install/UnfinishedChangeMark.h"
 #include "install/UnitEntry.h"
@@ -51,6 +52,11 @@ std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
     if (const std::optional<std::string> refused =
             RefusedName(request, run.unitType, DictNameOf(request.unitEntryLines)))
         return Refuse(run, *refused);
+    return std::nullopt;
+}
+
+std::optional<InstallOutcome> CheckModFileKinds(const InstallRun& run) {
+    if (std::optional<std::string> refused = ModFileKindRefusal(run)) return Refuse(run, std::move(*refused));
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/ModFileKinds.h"
 #include "install/ModelEntry.h"
 #include "install/Uninstall.h"
 #include "install/UnitEntry.h"
@@ -75,6 +76,12 @@ void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report)
             sink.boxes.push_back(failure.Message());
         }
     };
+    // A file that cannot be read safely is not read by the checks after it.
+    if (CheckModFileKinds(run)) {
+        report.installWouldRun = false;
+        for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
+        return;
+    }
     // Without a type there is nothing to look for in the unit list.
     if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
     check([&] { return CheckModFiles(run); });
@@ -135,8 +142,11 @@ void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, 
             report.findings.push_back({PreflightKind::Unreadable, failure.Message()});
         }
     };
-    guarded([&] { CheckModelFile(run, report.findings); });
-    guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    // Files the install would refuse as they are (a pipe, an endless device) are not read here either.
+    if (!ModFileKindRefusal(run)) {
+        guarded([&] { CheckModelFile(run, report.findings); });
+        guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    }
     CheckHistory(run, report.findings);
     for (std::size_t i = package.cardSets; i < request.factions.size(); ++i) {
         report.findings.push_back({PreflightKind::FactionWithoutCards,

@@ -57,6 +57,26 @@ inline constexpr char kNoNameFile[] =
 inline constexpr char kNameFileNotUnicode[] =
     "Ошибка: файл export_units.txt (data\\text\\export_units.txt) не в кодировке UTF-16: он не начинается с метки "
     "FF FE. Юнит не внедрён, мод не изменён.";
+// The kinds of the mod's files (install/ModFileKinds.h). A file's full path, then why it is not a file (one of the
+// kinds below).
+inline constexpr char kModFileNotAFile[] =
+    "Ошибка: %s — не обычный файл: %s. Поставьте на его место обычный файл или уберите его. Юнит не внедрён, мод "
+    "не изменён.";
+inline constexpr char kKindFolder[] = "это папка";
+inline constexpr char kKindDeadLink[] = "это ссылка, которая никуда не ведёт";
+inline constexpr char kKindLinkLoop[] = "это ссылка, которая ведёт по кругу";
+inline constexpr char kKindSystemFile[] = "это особый файл системы (канал или устройство)";
+inline constexpr char kModFolderIsAFile[] =
+    "Ошибка: %s — файл, а на его месте должна быть папка. Переименуйте или уберите этот файл. Юнит не внедрён, мод "
+    "не изменён.";
+inline constexpr char kNoUnitList[] =
+    "Ошибка: в моде нет файла %s, куда записываются юниты. Проверьте, что выбрана папка мода. Юнит не внедрён, мод "
+    "не изменён.";
+inline constexpr char kModFileTooLarge[] =
+    "Ошибка: файл %s больше 256 МБ, такого файла у игры не бывает. Проверьте его. Юнит не внедрён, мод не изменён.";
+inline constexpr char kModFileUtf16[] =
+    "Ошибка: файл %s сохранён в UTF-16, а игра читает его как 8-битный текст. Сохраните его в кодировке "
+    "Windows-1251. Юнит не внедрён, мод не изменён.";
 inline constexpr char kNoModelFile[] =
     "Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда записываются модели. "
     "Юнит не внедрён, мод не изменён.";
