@@ -13,6 +13,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "imaging/Picture.h"
+#include "install/Leftovers.h"
 #include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -46,6 +47,7 @@ std::string ChosenCommand(const CLI::App& app) {
 int Run(int argc, char** argv) {
     PrepareTerminal();
     ExeFolder = ExeFolderOf(ExecutablePath());
+    RemoveLeftoversOfCutShortWork(ExeFolder);
     const PictureLoaders pictureLoaders;
 
     CLI::App app(

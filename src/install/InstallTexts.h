@@ -150,6 +150,14 @@ inline constexpr char kChangedSinceUnfinished[] =
     "Ошибка: файл %s изменён после прерванной установки, и добавленный ею текст в нём не найден. Ничего не "
     "возвращено, чтобы не потерять это изменение. Проверьте файл (его копия до установки: %s); чтобы вернуть "
     "прежние файлы всё равно, запустите \"morvex restore --force\".";
+// What a put-back could not remove: a temporary beside the file (its path), or an empty folder the install made; then
+// the system's reason.
+inline constexpr char kLeftoverNotRemoved[] = "Не удалось удалить временный файл рядом с %s (%s).";
+inline constexpr char kFolderNotRemoved[] = "Не удалось удалить пустую папку %s, созданную установкой (%s).";
+// After the failure of a restore or a put-back that had begun: the journal stays, and running it again finishes.
+inline constexpr char kRestoreLeftHalfDone[] =
+    "Мод возвращён не полностью; журнал установки сохранён. Устраните причину и снова запустите "
+    "\"morvex restore\" (или восстановление в программе): повторный запуск закончит работу.";
 inline constexpr char kJournalCopyDamaged[] =
     "Ошибка: копия файла %s, сделанная перед установкой (%s), пропала или изменилась, вернуть мод по ней нельзя. "
     "Ничего не изменено.";

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
 
@@ -67,7 +68,10 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
                  const PutBackStep& step) {
     const JournalFile& file = journal.files[index];
     const std::string target = ModFile(journal, file.path);
-    ReplacingFile::RemoveLeftovers(target);
+    if (!ReplacingFile::RemoveLeftovers(target)) {
+        throw Exception(
+            InstallText(installtext::kLeftoverNotRemoved, {target, EInOutError(syserr::LastError()).Message()}));
+    }
     switch (step.kind) {
         case PutBackStep::Kind::Leave:
             return;
@@ -75,6 +79,8 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
             if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
             return;
         case PutBackStep::Kind::CopyBack:
+            // An uninstall cut short may have taken the file's folder away already.
+            if (!ForceDirectories(FolderOf(target))) throw EInOutError(syserr::LastError());
             if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
             return;
         case PutBackStep::Kind::Rewrite:
@@ -140,9 +146,15 @@ void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFol
             if (!first) first = std::current_exception();
         }
     }
-    // Deepest first; a folder that holds something of someone else's stays.
+    // Deepest first; a folder that holds something of someone else's stays, an empty one that stays is a failure.
     for (auto folder = journal.createdFolders.rbegin(); folder != journal.createdFolders.rend(); ++folder) {
-        RemoveEmptyFolder(ModFile(journal, *folder));
+        const std::string path = ModFile(journal, *folder);
+        if (RemoveEmptyFolder(path) || !DirectoryExists(path) || !ListFolder(path).empty()) continue;
+        const int error = syserr::LastError();
+        if (!first) {
+            first = std::make_exception_ptr(
+                Exception(InstallText(installtext::kFolderNotRemoved, {path, EInOutError(error).Message()})));
+        }
     }
     if (first) std::rethrow_exception(first);
 }

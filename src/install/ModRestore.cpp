@@ -24,7 +24,14 @@ private:
 
 // The journal goes only once every file is back.
 void PutBack(const InstallJournal& journal, const std::string& exeFolder, bool force = false) {
-    PutBackFromJournal(journal, exeFolder, force);
+    try {
+        PutBackFromJournal(journal, exeFolder, force);
+    } catch (const EJournalChangedSince&) {
+        throw;  // nothing was changed
+    } catch (const Exception& failure) {
+        // Some files may be back already: the user is told the journal stays and finishes the work.
+        throw Exception(failure.Message() + "\r\n" + InstallText(installtext::kRestoreLeftHalfDone));
+    }
     NoteRecordOfPutBack(journal, exeFolder);
     RemoveJournal(exeFolder);
 }

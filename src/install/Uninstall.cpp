@@ -231,6 +231,9 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     } catch (...) {
         PutBackFailedChange(journal, exeFolder, installtext::kUninstallPutBack);
     }
+    // Before the journal goes: a process cut short in between leaves the journal, whose put-back then gives the mod
+    // back whole, not a mod without the unit and with its empty folders.
+    RemoveEmptyFolders(record, ReadHistory(exeFolder));
     RemoveJournal(exeFolder);
 }
 
@@ -309,7 +312,6 @@ UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string
         return outcome;
     }
     ChangeMod(exeFolder, record, plan, later);
-    RemoveEmptyFolders(record, ReadHistory(exeFolder));
     outcome.result = UninstallResult::Uninstalled;
     return outcome;
 }

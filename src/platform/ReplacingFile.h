@@ -51,8 +51,8 @@ public:
 
     // Removes the temporaries that replacing writes of path left behind when their process ended before it could (a
     // crash, a power cut). On Windows a temporary's name does not tell its file, so every temporary of ours in the
-    // folder goes. Never throws.
-    static void RemoveLeftovers(const std::string& path);
+    // folder goes. Never throws; false when a leftover could not be removed (syserr::LastError() says why).
+    static bool RemoveLeftovers(const std::string& path);
 
 private:
     int Fail(int error);

@@ -171,7 +171,7 @@ std::string ReplacingFile::TargetFolder() const {
     return NativeFolderOf(target_);
 }
 
-void ReplacingFile::RemoveLeftovers(const std::string& path) {
+bool ReplacingFile::RemoveLeftovers(const std::string& path) {
     std::string target = ToNativePath(path);
     // A link's temporaries are beside the file it points to.
     ResolveLink(target);
@@ -179,13 +179,20 @@ void ReplacingFile::RemoveLeftovers(const std::string& path) {
     const std::string folder = NativeFolderOf(target);
     const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
+    if (dir == nullptr) return true;
     std::vector<std::string> leftovers;
     while (const dirent* entry = readdir(dir)) {
         if (IsTemporaryOf(entry->d_name, file)) leftovers.push_back(folder + "/" + entry->d_name);
     }
     closedir(dir);
-    for (const std::string& leftover : leftovers) unlink(leftover.c_str());
+    bool removed = true;
+    for (const std::string& leftover : leftovers) {
+        if (unlink(leftover.c_str()) != 0 && errno != ENOENT) {
+            syserr::SetLastError(syserr::LastError(leftover));
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 void ReplacingFile::DiscardNative() {

@@ -164,11 +164,11 @@ std::string ReplacingFile::TargetFolder() const {
     return slash == std::string::npos ? std::string() : target_.substr(0, slash);
 }
 
-void ReplacingFile::RemoveLeftovers(const std::string& path) {
+bool ReplacingFile::RemoveLeftovers(const std::string& path) {
     const std::string prefix = FolderPrefix(path);
     WIN32_FIND_DATAA found{};
     const HANDLE search = FindFirstFileA((prefix + "~mv*.tmp").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
+    if (search == INVALID_HANDLE_VALUE) return true;
     std::vector<std::string> leftovers;
     do {
         const std::string_view name = found.cFileName;
@@ -178,10 +178,12 @@ void ReplacingFile::RemoveLeftovers(const std::string& path) {
             leftovers.push_back(prefix + found.cFileName);
     } while (FindNextFileA(search, &found));
     FindClose(search);
+    bool removed = true;
     for (const std::string& leftover : leftovers) {
         SetFileAttributesA(leftover.c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileA(leftover.c_str());
+        if (!DeleteFileA(leftover.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) removed = false;
     }
+    return removed;
 }
 
 void ReplacingFile::DiscardNative() {
