@@ -27,6 +27,11 @@ Exception NotPlainFactionError(const std::string& faction) {
     return Exception(Utf8ToAnsi("Недопустимое имя фракции в пакете: \"") + faction + "\"");
 }
 
+Exception TooManyFactionsError(std::int64_t count) {
+    return Exception(Utf8ToAnsi("Пакет повреждён: в нём ") + std::to_string(count) + Utf8ToAnsi(" фракций, а больше ") +
+                     std::to_string(kMaxFactions) + Utf8ToAnsi(" не бывает. Соберите пакет заново."));
+}
+
 namespace {
 
 // The details' side of the walk: the captions, the card and the text blocks to the sink, the record to info, and
