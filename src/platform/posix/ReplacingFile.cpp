@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/FolderListings.h"
 
 namespace morvex {
 
@@ -86,8 +87,10 @@ int ReplacingFile::BeginNative() {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        posix::FolderUpdate update(name);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            update.Done({posix::NameIn(name)}, {});
             handle_ = fd;
             temporary_ = name;
             return 0;
@@ -152,7 +155,9 @@ int ReplacingFile::FlushNative() {
 }
 
 int ReplacingFile::MoveNative() {
+    posix::FolderUpdate update(target_);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return syserr::LastError(target_);
+    update.Done({posix::NameIn(target_)}, {posix::NameIn(temporary_)});
     temporary_.clear();
     return 0;
 }
@@ -187,7 +192,10 @@ bool ReplacingFile::RemoveLeftovers(const std::string& path) {
     closedir(dir);
     bool removed = true;
     for (const std::string& leftover : leftovers) {
-        if (unlink(leftover.c_str()) != 0 && errno != ENOENT) {
+        posix::FolderUpdate update(leftover);
+        if (unlink(leftover.c_str()) == 0)
+            update.Done({}, {posix::NameIn(leftover)});
+        else if (errno != ENOENT) {
             syserr::SetLastError(syserr::LastError(leftover));
             removed = false;
         }
@@ -198,7 +206,10 @@ bool ReplacingFile::RemoveLeftovers(const std::string& path) {
 void ReplacingFile::DiscardNative() {
     if (handle_ >= 0) ::close(Descriptor(handle_));
     handle_ = -1;
-    if (!temporary_.empty()) unlink(temporary_.c_str());
+    if (!temporary_.empty()) {
+        posix::FolderUpdate update(temporary_);
+        if (unlink(temporary_.c_str()) == 0) update.Done({}, {posix::NameIn(temporary_)});
+    }
     temporary_.clear();
 }
 
