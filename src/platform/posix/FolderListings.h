@@ -3,7 +3,9 @@
 // once, not once for every file the program writes into it (an install into a mod of a thousand factions writes
 // thousands of files into a handful of folders). A listing is used only while the folder's stamp (its identity and
 // its change times) is what it was when listed; the program's own changes to a folder keep its listing up to date
-// (FolderUpdate), and anything else that changes it makes it listed again.
+// (FolderUpdate), and anything else that changes it makes it listed again. A change by another process within the
+// same tick of the file system's clock as the program's own can go unseen: the lookup then misses a name that differs
+// from the one asked for only in case, as it would have a moment earlier; it never decides what a file holds.
 
 #include <sys/stat.h>
 
