@@ -611,5 +611,21 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     EXPECT_TRUE(Form1->close());
 }
 
+// Another process's extraction between the selection and the dialog: the dialog shows no card rather than the other
+// package's under this unit's name, and the install refuses those files.
+TEST_F(InstallDialogTest, TheDialogNeverShowsAnotherPackagesCard) {
+    StartWith();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        EXPECT_FALSE(form.ui->Image1->pixmap().isNull()) << "the selected package's card";
+        form.close();
+    });
+    TempExtraction(Program().string(), "other.morvex").Done();
+    bool cardShown = true;
+    Install([&](TForm3& form) { cardShown = !form.ui->Image1->pixmap().isNull(); });
+    EXPECT_FALSE(cardShown);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{AnsiToUtf8(InstallText(installtext::kTempChangedSince))});
+}
+
 }  // namespace
 }  // namespace morvex::test
