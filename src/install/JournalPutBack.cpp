@@ -5,10 +5,13 @@
 
 #include "install/InsertUnit.h"
 #include "install/InstallRecord.h"
+#include "install/InstallRun.h"
 #include "install/InstallTexts.h"
+#include "install/ModFileKinds.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/PathKind.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
@@ -34,7 +37,13 @@ std::optional<std::string> WithoutAppended(const InstallJournal& journal, std::s
                                            const std::string& exeFolder) {
     const JournalFile& file = journal.files[index];
     const FileFingerprint& after = *file.after;
+    // Only the text files the install appends to; and never one larger than the install would have read.
+    const std::u16string key = JournalPathKey(file.path);
+    if (key != JournalPathKey(kUnitListFile) && key != JournalPathKey(kNameFile) && key != JournalPathKey(kModelFile))
+        return std::nullopt;
     if (!after.exists || after.size < file.before.size) return std::nullopt;
+    const PathInfo info = InfoOfPath(ModFile(journal, file.path));
+    if (info.kind != PathKind::Regular || info.size > kMaxModTextBytes) return std::nullopt;
     const std::string now = ReadWholeFile(ModFile(journal, file.path));
     if (now.size() < after.size || FingerprintOfBytes(std::string_view(now).substr(0, after.size), after.kind) != after)
         return std::nullopt;

@@ -66,7 +66,8 @@ void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFo
     const std::string path = UnfinishedChangeMarkPath(modFolder);
     if (path.empty()) return;
     // Written once for a change: the journal is written again at every step, the mark need not be.
-    if (FolderKey(ProgramFolderOf(path)) == FolderKey(exeFolder) && !ProgramFolderOf(path).empty()) return;
+    const std::string holder = ProgramFolderOf(path);
+    if (!holder.empty() && FolderKey(holder) == FolderKey(exeFolder)) return;
     ReplaceFileAtomically(path, MarkText(exeFolder, modFolder));
 }
 
