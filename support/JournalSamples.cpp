@@ -17,7 +17,11 @@ void MarkJournalUnfinished(const std::string& exeFolder) {
     std::optional<InstallJournal> journal = ReadJournal(exeFolder);
     if (!journal) throw std::runtime_error("no journal to mark unfinished");
     journal->state = JournalState::Installing;
-    for (JournalFile& file : journal->files) file.after.reset();
+    // Each file reached, its new bytes not yet noted: the journal as it stands while the last file is changing.
+    for (JournalFile& file : journal->files) {
+        file.after.reset();
+        file.reached = true;
+    }
     WriteJournal(exeFolder, *journal);
 }
 

@@ -1082,5 +1082,65 @@
         <source>Символ &quot;%s&quot; нельзя записать в файл %s: в кодировке этого файла (Windows-1251) его нет. Замените символ и повторите.</source>
         <translation>The character &quot;%s&quot; cannot be written into the file %s: the file&apos;s encoding (Windows-1251) lacks it. Replace the character and try again.</translation>
     </message>
+    <message>
+        <source>Ошибка: %s — не обычный файл: %s. Поставьте на его место обычный файл или уберите его. Юнит не внедрён, мод не изменён.</source>
+        <translation>Error: %s is not a regular file: %s. Put a regular file in its place or remove it. The unit was not installed, the mod was not changed.</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>это ссылка, которая никуда не ведёт</source>
+        <translation>it is a link that leads nowhere</translation>
+    </message>
+    <message>
+        <source>это ссылка, которая ведёт по кругу</source>
+        <translation>it is a link that leads round in a loop</translation>
+    </message>
+    <message>
+        <source>это особый файл системы (канал или устройство)</source>
+        <translation>it is a special file of the system (a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>Ошибка: %s — файл, а на его месте должна быть папка. Переименуйте или уберите этот файл. Юнит не внедрён, мод не изменён.</source>
+        <translation>Error: %s is a file, but a folder must be in its place. Rename or move this file away. The unit was not installed, the mod was not changed.</translation>
+    </message>
+    <message>
+        <source>Ошибка: в моде нет файла %s, куда записываются юниты. Проверьте, что выбрана папка мода. Юнит не внедрён, мод не изменён.</source>
+        <translation>Error: the mod has no file %s, where units are written. Check that the mod&apos;s folder is chosen. The unit was not installed, the mod was not changed.</translation>
+    </message>
+    <message>
+        <source>Ошибка: файл %s больше 256 МБ, такого файла у игры не бывает. Проверьте его. Юнит не внедрён, мод не изменён.</source>
+        <translation>Error: the file %s is larger than 256 MB; the game has no such file. Check it. The unit was not installed, the mod was not changed.</translation>
+    </message>
+    <message>
+        <source>Ошибка: файл %s сохранён в UTF-16, а игра читает его как 8-битный текст. Сохраните его в кодировке Windows-1251. Юнит не внедрён, мод не изменён.</source>
+        <translation>Error: the file %s is saved as UTF-16, but the game reads it as 8-bit text. Save it in the Windows-1251 encoding. The unit was not installed, the mod was not changed.</translation>
+    </message>
+    <message>
+        <source>Ошибка: в мод %s не завершена установка или удаление юнита копией программы из папки %s, и мод ещё не возвращён в прежнее состояние. Сначала верните мод там: запустите программу из той папки или &quot;morvex restore&quot; в ней. Ничего не изменено.</source>
+        <translation>Error: an install or uninstall into the mod %s by the copy of the program in the folder %s did not finish, and the mod has not been put back yet. Put the mod back there first: start the program from that folder, or run &quot;morvex restore&quot; in it. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Ошибка: файл %s изменён после прерванной установки, и добавленный ею текст в нём не найден. Ничего не возвращено, чтобы не потерять это изменение. Проверьте файл (его копия до установки: %s); чтобы вернуть прежние файлы всё равно, запустите &quot;morvex restore --force&quot;.</source>
+        <translation>Error: the file %s was changed after the interrupted install, and the text that install added is not found in it. Nothing was put back, so that this change is not lost. Check the file (its copy from before the install: %s); to put the earlier files back all the same, run &quot;morvex restore --force&quot;.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить временный файл рядом с %s (%s).</source>
+        <translation>The temporary file beside %s could not be removed (%s).</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить пустую папку %s, созданную установкой (%s).</source>
+        <translation>The empty folder %s that the install made could not be removed (%s).</translation>
+    </message>
+    <message>
+        <source>Мод возвращён не полностью; журнал установки сохранён. Устраните причину и снова запустите &quot;morvex restore&quot; (или восстановление в программе): повторный запуск закончит работу.</source>
+        <translation>The mod was not put back completely; the install journal is kept. Remove the cause and run &quot;morvex restore&quot; again (or the restore in the program): running it again finishes the work.</translation>
+    </message>
+    <message>
+        <source>Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново.</source>
+        <translation>The package is damaged: it lists %s factions, and there are never more than %s. Make the package again.</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "imaging/Picture.h"
+#include "install/Leftovers.h"
 #include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -47,6 +48,7 @@ std::string ChosenCommand(const CLI::App& app) {
 
 int Run(int argc, char** argv) {
     ExeFolder = ExeFolderOf(ExecutablePath());
+    RemoveLeftoversOfCutShortWork(ExeFolder);
     const PictureLoaders pictureLoaders;
 
     CLI::App app(

@@ -34,6 +34,7 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     }
     if (const auto stop = CheckUnitAndNames(run)) return *stop;
     if (const auto stop = CheckEightBitTexts(run)) return *stop;
+    if (const auto stop = CheckModFileKinds(run)) return *stop;
     if (const auto stop = CheckNotInMod(run)) return *stop;
     if (const auto stop = CheckModFiles(run)) return *stop;
     if (const auto stop = CheckModFilesWritable(run)) return *stop;

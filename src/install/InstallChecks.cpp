@@ -5,8 +5,10 @@
 #include "install/InstallSuffix.h"
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/ModFileKinds.h"
 #include "install/ModRestore.h"
 #include "install/NameClashes.h"
+#include "install/UnfinishedChangeMark.h"
 #include "install/UnitEntry.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
@@ -90,6 +92,11 @@ std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run) {
     return std::nullopt;
 }
 
+std::optional<InstallOutcome> CheckModFileKinds(const InstallRun& run) {
+    if (std::optional<std::string> refused = ModFileKindRefusal(run)) return Refuse(run, std::move(*refused));
+    return std::nullopt;
+}
+
 std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run) {
     TextFileReader unitList(run.ModFile(kUnitListFile));
     while (!unitList.Eof()) {
@@ -145,7 +152,14 @@ std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run) {
     } catch (const EJournalDamaged& damaged) {
         return Refuse(run, damaged.Message());
     }
-    if (!last || !last->NeedsPutBack()) return std::nullopt;
+    if (!last || !last->NeedsPutBack()) {
+        if (const std::optional<std::string> other =
+                OtherFolderChangingMod(run.request.modFolder, run.request.exeFolder)) {
+            return Refuse(run, InstallText(installtext::kOtherFolderUnfinished,
+                                           {ModTitle(run.request.modName, run.request.modFolder), *other}));
+        }
+        return std::nullopt;
+    }
     const char* unfinished =
         last->uninstall ? installtext::kEarlierUninstallUnfinished : installtext::kEarlierInstallUnfinished;
     return Refuse(run, InstallText(unfinished, {last->UnitName(), last->ModTitle(), last->date}));

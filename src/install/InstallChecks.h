@@ -27,8 +27,12 @@ std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);
 // Every file of the mod the install would change can be written now: one the system keeps from writing (read-only,
 // immutable) would stop the install half-way.
 std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run);
+// The mod's files are of kinds the install can read and write (install/ModFileKinds.h); first of the mod's checks,
+// before any of its files is opened.
+std::optional<InstallOutcome> CheckModFileKinds(const InstallRun& run);
 // The last install's journal, when there is one, is complete: a journal that still waits for its mod to be put back
-// (or cannot be read) is not replaced by a new one, or that mod could never be put back.
+// (or cannot be read) is not replaced by a new one, or that mod could never be put back. Nor does the install go into
+// a mod that another program folder left half-changed (install/UnfinishedChangeMark.h).
 std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run);
 
 }  // namespace morvex

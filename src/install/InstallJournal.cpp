@@ -3,6 +3,7 @@
 #include <set>
 
 #include "install/InstallTexts.h"
+#include "install/UnfinishedChangeMark.h"
 #include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
@@ -67,6 +68,10 @@ public:
             journal.uninstall = work == "uninstall";
             line = NextLine();
         }
+        if (line == "progress") {
+            journal.notesProgress = true;
+            line = NextLine();
+        }
         while (line.substr(0, 7) == "folder ") {
             const std::string_view folder = line.substr(7);
             if (!IsPlaceInMod(folder) || !seen.insert(JournalPathKey(std::string(folder))).second) Damaged();
@@ -75,7 +80,7 @@ public:
         }
         seen.clear();
         while (line.substr(0, 5) == "file ") {
-            JournalFile file = File(line.substr(5), journal.state);
+            JournalFile file = File(line.substr(5), journal.state, journal.notesProgress);
             if (!seen.insert(JournalPathKey(file.path)).second) Damaged();
             journal.files.push_back(std::move(file));
             line = NextLine();
@@ -132,7 +137,7 @@ private:
     }
 
     // "<before> <after> <path>" after "file ".
-    JournalFile File(std::string_view fields, JournalState state) const {
+    JournalFile File(std::string_view fields, JournalState state, bool notesProgress) const {
         const std::size_t first = fields.find(' ');
         if (first == std::string_view::npos) Damaged();
         const std::size_t second = fields.find(' ', first + 1);
@@ -140,9 +145,16 @@ private:
         JournalFile file;
         file.before = Fingerprint(fields.substr(0, first));
         const std::string_view after = fields.substr(first + 1, second - first - 1);
-        // What the install left is known from the moment it is complete, and kept while it is restored.
-        if ((after == "-") != (state == JournalState::Installing)) Damaged();
-        if (after != "-") file.after = Fingerprint(after);
+        // What the install left is known from the moment it is complete, and kept while it is restored; of a journal
+        // that notes progress, also of each file the install is done with.
+        const bool installing = state == JournalState::Installing;
+        if (installing && notesProgress) {
+            file.reached = after != "-";
+            if (after != "-" && after != "?") file.after = Fingerprint(after);
+        } else {
+            if ((after == "-") != installing) Damaged();
+            if (after != "-") file.after = Fingerprint(after);
+        }
         file.path = std::string(fields.substr(second + 1));
         if (!IsPlaceInMod(file.path)) Damaged();
         return file;
@@ -219,12 +231,16 @@ std::string FormatJournal(const InstallJournal& journal) {
         (journal.unitTitle.empty() ? "" : line("title", journal.unitTitle)) + line("date", journal.date) +
         (journal.historyId.empty()
              ? ""
-             : line("history", journal.historyId + (journal.uninstall ? " uninstall" : " install")));
+             : line("history", journal.historyId + (journal.uninstall ? " uninstall" : " install"))) +
+        (journal.notesProgress ? line("progress", "") : "");
+    const bool installing = journal.state == JournalState::Installing;
     std::set<std::u16string> seen;
     for (const std::string& folder : journal.createdFolders) text += line("folder", place(folder, seen));
     seen.clear();
     for (const JournalFile& file : journal.files) {
-        const std::string after = file.after ? print(*file.after) : "-";
+        if (!installing && !file.after) refuse(file.path);
+        const bool untouched = installing && (!journal.notesProgress || !file.reached);
+        const std::string after = untouched ? "-" : file.after ? print(*file.after) : "?";
         text += line("file " + print(file.before) + " " + after, place(file.path, seen));
     }
     return OwnFileBytes(text + line("end", ""));
@@ -253,7 +269,11 @@ std::optional<InstallJournal> ReadJournal(const std::string& exeFolder) {
 }
 
 void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
-    ReplaceFileAtomically(JournalPath(exeFolder), FormatJournal(journal));
+    // The mark stands before a journal that needs it, and goes after one that no longer does.
+    const std::string text = FormatJournal(journal);
+    if (journal.state != JournalState::Complete) MarkUnfinishedChange(exeFolder, journal.modFolder);
+    ReplaceFileAtomically(JournalPath(exeFolder), text);
+    if (journal.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, journal.modFolder);
 }
 
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
@@ -282,7 +302,13 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
 
 void RemoveJournal(const std::string& exeFolder) {
     const std::string journal = JournalPath(exeFolder);
+    std::string modFolder;
+    try {
+        if (const std::optional<InstallJournal> old = ReadJournal(exeFolder)) modFolder = old->modFolder;
+    } catch (const Exception&) {
+    }
     RemoveFile(journal);
+    if (!modFolder.empty()) ClearUnfinishedChange(exeFolder, modFolder);
     ReplacingFile::RemoveLeftovers(journal);
     const std::string copies = JournalCopiesPath(exeFolder);
     for (const FolderEntry& entry : ListFolder(copies)) {

@@ -21,6 +21,7 @@
 //   date 01.02.2025                                  the user's short date format
 //   history 0007 install                             the install's record (install/InstallRecord.h), or the record
 //                                                    an uninstall takes out ("uninstall"); left out when none
+//   progress                                         the install notes each file it comes to (below)
 //   folder data\models_unit                          one line for each folder the install makes
 //   file 4120:9c1f0e4b27d3a8f5 - data\export_descr_unit.txt
 //   file absent - data\UI\units\gauls\#roman_hastati.TGA
@@ -28,7 +29,11 @@
 //
 // A file line is "file", what the file held before the install ("absent" or size:hash, the hash as 16 lower-case hex
 // digits), what the install left ("-" until it is complete, then "absent" or size:hash) and the file's place in the
-// mod (relative, "\" between folders, no "." or ".." and no ":"). A journal is written whole through a temporary file
+// mod (relative, "\" between folders, no "." or ".." and no ":"). A journal with the "progress" line is written again
+// before the install changes a file, so that a put-back after a crash knows which files it came to: while it is
+// installing, "-" then means the install has not touched the file, "?" that it was changing it (its new bytes not yet
+// known) and a fingerprint what it left (or is about to rename into place). Without that line (an older journal, an
+// uninstall's) "-" says nothing of how far it came. A journal is written whole through a temporary file
 // and a rename, so on the disk it is either the old one or the new one. Version 1 is the same with FNV-1a hashes in
 // place of XXH64 (install/FileFingerprint.h): it is still read, and written back in its own version.
 //
@@ -67,7 +72,10 @@ enum class JournalState {
 struct JournalFile {
     std::string path;  // in the mod, relative, "\" between folders
     FileFingerprint before;
-    std::optional<FileFingerprint> after;  // known once the journal is complete
+    // Known once the journal is complete; while installing, of a journal that notes progress, as soon as it is known.
+    std::optional<FileFingerprint> after;
+    // Of a journal that notes progress: the install came to this file (it may have changed it).
+    bool reached = false;
 };
 
 struct InstallJournal {
@@ -83,6 +91,7 @@ struct InstallJournal {
     // The record of the history this journal's work belongs to; empty for none (an older journal).
     std::string historyId;
     bool uninstall = false;                   // the work is the uninstall of that record, not an install
+    bool notesProgress = false;               // written again before each change (the files' reached and after)
     std::vector<std::string> createdFolders;  // in the mod, relative, outermost first
     std::vector<JournalFile> files;
 };

@@ -10,6 +10,7 @@
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
 #include "install/ModShapeFindings.h"
+#include "install/ModFileKinds.h"
 #include "install/ModelEntry.h"
 #include "install/NameClashes.h"
 #include "install/Uninstall.h"
@@ -67,6 +68,12 @@ void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report)
             sink.boxes.push_back(failure.Message());
         }
     };
+    // A file that cannot be read safely is not read by the checks after it.
+    if (CheckModFileKinds(run)) {
+        report.installWouldRun = false;
+        for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
+        return;
+    }
     // Without a type there is nothing to look for in the unit list.
     if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
     // The install refuses a name clash as a check of its own; here it keeps the kind of what clashes.
@@ -126,10 +133,14 @@ void RunCrossFileChecks(const InstallRun& run, const PreflightPackage& package, 
             report.findings.push_back({PreflightKind::Unreadable, failure.Message()});
         }
     };
-    guarded([&] { FindFilesInFoldersPlace(run, report.findings); });
-    guarded([&] { FindUnknownOwners(run, report.findings); });
-    guarded([&] { FindTypeInOtherCase(run, report.findings); });
-    guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    // Files the install would refuse as they are (a pipe, an endless device, a file in a folder's place) are not
+    // looked at again here.
+    if (!ModFileKindRefusal(run)) {
+        guarded([&] { FindFilesInFoldersPlace(run, report.findings); });
+        guarded([&] { FindUnknownOwners(run, report.findings); });
+        guarded([&] { FindTypeInOtherCase(run, report.findings); });
+        guarded([&] { CheckNameFile(run, DictNameOf(request.unitEntryLines), report.findings); });
+    }
     CheckHistory(run, report.findings);
     for (std::size_t i = package.cardSets; i < request.factions.size(); ++i) {
         report.findings.push_back({PreflightKind::FactionWithoutCards,

@@ -28,6 +28,16 @@ void InstallRun::Changing(const std::string& relative) const {
     }
 }
 
+void InstallRun::ChangingInBatch(const std::string& relative) const {
+    if (journal == nullptr || !journal->Changing(relative, true)) {
+        throw Exception("Install: " + relative + " is changed without being in the journal");
+    }
+}
+
+void InstallRun::BatchCommitting() const {
+    if (journal != nullptr) journal->BatchCommitting();
+}
+
 void InstallRun::Left(const std::string& relative, const FileFingerprint& print) const {
     if (journal != nullptr) journal->NoteLeft(relative, print);
 }

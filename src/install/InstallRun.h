@@ -36,6 +36,10 @@ struct InstallRun {
     // Said by a stage before it changes or creates a file of the mod (relative): a file the journal does not list
     // could not be put back, so it is never touched.
     void Changing(const std::string& relative) const;
+    // The same for a file of a batch of copies, which changes only when the batch is committed; BatchCommitting is
+    // said just before that.
+    void ChangingInBatch(const std::string& relative) const;
+    void BatchCommitting() const;
     // Said by a stage that knows what it left in a file of the mod as it wrote it (a copy it watched): the journal
     // then need not read the file again. Any later change of the file makes it forgotten.
     void Left(const std::string& relative, const FileFingerprint& print) const;

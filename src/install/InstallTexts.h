@@ -103,6 +103,31 @@ inline constexpr char kNameFileNotUnicode[] = MORVEX_TEXT(
     "morvex",
     "Ошибка: файл export_units.txt (data\\text\\export_units.txt) не в кодировке UTF-16: он не начинается с метки "
     "FF FE. Юнит не внедрён, мод не изменён.");
+// The kinds of the mod's files (install/ModFileKinds.h). A file's full path, then why it is not a file (one of the
+// kinds below).
+inline constexpr char kModFileNotAFile[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: %s — не обычный файл: %s. Поставьте на его место обычный файл или уберите его. Юнит не внедрён, мод "
+    "не изменён.");
+inline constexpr char kKindFolder[] = MORVEX_TEXT("morvex", "это папка");
+inline constexpr char kKindDeadLink[] = MORVEX_TEXT("morvex", "это ссылка, которая никуда не ведёт");
+inline constexpr char kKindLinkLoop[] = MORVEX_TEXT("morvex", "это ссылка, которая ведёт по кругу");
+inline constexpr char kKindSystemFile[] = MORVEX_TEXT("morvex", "это особый файл системы (канал или устройство)");
+inline constexpr char kModFolderIsAFile[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: %s — файл, а на его месте должна быть папка. Переименуйте или уберите этот файл. Юнит не внедрён, мод "
+    "не изменён.");
+inline constexpr char kNoUnitList[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: в моде нет файла %s, куда записываются юниты. Проверьте, что выбрана папка мода. Юнит не внедрён, мод "
+    "не изменён.");
+inline constexpr char kModFileTooLarge[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: файл %s больше 256 МБ, такого файла у игры не бывает. Проверьте его. Юнит не внедрён, мод не изменён.");
+inline constexpr char kModFileUtf16[] =
+    MORVEX_TEXT("morvex",
+                "Ошибка: файл %s сохранён в UTF-16, а игра читает его как 8-битный текст. Сохраните его в кодировке "
+                "Windows-1251. Юнит не внедрён, мод не изменён.");
 inline constexpr char kNoModelFile[] = MORVEX_TEXT(
     "morvex",
     "Ошибка: в моде нет файла descr_model_battle.txt (data\\descr_model_battle.txt), куда записываются модели. "
@@ -132,6 +157,13 @@ inline constexpr char kEarlierUninstallUnfinished[] = MORVEX_TEXT(
     "morvex",
     "Ошибка: снятие установки юнита \"%s\" из мода %s от %s не было завершено, и мод ещё не возвращён в прежнее "
     "состояние. Сначала верните мод: программа предлагает это при запуске. Юнит не внедрён, мод не изменён.");
+// The mod named as LastInstall::ModTitle names it, then the other program folder: a copy of the program unpacked
+// there left the mod half-changed.
+inline constexpr char kOtherFolderUnfinished[] =
+    MORVEX_TEXT("morvex",
+                "Ошибка: в мод %s не завершена установка или удаление юнита копией программы из папки %s, и мод ещё не "
+                "возвращён в прежнее состояние. Сначала верните мод там: запустите программу из той папки или "
+                "\"morvex restore\" в ней. Ничего не изменено.");
 inline constexpr char kAskPutBackUnfinished[] = MORVEX_TEXT(
     "morvex",
     "Установка юнита \"%s\" в мод %s от %s не была завершена: в моде может быть лишь часть её изменений, и игра "
@@ -176,6 +208,24 @@ inline constexpr char kJournalOtherVersion[] = MORVEX_TEXT(
     "Ошибка: журнал установки %s записан другой версией программы (%s), вернуть мод по нему нельзя. Ничего не "
     "изменено.");
 // The file of the mod, then the copy in the Backup folder.
+// An unfinished install's put-back that would overwrite a change made since: the file, then the copy of what it held
+// before the install. Nothing is put back.
+inline constexpr char kChangedSinceUnfinished[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: файл %s изменён после прерванной установки, и добавленный ею текст в нём не найден. Ничего не "
+    "возвращено, чтобы не потерять это изменение. Проверьте файл (его копия до установки: %s); чтобы вернуть "
+    "прежние файлы всё равно, запустите \"morvex restore --force\".");
+// What a put-back could not remove: a temporary beside the file (its path), or an empty folder the install made; then
+// the system's reason.
+inline constexpr char kLeftoverNotRemoved[] =
+    MORVEX_TEXT("morvex", "Не удалось удалить временный файл рядом с %s (%s).");
+inline constexpr char kFolderNotRemoved[] =
+    MORVEX_TEXT("morvex", "Не удалось удалить пустую папку %s, созданную установкой (%s).");
+// After the failure of a restore or a put-back that had begun: the journal stays, and running it again finishes.
+inline constexpr char kRestoreLeftHalfDone[] =
+    MORVEX_TEXT("morvex",
+                "Мод возвращён не полностью; журнал установки сохранён. Устраните причину и снова запустите "
+                "\"morvex restore\" (или восстановление в программе): повторный запуск закончит работу.");
 inline constexpr char kJournalCopyDamaged[] = MORVEX_TEXT(
     "morvex",
     "Ошибка: копия файла %s, сделанная перед установкой (%s), пропала или изменилась, вернуть мод по ней нельзя. "

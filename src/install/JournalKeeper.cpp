@@ -37,7 +37,9 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     journal_.unitTitle = JournalTitle(run.request.unitTitle);
     journal_.date = DateToStr();
     journal_.createdFolders = plan.newFolders;
+    journal_.notesProgress = true;
     for (const std::string& path : plan.files) {
+        index_[JournalPathKey(path)] = journal_.files.size();
         journal_.files.push_back({path, {}, std::nullopt});
         listed_.insert(JournalPathKey(path));
     }
@@ -50,10 +52,32 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     BeginJournal(journal_, exeFolder);
 }
 
-bool JournalKeeper::Changing(const std::string& relative) {
+bool JournalKeeper::Changing(const std::string& relative, bool batched) {
     const std::u16string key = JournalPathKey(relative);
     left_.erase(key);
-    return listed_.count(key) != 0;
+    const auto listed = index_.find(key);
+    if (listed == index_.end()) return false;
+    if (!batched) SettleInFlight();
+    JournalFile& file = journal_.files[listed->second];
+    file.reached = true;
+    file.after.reset();
+    inFlight_.push_back(listed->second);
+    if (!batched) WriteJournal(run_.request.exeFolder, journal_);
+    return true;
+}
+
+void JournalKeeper::BatchCommitting() {
+    SettleInFlight();
+    WriteJournal(run_.request.exeFolder, journal_);
+}
+
+void JournalKeeper::SettleInFlight() {
+    for (const std::size_t index : inFlight_) {
+        JournalFile& file = journal_.files[index];
+        const auto noted = left_.find(JournalPathKey(file.path));
+        file.after = noted != left_.end() ? noted->second : FingerprintOfFile(run_.ModFile(file.path), journal_.hash);
+    }
+    inFlight_.clear();
 }
 
 void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint& print) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "install/InstallJournal.h"
 #include "install/InstallRun.h"
@@ -20,8 +21,12 @@ public:
     // changed yet.
     explicit JournalKeeper(const InstallRun& run);
 
-    // Whether the journal lists a file about to change; what was noted of it is forgotten.
-    bool Changing(const std::string& relative);
+    // Whether the journal lists a file about to change; what was noted of it is forgotten. The journal then notes
+    // that the install came to it, and what it left in the file it changed before; unless batched, it is written at
+    // once, before the change. A batch's files are written by BatchCommitting.
+    bool Changing(const std::string& relative, bool batched = false);
+    // Before a batch of copies is renamed into place: the journal notes what each will hold.
+    void BatchCommitting();
     // What a stage left in a listed file, known as it wrote it: marking the journal complete then reads it no more.
     void NoteLeft(const std::string& relative, const FileFingerprint& print);
 
@@ -33,10 +38,15 @@ public:
     [[noreturn]] void PutBackAndRethrow();
 
 private:
+    // What the install left in the files it was changing, which it has now left.
+    void SettleInFlight();
+
     const InstallRun& run_;
     InstallJournal journal_;
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
+    std::map<std::u16string, std::size_t> index_;  // of journal_.files
+    std::vector<std::size_t> inFlight_;
 };
 
 }  // namespace morvex

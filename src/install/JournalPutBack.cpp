@@ -1,12 +1,18 @@
 #include "install/JournalPutBack.h"
 
 #include <exception>
+#include <optional>
 
 #include "install/InsertUnit.h"
 #include "install/InstallRecord.h"
+#include "install/InstallRun.h"
 #include "install/InstallTexts.h"
+#include "install/ModFileKinds.h"
 #include "platform/Errors.h"
+#include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/PathKind.h"
+#include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
 
@@ -18,16 +24,78 @@ std::string ModFile(const InstallJournal& journal, const std::string& relative) 
     return journal.modFolder + "\\" + relative;
 }
 
-void PutBackFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder) {
+// What the put-back does with one file, decided for every file before the first is touched.
+struct PutBackStep {
+    enum class Kind { Leave, CopyBack, Remove, Rewrite } kind = Kind::Leave;
+    std::string bytes;  // Rewrite: the file without the text the install added
+};
+
+// The file begins with what the install left, which itself begins with what it held before: the text the install
+// appended is the bytes between the two, taken out by their place; what came after them (another install's entry, a
+// hand edit) stays. Nothing when the file is not of that shape.
+std::optional<std::string> WithoutAppended(const InstallJournal& journal, std::size_t index,
+                                           const std::string& exeFolder) {
+    const JournalFile& file = journal.files[index];
+    const FileFingerprint& after = *file.after;
+    // Only the text files the install appends to; and never one larger than the install would have read.
+    const std::u16string key = JournalPathKey(file.path);
+    if (key != JournalPathKey(kUnitListFile) && key != JournalPathKey(kNameFile) && key != JournalPathKey(kModelFile))
+        return std::nullopt;
+    if (!after.exists || after.size < file.before.size) return std::nullopt;
+    const PathInfo info = InfoOfPath(ModFile(journal, file.path));
+    if (info.kind != PathKind::Regular || info.size > kMaxModTextBytes) return std::nullopt;
+    const std::string now = ReadWholeFile(ModFile(journal, file.path));
+    if (now.size() < after.size || FingerprintOfBytes(std::string_view(now).substr(0, after.size), after.kind) != after)
+        return std::nullopt;
+    const std::string before = file.before.exists ? ReadWholeFile(JournalCopyPath(exeFolder, index)) : std::string();
+    if (before.size() != file.before.size || now.compare(0, before.size(), before) != 0) return std::nullopt;
+    return before + now.substr(static_cast<std::size_t>(after.size));
+}
+
+PutBackStep DecideFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder, bool force) {
     const JournalFile& file = journal.files[index];
     const std::string target = ModFile(journal, file.path);
-    ReplacingFile::RemoveLeftovers(target);
-    if (FingerprintOfFileLike(target, file.before) == file.before) return;
-    if (!file.before.exists) {
-        if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
-        return;
+    const FileFingerprint now = FingerprintOfFileLike(target, file.before);
+    if (now == file.before) return {};
+    const PutBackStep back{file.before.exists ? PutBackStep::Kind::CopyBack : PutBackStep::Kind::Remove, {}};
+    // An install that notes its progress says which files it came to and what it left in them; a journal that does
+    // not is put back whole, as it always was.
+    const bool careful = !force && journal.notesProgress && journal.state == JournalState::Installing;
+    if (!careful) return back;
+    // A file the install never came to is someone else's: it stays as it is.
+    if (!file.reached) return {};
+    // Its new bytes unknown, the install was changing it when it stopped: what is there is its own.
+    if (!file.after || FingerprintOfFileLike(target, *file.after) == *file.after) return back;
+    if (std::optional<std::string> rest = WithoutAppended(journal, index, exeFolder)) {
+        return {PutBackStep::Kind::Rewrite, std::move(*rest)};
     }
-    if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
+    throw EJournalChangedSince(InstallText(installtext::kChangedSinceUnfinished,
+                                           {target, file.before.exists ? JournalCopyPath(exeFolder, index) : "-"}));
+}
+
+void PutBackFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder,
+                 const PutBackStep& step) {
+    const JournalFile& file = journal.files[index];
+    const std::string target = ModFile(journal, file.path);
+    if (!ReplacingFile::RemoveLeftovers(target)) {
+        throw Exception(
+            InstallText(installtext::kLeftoverNotRemoved, {target, EInOutError(syserr::LastError()).Message()}));
+    }
+    switch (step.kind) {
+        case PutBackStep::Kind::Leave:
+            return;
+        case PutBackStep::Kind::Remove:
+            if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
+            return;
+        case PutBackStep::Kind::CopyBack:
+            // An uninstall cut short may have taken the file's folder away already.
+            if (!ForceDirectories(FolderOf(target))) throw EInOutError(syserr::LastError());
+            if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
+            return;
+        case PutBackStep::Kind::Rewrite:
+            ReplaceFileAtomically(target, step.bytes);
+            return;
+    }
 }
 
 std::string MessageOf(std::exception_ptr failure) {
@@ -75,18 +143,27 @@ void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFol
     }
 }
 
-void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder) {
+void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder, bool force) {
+    // A file that changed since, in a way the put-back cannot undo alone, stops it before anything changes.
+    std::vector<PutBackStep> steps;
+    for (std::size_t i = 0; i < journal.files.size(); ++i) steps.push_back(DecideFile(journal, i, exeFolder, force));
     std::exception_ptr first;
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
         try {
-            PutBackFile(journal, i, exeFolder);
+            PutBackFile(journal, i, exeFolder, steps[i]);
         } catch (const Exception&) {
             if (!first) first = std::current_exception();
         }
     }
-    // Deepest first; a folder that holds something of someone else's stays.
+    // Deepest first; a folder that holds something of someone else's stays, an empty one that stays is a failure.
     for (auto folder = journal.createdFolders.rbegin(); folder != journal.createdFolders.rend(); ++folder) {
-        RemoveEmptyFolder(ModFile(journal, *folder));
+        const std::string path = ModFile(journal, *folder);
+        if (RemoveEmptyFolder(path) || !DirectoryExists(path) || !ListFolder(path).empty()) continue;
+        const int error = syserr::LastError();
+        if (!first) {
+            first = std::make_exception_ptr(
+                Exception(InstallText(installtext::kFolderNotRemoved, {path, EInOutError(error).Message()})));
+        }
     }
     if (first) std::rethrow_exception(first);
 }

@@ -15,9 +15,20 @@ namespace morvex {
 // file and its copy. Reads only.
 void CheckJournalCopies(const InstallJournal& journal, const std::string& exeFolder);
 
+// A file of an unfinished install that changed since in a way the put-back cannot undo alone: nothing was put back.
+class EJournalChangedSince : public Exception {
+public:
+    using Exception::Exception;
+};
+
 // Puts every file back; tries them all even when one fails, then raises the first failure (EInOutError with the
 // system's number: "I/O error 32" while the game holds the file, ...). Check the copies first.
-void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder);
+//
+// Of an unfinished install that noted its progress, each file is looked at first, unless forced: one the install
+// never came to stays as it is; one in a state the install could have left (as before, as it left it, or changed
+// while it stopped) is put back; one changed since loses only the text the install appended, found in its place,
+// and when that cannot be found, EJournalChangedSince names the file before anything is changed.
+void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder, bool force = false);
 
 // After a put-back from the journal, before it is removed: the history's record of its work tells what the mod now
 // holds. The record of an install put back says so (a record it had no time to finish goes); the record of an

@@ -23,8 +23,15 @@ private:
 };
 
 // The journal goes only once every file is back.
-void PutBack(const InstallJournal& journal, const std::string& exeFolder) {
-    PutBackFromJournal(journal, exeFolder);
+void PutBack(const InstallJournal& journal, const std::string& exeFolder, bool force = false) {
+    try {
+        PutBackFromJournal(journal, exeFolder, force);
+    } catch (const EJournalChangedSince&) {
+        throw;  // nothing was changed
+    } catch (const Exception& failure) {
+        // Some files may be back already: the user is told the journal stays and finishes the work.
+        throw Exception(failure.Message() + "\r\n" + InstallText(installtext::kRestoreLeftHalfDone));
+    }
     NoteRecordOfPutBack(journal, exeFolder);
     RemoveJournal(exeFolder);
 }
@@ -93,7 +100,7 @@ RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode
         journal->state = JournalState::Restoring;
         WriteJournal(exeFolder, *journal);
     }
-    PutBack(*journal, exeFolder);
+    PutBack(*journal, exeFolder, mode == RestoreMode::Force);
     outcome.result = RestoreResult::Restored;
     return outcome;
 }

@@ -7,6 +7,7 @@
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
 #include "install/MemoUnicode.h"
+#include "install/UnfinishedChangeMark.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -230,6 +231,9 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     } catch (...) {
         PutBackFailedChange(journal, exeFolder, installtext::kUninstallPutBack);
     }
+    // Before the journal goes: a process cut short in between leaves the journal, whose put-back then gives the mod
+    // back whole, not a mod without the unit and with its empty folders.
+    RemoveEmptyFolders(record, ReadHistory(exeFolder));
     RemoveJournal(exeFolder);
 }
 
@@ -290,6 +294,10 @@ UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string
         return outcome;
     }
     RefuseAfterUnfinishedChange(exeFolder);
+    if (const std::optional<std::string> other = OtherFolderChangingMod(record.modFolder, exeFolder)) {
+        throw Exception(
+            InstallText(installtext::kOtherFolderUnfinished, {ModTitle(record.modName, record.modFolder), *other}));
+    }
 
     const History history = ReadHistory(exeFolder);
     std::vector<InstallRecord> later;
@@ -304,7 +312,6 @@ UninstallOutcome UninstallRecord(const std::string& exeFolder, const std::string
         return outcome;
     }
     ChangeMod(exeFolder, record, plan, later);
-    RemoveEmptyFolders(record, ReadHistory(exeFolder));
     outcome.result = UninstallResult::Uninstalled;
     return outcome;
 }

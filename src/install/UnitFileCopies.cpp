@@ -41,7 +41,7 @@ void MakeFolder(const std::string& path) {
 void CopyIntoMod(const InstallRun& run, ReplacingFiles& batch, const std::string& source,
                  const std::string& relativeTarget) {
     if (!FileExists(source)) return;
-    run.Changing(relativeTarget);
+    run.ChangingInBatch(relativeTarget);
     const std::optional<FileFingerprint> written =
         CopyFingerprinted(batch, source, run.ModFile(relativeTarget), kCurrentFingerprintHash);
     if (!written) throw EInOutError(syserr::LastError());
@@ -130,6 +130,7 @@ void CopyUnitFiles(const InstallRun& run) {
         CopyIntoMod(run, batch, run.TempFile(UnitCardFileName(cardSet)), images[0].first);
         CopyIntoMod(run, batch, run.TempFile(InfoCardFileName(cardSet)), images[1].first);
     }
+    run.BatchCommitting();
     if (const int error = batch.Commit()) throw EInOutError(error);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/FileNameCase.h"
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 
 namespace morvex {
 
@@ -68,6 +69,8 @@ PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, c
     packed.unit = GatherModUnit(modFolder, unitType, factions);
     packed.contents = PackageContentsOf(packed.unit, labels);
     RefuseOutputAmongSources(modFolder, packed.contents, output);
+    // What a pack to the same file cut short left beside it.
+    ReplacingFile::RemoveLeftovers(output);
     WritePackage(output, packed.contents);
     return packed;
 }

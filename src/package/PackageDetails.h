@@ -2,6 +2,7 @@
 // The details of one package: its texts, its first information card, its faction list and its three text blocks go
 // to the main window, and its cards, model and textures are written into the temp folder for the install.
 
+#include <cstdint>
 #include <string>
 
 #include "imaging/Bitmap.h"
@@ -36,6 +37,11 @@ std::string TextureFileName(const std::string& faction);  // "UNIT_TEXTURE_<fact
 
 // What ends the read of a package whose faction name is not a plain name.
 Exception NotPlainFactionError(const std::string& faction);
+// Far beyond any game's faction count (Rome has 21, large mods a few dozen): a package that says more is damaged,
+// and is refused at reading before its textures are walked.
+inline constexpr std::int32_t kMaxFactions = 1000;
+// What ends the read of a package that lists more factions than that.
+Exception TooManyFactionsError(std::int64_t count);
 
 // Reads the package file fileName (a bare name in the current folder) from front to back. tempFolder ends with a
 // delimiter. A failure ends the read with the package closed; every effect before it stays, and the file of the blob

@@ -25,6 +25,7 @@ void WalkPackage(PackageReader& reader, PackageRead& read) {
 
     read.BeforeTextures();
     const std::int32_t textures = reader.ReadInteger();
+    if (textures > kMaxFactions) throw TooManyFactionsError(textures);
     for (std::int32_t i = 0; i < textures; ++i) {
         const std::string faction = reader.ReadString();
         if (!IsPlainName(faction)) throw NotPlainFactionError(faction);

@@ -38,6 +38,8 @@ std::string_view FileOperationName(FileOperation kind) {
             return "copy";
         case FileOperation::CreateFolder:
             return "folder creation";
+        case FileOperation::FolderSync:
+            return "folder sync";
     }
     return "?";
 }

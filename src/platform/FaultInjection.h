@@ -15,6 +15,9 @@
 //   Copy            a copy (CopyFileReplacing, each copy of ReplacingFiles), once it stands whole and flushed in its
 //                   temporary, just before its rename.
 //   CreateFolder    each folder ForceDirectories makes (folders that exist already are not counted).
+//   FolderSync      POSIX: the folder of a replaced file put on the disk after the rename, so that the rename lasts
+//                   a power cut. Counted and failed on demand, but left out of kAllFileOperations: the rename has
+//                   happened by then, and the tables of every write point are about failures before it.
 //
 //   text files          EInOutError: 112 "I/O error 112", 5 "File access denied", 32 "I/O error 32"
 //   streams             EFCreateError "Cannot create file %s" (open, and a replacing stream's rename),
@@ -47,13 +50,13 @@
 
 namespace morvex {
 
-enum class FileOperation { OpenForWriting, Write, Replace, Copy, CreateFolder };
-inline constexpr std::size_t kFileOperationKinds = 5;
-inline constexpr std::array<FileOperation, kFileOperationKinds> kAllFileOperations = {
-    FileOperation::OpenForWriting, FileOperation::Write, FileOperation::Replace, FileOperation::Copy,
-    FileOperation::CreateFolder};
+enum class FileOperation { OpenForWriting, Write, Replace, Copy, CreateFolder, FolderSync };
+inline constexpr std::size_t kFileOperationKinds = 6;
+inline constexpr std::array<FileOperation, 5> kAllFileOperations = {FileOperation::OpenForWriting, FileOperation::Write,
+                                                                    FileOperation::Replace, FileOperation::Copy,
+                                                                    FileOperation::CreateFolder};
 
-// "open for writing", "write", "rename", "copy", "folder creation": for the names of table cases.
+// "open for writing", "write", "rename", "copy", "folder creation", "folder sync": for the names of table cases.
 std::string_view FileOperationName(FileOperation kind);
 
 class ScopedFault {

@@ -56,7 +56,7 @@ int ReplacingFile::Flush() {
     return 0;
 }
 
-int ReplacingFile::Commit() {
+int ReplacingFile::Commit(bool syncFolder) {
     if (state_ == State::Open) {
         if (const int error = Flush()) return error;
     }
@@ -65,7 +65,13 @@ int ReplacingFile::Commit() {
     if (const int injected = InjectedFault(kind)) return Fail(injected);
     if (const int error = MoveNative()) return Fail(error);
     state_ = State::Committed;
-    return 0;
+    return syncFolder ? SyncFolder() : 0;
+}
+
+int ReplacingFile::SyncFolder() {
+    if (sync_ != Sync::ToDisk) return 0;
+    if (const int injected = InjectedFault(FileOperation::FolderSync)) return injected;
+    return SyncFolderNative();
 }
 
 }  // namespace morvex

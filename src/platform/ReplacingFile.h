@@ -41,13 +41,18 @@ public:
     void StartFlush();
     // Puts the temporary on the disk (Sync::ToDisk) and closes it.
     int Flush();
-    // Flushes when not yet done, then renames the temporary over the file.
-    int Commit();
+    // Flushes when not yet done, then renames the temporary over the file; with Sync::ToDisk the folder is then put
+    // on the disk too (POSIX), unless syncFolder is false: the caller syncs it with SyncFolder after several renames.
+    int Commit(bool syncFolder = true);
+    // Puts on the disk the folder the file was renamed into: a rename lasts a power cut only once it is (POSIX).
+    int SyncFolder();
+    // The folder the file is renamed into, in the system's form: a link's target's folder for a link.
+    std::string TargetFolder() const;
 
     // Removes the temporaries that replacing writes of path left behind when their process ended before it could (a
     // crash, a power cut). On Windows a temporary's name does not tell its file, so every temporary of ours in the
-    // folder goes. Never throws.
-    static void RemoveLeftovers(const std::string& path);
+    // folder goes. Never throws; false when a leftover could not be removed (syserr::LastError() says why).
+    static bool RemoveLeftovers(const std::string& path);
 
 private:
     int Fail(int error);
@@ -59,6 +64,7 @@ private:
     void StartFlushNative();
     int FlushNative();
     int MoveNative();
+    int SyncFolderNative();
     void DiscardNative();
 
     enum class State { Fresh, Open, Flushed, Committed, Failed };
@@ -67,7 +73,7 @@ private:
     Purpose purpose_;
     Sync sync_;
     State state_ = State::Fresh;
-    std::string target_;     // path_ in the system's form
+    std::string target_;     // path_ in the system's form; for a link, the file it points to
     std::string temporary_;  // empty while there is none
     std::intptr_t handle_ = -1;
     // POSIX: the old file's permissions, which its new version keeps. Windows: a copy's attributes, read-only among

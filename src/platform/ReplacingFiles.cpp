@@ -1,6 +1,7 @@
 #include "platform/ReplacingFiles.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/FileNameCase.h"
 #include "platform/SystemError.h"
@@ -38,8 +39,17 @@ int ReplacingFiles::Commit() {
     for (; flushed_ < files_.size(); ++flushed_) {
         if (const int error = files_[flushed_]->Flush()) return Fail(error);
     }
+    // Each folder goes on the disk once, after the last rename into it.
+    std::set<std::string> folders;
+    std::vector<ReplacingFile*> syncs;
+    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
+        if (folders.insert((*file)->TargetFolder()).second) syncs.push_back(file->get());
+    }
     for (const auto& file : files_) {
-        if (const int error = file->Commit()) return Fail(error);
+        if (const int error = file->Commit(false)) return Fail(error);
+    }
+    for (ReplacingFile* file : syncs) {
+        if (const int error = file->SyncFolder()) return Fail(error);
     }
     files_.clear();
     flushed_ = 0;

@@ -39,9 +39,9 @@ TEST(CliCheckShapes, EachFindingItsTextAndTheExitStatus) {
              fs::create_directories(mod / "data" / "UI");
              WriteBytes((mod / "data" / "UI" / "units").string(), "x");
          },
-         {"folder-is-file"},
-         {"data\\UI\\units", "#test_unit.TGA", "Переименуйте или уберите"},
-         true,
+         {"install-check"},
+         {"data\\UI\\units", "файл, а на его месте должна быть папка", "Переименуйте или уберите"},
+         false,
          1},
         {"an owner faction the mod does not define",
          [](PackageContent& p, ModFiles&) { p.unitEntryLines.back() = "ownership        romans_julii, seleucid"; },

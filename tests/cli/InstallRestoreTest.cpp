@@ -204,7 +204,10 @@ TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
     std::optional<InstallJournal> journal = ReadJournal(cli.Text());
     ASSERT_TRUE(journal.has_value());
     journal->state = JournalState::Installing;
-    for (JournalFile& file : journal->files) file.after.reset();
+    for (JournalFile& file : journal->files) {
+        file.after.reset();
+        file.reached = true;
+    }
     WriteJournal(cli.Text(), *journal);
 
     // Until it is put back, a new install is refused, and the command line says which command puts it back.

@@ -189,7 +189,10 @@ TEST_F(OneChangeAtATime, APutBackOfAnInstallCutShortAndAnInstall) {
     State cutShort = Now();
     InstallJournal journal = ParseJournal(cutShort.backup.at(kJournalName));
     journal.state = JournalState::Installing;
-    for (JournalFile& file : journal.files) file.after.reset();
+    for (JournalFile& file : journal.files) {
+        file.after.reset();
+        file.reached = true;
+    }
     cutShort.backup[kJournalName] = FormatJournal(journal);
     const FileTree first = AfterInstalls(original_, {first_});
     // An install finds the earlier one unfinished and is refused.
@@ -270,7 +273,10 @@ TEST_F(OneChangeAtATime, ARefusalWhileAnInstallRunsGivesNoAdviceToPutBack) {
     AfterInstalls(original_, {second_});
     InstallJournal journal = ParseJournal(ReadBytes((cli_.BackupFolder() / kJournalName).string()));
     journal.state = JournalState::Installing;
-    for (JournalFile& file : journal.files) file.after.reset();
+    for (JournalFile& file : journal.files) {
+        file.after.reset();
+        file.reached = true;
+    }
     WriteBytes((cli_.BackupFolder() / kJournalName).string(), FormatJournal(journal));
     const State running = Now();
     {

@@ -361,14 +361,17 @@ TEST_F(InsertUnitTest, NamesThatReachOutsideTheirFolderAreRefusedBeforeTheModIsR
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
 }
 
-TEST_F(InsertUnitTest, MissingUnitListFailsWithFileNotFound) {
+TEST_F(InsertUnitTest, MissingUnitListIsRefusedNamingIt) {
     ModFiles files;
     files.unitList.reset();
     ModFolder mod(dir.Path() / "mod", files);
     ProgramFolder program(dir.Path() / "program", {"gauls"});
     const FileTree before = ReadFileTree(dir.Path());
-    EXPECT_EQ(Failure(UnitRequest(mod.Text(), program.Text()), sink), "File not found");
-    EXPECT_TRUE(sink.events.empty());
+    EXPECT_EQ(InsertUnit(UnitRequest(mod.Text(), program.Text()), sink), InstallOutcome::Refused);
+    EXPECT_EQ(sink.events, std::vector<std::string>{"refused: " + Ansi("Ошибка: в моде нет файла ") + mod.Text() +
+                                                    Ansi("\\data\\export_descr_unit.txt, куда записываются юниты. "
+                                                         "Проверьте, что выбрана папка мода. Юнит не внедрён, мод не "
+                                                         "изменён.")});
     EXPECT_EQ(ReadFileTree(dir.Path()), before);
 }
 

@@ -84,11 +84,19 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
                 test::RecordingInstallSink sink;
                 std::string status;
                 bool journalled = false;
+                bool nameFileReached = false;
                 std::string message = "no failure";
                 {
                     ScopedFault fault(kind, n, error, [&] {
                         status = LastStatus(sink);
                         journalled = FileExists(JournalPath(scene.program.Text()));
+                        // The journal is written again just before the name file: a fault there is the journal's.
+                        if (journalled) {
+                            const std::optional<InstallJournal> journal = ReadJournal(scene.program.Text());
+                            for (const JournalFile& file : journal->files) {
+                                if (file.path == "data\\text\\export_units.txt") nameFileReached = file.reached;
+                            }
+                        }
                     });
                     try {
                         InsertUnit(scene.Request(), sink);
@@ -99,7 +107,7 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
                 }
                 // The name file is written as a stream; everything else fails as a text file or a copy does.
                 std::string expected = EInOutError(error).Message();
-                if (status == kWritingNameFile && kind != FileOperation::Copy) {
+                if (status == kWritingNameFile && nameFileReached && kind != FileOperation::Copy) {
                     expected = kind == FileOperation::Write ? "Stream write error"
                                                             : "Cannot create file " + scene.NameFileText();
                 }
@@ -131,9 +139,9 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
     std::string message;
     bool putBack = true;
     {
-        // The model file's rename, the last of the four, fails after the other files have changed; from then on the
-        // first copy, the put-back's, fails too.
-        ScopedFault fault(FileOperation::Replace, 4, syserr::kAccessDenied, [&] {
+        // The model file's rename, the last of the nine (the journal is written before each change), fails after the
+        // other files have changed; from then on the first copy, the put-back's, fails too.
+        ScopedFault fault(FileOperation::Replace, 9, syserr::kAccessDenied, [&] {
             duringPutBack = std::make_unique<ScopedFault>(FileOperation::Copy, 1, syserr::kSharingViolation);
         });
         test::RecordingInstallSink sink;

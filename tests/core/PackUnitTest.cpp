@@ -216,6 +216,18 @@ TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
     }
 }
 
+#ifndef _WIN32
+// What a pack to the same file cut short left beside it (its temporary) goes with the next pack.
+TEST_F(GameUnit, APackRemovesWhatAPackCutShortLeftBesideItsFile) {
+    const std::string package = (dir_.Path() / "out.morvex").string();
+    const fs::path leftover = dir_.Path() / "out.morvex.~4242-1";
+    test::WriteBytes(leftover.string(), "cut short");
+    PackUnit(Mod(), "roman hastati", {}, package);
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(package));
+}
+#endif
+
 TEST(ModEntriesTest, PathsLoseTheSwitchModFolderAndNeverLeaveTheMod) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases{
         {"EastWind\\data\\models_unit\\x.CAS", "data\\models_unit\\x.CAS"},

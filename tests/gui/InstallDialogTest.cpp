@@ -295,8 +295,8 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
         {"no unit list",
          [](PackageContent&, ModFiles& f, const fs::path&) { f.unitList.reset(); },
          {},
-         MessageBoxKind::Failure,
-         "File not found.",
+         MessageBoxKind::Error,
+         "export_descr_unit.txt",
          true},
         {"no Backup folder",
          [](PackageContent&, ModFiles&, const fs::path& p) { fs::remove_all(p / "Backup"); },
@@ -356,12 +356,14 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
 TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
     const struct {
         const char* what;
-        int nth;  // of the renames: the journal's, then the unit list's, the name file's and the model file's
+        // Of the renames: the mark for other program folders' and the journal's, then the journal's again before each
+        // change: the unit list's (4), the name file's (6), before the copies, and the model file's (9).
+        int nth;
         int error;
         std::string box;
     } cases[] = {
-        {"a full disk as the unit list is replaced", 2, syserr::kDiskFull, "I/O error 112"},
-        {"the model file held by the game, after every other change", 4, syserr::kSharingViolation, "I/O error 32"},
+        {"a full disk as the unit list is replaced", 4, syserr::kDiskFull, "I/O error 112"},
+        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation, "I/O error 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -719,6 +721,22 @@ TEST_F(InstallDialogTest, InEnglishTheInstallSpeaksEnglishAndWritesTheSameMod) {
     EXPECT_NE(std::find(statuses.texts.begin(), statuses.texts.end(), "Changing export_descr_unit.txt..."),
               statuses.texts.end());
     EXPECT_EQ(ReadFileTree(mod->Path()), ReadFileTree(twin.mod));
+}
+
+// Another process's extraction between the selection and the dialog: the dialog shows no card rather than the other
+// package's under this unit's name, and the install refuses those files.
+TEST_F(InstallDialogTest, TheDialogNeverShowsAnotherPackagesCard) {
+    StartWith();
+    Select(0);
+    OpenDialog([](TForm3& form) {
+        EXPECT_FALSE(form.ui->Image1->pixmap().isNull()) << "the selected package's card";
+        form.close();
+    });
+    TempExtraction(Program().string(), "other.morvex").Done();
+    bool cardShown = true;
+    Install([&](TForm3& form) { cardShown = !form.ui->Image1->pixmap().isNull(); });
+    EXPECT_FALSE(cardShown);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstallText(installtext::kTempChangedSince)});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
+#include "install/Leftovers.h"
 #include "install/ModRestore.h"
 
 namespace morvex {
@@ -15,6 +16,7 @@ void OfferToPutBackUnfinishedInstall(const std::string& exeFolder) {
         // An install still running in another process (a second window program, morvex) is not one cut short: the
         // next start asks again if it never ends.
         if (ProgramFolderBusy(exeFolder)) return;
+        RemoveLeftoversOfCutShortWork(exeFolder);
         const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
         if (!last || !last->NeedsPutBack()) return;
         const std::string question = InstallText(

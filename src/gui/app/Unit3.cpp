@@ -22,6 +22,8 @@
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
 #include "package/PackageInventory.h"
+#include "install/ChangeLocks.h"
+#include "install/TempExtraction.h"
 #include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -141,7 +143,16 @@ void TForm3::FormCreate() {
 
 void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
                   std::string tempMark) {
-    const QPixmap card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
+    // The card is read while no other process of the program folder can extract into temp, and only when temp still
+    // holds the selected package: a card another package left there is never shown under this unit's name (the
+    // install then refuses those files too).
+    QPixmap card;
+    {
+        const ProgramFolderLock lock(ExeFolder, {});
+        if (tempMark.empty() || TempMark(ExeFolder) == tempMark) {
+            card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
+        }
+    }
     ui->Image1->setPixmap(card);
     ui->Image1->resize(card.size());
 

@@ -12,6 +12,7 @@
 #include "platform/FaultInjection.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
+#include "platform/posix/FolderListings.h"
 
 namespace morvex {
 
@@ -52,18 +53,32 @@ bool ForceDirectories(const std::string& path) {
         syserr::SetLastError(injected);
         return false;
     }
-    return mkdir(ToNativePath(path).c_str(), 0777) == 0 || DirectoryExists(path);
+    const std::string native = ToNativePath(path);
+    posix::FolderUpdate update(native);
+    if (mkdir(native.c_str(), 0777) == 0) {
+        update.Done({posix::NameIn(native)}, {});
+        return true;
+    }
+    return DirectoryExists(path);
 }
 
 bool RemoveFile(const std::string& path) {
     const std::string native = ToNativePath(path);
     struct stat info {};
     if (lstat(native.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
-    return unlink(native.c_str()) == 0;
+    posix::FolderUpdate update(native);
+    if (unlink(native.c_str()) != 0) return false;
+    update.Done({}, {posix::NameIn(native)});
+    return true;
 }
 
 bool RemoveEmptyFolder(const std::string& path) {
-    return !path.empty() && rmdir(ToNativePath(path).c_str()) == 0;
+    if (path.empty()) return false;
+    const std::string native = ToNativePath(path);
+    posix::FolderUpdate update(native);
+    if (rmdir(native.c_str()) != 0) return false;
+    update.Done({}, {posix::NameIn(native)});
+    return true;
 }
 
 std::string GetCurrentDir() {

@@ -1,15 +1,13 @@
 // Windows path texts on a POSIX disk: "\" and "/" both separate, the text is UTF-8 as the disk takes it, and a
 // component that does not exist in its exact case is looked up without regard to case, as a Windows file system would.
 
-#include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
 #include "platform/CodePage.h"
-#include "platform/FileNameCase.h"
 #include "platform/Paths.h"
+#include "platform/posix/FolderListings.h"
 
 namespace morvex {
 
@@ -18,22 +16,6 @@ namespace {
 bool Exists(const std::string& nativePath) {
     struct stat info {};
     return lstat(nativePath.c_str(), &info) == 0;
-}
-
-// The name in folder that equals component without regard to case: the first in sorted order when several do.
-// Empty when none does.
-std::string FindIgnoringCase(const std::string& folder, const std::string& component) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return {};
-    const std::u16string wanted = Utf8ToUtf16(component);
-    std::vector<std::string> matches;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (SameFileNameUtf16(Utf8ToUtf16(name), wanted)) matches.push_back(name);
-    }
-    closedir(dir);
-    if (matches.empty()) return {};
-    return *std::min_element(matches.begin(), matches.end());
 }
 
 // The path with "/" between its components, as it is written: what the search below returns for a path that exists
@@ -74,7 +56,7 @@ std::string ToNativePath(const std::string& path) {
         const std::string folder = native;
         if (!native.empty() && native.back() != '/') native.push_back('/');
         if (parentExists && component != "." && component != ".." && !Exists(native + component)) {
-            const std::string found = FindIgnoringCase(folder, component);
+            const std::string found = posix::FindIgnoringCase(folder, component);
             if (found.empty()) {
                 parentExists = false;
             } else {

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/FolderListings.h"
 
 namespace morvex {
 
@@ -47,6 +49,24 @@ void StartWriting(int fd, off_t from, off_t count) {
 #endif
 }
 
+// A link is written through: the file it points to gets the new version, beside itself, and the link stays (mod
+// managers deploy mods as links into their own store). The path itself for anything else; an error when the link
+// leads nowhere (a dangling link, a loop).
+int ResolveLink(std::string& target) {
+    struct stat link {};
+    if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return 0;
+    char* resolved = realpath(target.c_str(), nullptr);
+    if (resolved == nullptr) return syserr::LastError(target);
+    target = resolved;
+    free(resolved);
+    return 0;
+}
+
+std::string NativeFolderOf(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+}
+
 // A large copy is sent on to the disk piece by piece as it is written, so that the disk is busy while the rest is
 // copied and its flush waits only for the last piece.
 constexpr off_t kStartWritingEvery = off_t{4} << 20;
@@ -55,6 +75,7 @@ constexpr off_t kStartWritingEvery = off_t{4} << 20;
 
 int ReplacingFile::BeginNative() {
     target_ = ToNativePath(path_);
+    if (const int error = ResolveLink(target_)) return error;
     struct stat old {};
     const bool existed = stat(target_.c_str(), &old) == 0;
     if (existed && S_ISDIR(old.st_mode)) return syserr::kAccessDenied;
@@ -66,8 +87,10 @@ int ReplacingFile::BeginNative() {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        posix::FolderUpdate update(name);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            update.Done({posix::NameIn(name)}, {});
             handle_ = fd;
             temporary_ = name;
             return 0;
@@ -132,30 +155,61 @@ int ReplacingFile::FlushNative() {
 }
 
 int ReplacingFile::MoveNative() {
+    posix::FolderUpdate update(target_);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return syserr::LastError(target_);
+    update.Done({posix::NameIn(target_)}, {posix::NameIn(temporary_)});
     temporary_.clear();
     return 0;
 }
 
-void ReplacingFile::RemoveLeftovers(const std::string& path) {
-    const std::string target = ToNativePath(path);
+int ReplacingFile::SyncFolderNative() {
+    const std::string folder = NativeFolderOf(target_);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return syserr::LastError(folder);
+    // Some file systems cannot sync a folder at all (EINVAL): nothing more can be done for the rename there.
+    const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : syserr::LastError(folder);
+    ::close(fd);
+    return error;
+}
+
+std::string ReplacingFile::TargetFolder() const {
+    return NativeFolderOf(target_);
+}
+
+bool ReplacingFile::RemoveLeftovers(const std::string& path) {
+    std::string target = ToNativePath(path);
+    // A link's temporaries are beside the file it points to.
+    ResolveLink(target);
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = NativeFolderOf(target);
     const std::string file = slash == std::string::npos ? target : target.substr(slash + 1);
     DIR* dir = opendir(folder.c_str());
-    if (dir == nullptr) return;
+    if (dir == nullptr) return true;
     std::vector<std::string> leftovers;
     while (const dirent* entry = readdir(dir)) {
         if (IsTemporaryOf(entry->d_name, file)) leftovers.push_back(folder + "/" + entry->d_name);
     }
     closedir(dir);
-    for (const std::string& leftover : leftovers) unlink(leftover.c_str());
+    bool removed = true;
+    for (const std::string& leftover : leftovers) {
+        posix::FolderUpdate update(leftover);
+        if (unlink(leftover.c_str()) == 0)
+            update.Done({}, {posix::NameIn(leftover)});
+        else if (errno != ENOENT) {
+            syserr::SetLastError(syserr::LastError(leftover));
+            removed = false;
+        }
+    }
+    return removed;
 }
 
 void ReplacingFile::DiscardNative() {
     if (handle_ >= 0) ::close(Descriptor(handle_));
     handle_ = -1;
-    if (!temporary_.empty()) unlink(temporary_.c_str());
+    if (!temporary_.empty()) {
+        posix::FolderUpdate update(temporary_);
+        if (unlink(temporary_.c_str()) == 0) update.Done({}, {posix::NameIn(temporary_)});
+    }
     temporary_.clear();
 }
 

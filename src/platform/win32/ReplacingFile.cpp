@@ -156,11 +156,21 @@ int ReplacingFile::MoveNative() {
     return 0;
 }
 
-void ReplacingFile::RemoveLeftovers(const std::string& path) {
+// A rename with MOVEFILE_WRITE_THROUGH is on the disk when it returns: there is no folder to sync.
+int ReplacingFile::SyncFolderNative() {
+    return 0;
+}
+
+std::string ReplacingFile::TargetFolder() const {
+    const std::size_t slash = target_.find_last_of("\\/");
+    return slash == std::string::npos ? std::string() : target_.substr(0, slash);
+}
+
+bool ReplacingFile::RemoveLeftovers(const std::string& path) {
     const std::string prefix = FolderPrefix(path);
     WIN32_FIND_DATAW found{};
     const HANDLE search = FindFirstFileW(Wide(prefix + "~mv*.tmp").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
+    if (search == INVALID_HANDLE_VALUE) return true;
     std::vector<std::string> leftovers;
     do {
         const std::string name = FromWide(found.cFileName);
@@ -169,10 +179,12 @@ void ReplacingFile::RemoveLeftovers(const std::string& path) {
         if (ours && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) leftovers.push_back(prefix + name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+    bool removed = true;
     for (const std::string& leftover : leftovers) {
         SetFileAttributesW(Wide(leftover).c_str(), FILE_ATTRIBUTE_NORMAL);
-        DeleteFileW(Wide(leftover).c_str());
+        if (!DeleteFileW(Wide(leftover).c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) removed = false;
     }
+    return removed;
 }
 
 void ReplacingFile::DiscardNative() {

@@ -1,0 +1,113 @@
+#include "platform/posix/FolderListings.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
+
+namespace morvex::posix {
+
+namespace {
+
+// Enough for the folders of any one piece of work; beyond it every listing goes and is made again when needed.
+constexpr std::size_t kMaxListings = 256;
+
+std::u16string KeyOf(const std::string& utf8Name) {
+    std::u16string key = Utf8ToUtf16(utf8Name);
+    for (char16_t& c : key) c = FoldFileNameCase(c);
+    return key;
+}
+
+bool SameStamp(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+           a.st_ctim.tv_nsec == b.st_ctim.tv_nsec && a.st_size == b.st_size && a.st_nlink == b.st_nlink;
+}
+
+struct Listing {
+    struct stat stamp {};
+    std::unordered_map<std::u16string, std::vector<std::string>> names;  // by key; every name of the folder
+};
+
+std::mutex& Lock() {
+    static std::mutex lock;
+    return lock;
+}
+std::unordered_map<std::string, Listing>& Listings() {
+    static std::unordered_map<std::string, Listing> listings;
+    return listings;
+}
+
+std::string WithoutEndSlashes(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string Opened(const std::string& folder) {
+    return folder.empty() ? "." : folder;
+}
+
+}  // namespace
+
+std::string NameIn(const std::string& nativePath) {
+    const std::string path = WithoutEndSlashes(nativePath);
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string FindIgnoringCase(const std::string& folder, const std::string& component) {
+    struct stat now {};
+    if (stat(Opened(folder).c_str(), &now) != 0) return {};
+    const std::lock_guard hold(Lock());
+    auto& listings = Listings();
+    auto found = listings.find(folder);
+    if (found == listings.end() || !SameStamp(found->second.stamp, now)) {
+        DIR* dir = opendir(Opened(folder).c_str());
+        if (dir == nullptr) return {};
+        Listing listing;
+        listing.stamp = now;
+        while (const dirent* entry = readdir(dir)) listing.names[KeyOf(entry->d_name)].push_back(entry->d_name);
+        closedir(dir);
+        if (listings.size() >= kMaxListings) listings.clear();
+        found = listings.insert_or_assign(folder, std::move(listing)).first;
+    }
+    const auto matches = found->second.names.find(KeyOf(component));
+    if (matches == found->second.names.end() || matches->second.empty()) return {};
+    return *std::min_element(matches->second.begin(), matches->second.end());
+}
+
+FolderUpdate::FolderUpdate(const std::string& nativePathInFolder) {
+    const std::string path = WithoutEndSlashes(nativePathInFolder);
+    const std::size_t slash = path.rfind('/');
+    folder_ = slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
+    stamped_ = stat(Opened(folder_).c_str(), &before_) == 0;
+}
+
+void FolderUpdate::Done(const std::vector<std::string>& added, const std::vector<std::string>& removed) {
+    struct stat after {};
+    const bool stamped = stat(Opened(folder_).c_str(), &after) == 0;
+    const std::lock_guard hold(Lock());
+    auto& listings = Listings();
+    const auto found = listings.find(folder_);
+    if (found == listings.end()) return;
+    if (!stamped_ || !stamped || !SameStamp(found->second.stamp, before_)) {
+        listings.erase(found);
+        return;
+    }
+    auto& names = found->second.names;
+    for (const std::string& name : removed) {
+        auto& same = names[KeyOf(name)];
+        same.erase(std::remove(same.begin(), same.end(), name), same.end());
+    }
+    for (const std::string& name : added) {
+        auto& same = names[KeyOf(name)];
+        if (std::find(same.begin(), same.end(), name) == same.end()) same.push_back(name);
+    }
+    found->second.stamp = after;
+}
+
+}  // namespace morvex::posix

@@ -1,0 +1,118 @@
+// A file of the mod that is a symbolic link (mod managers deploy mods as links into their own store) is written
+// through: the file it points to gets the new version, beside itself, and the link stays a link, through an install
+// and its restore. And on POSIX every rename is followed by putting its folder on the disk, once per folder for a
+// batch, so that a power cut cannot undo a rename the journal already counts on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "install/InsertUnit.h"
+#include "install/ModRestore.h"
+#include "platform/FaultInjection.h"
+#include "platform/FileSystem.h"
+#include "platform/ReplacingFiles.h"
+#include "platform/SystemError.h"
+#include "support/FileBytes.h"
+#include "support/InstallScene.h"
+#include "support/ModFolder.h"
+#include "support/RecordingInstallSink.h"
+#include "support/TempDir.h"
+
+namespace morvex {
+namespace {
+
+namespace fs = std::filesystem;
+
+#ifndef _WIN32
+
+std::size_t FilesIn(const fs::path& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+
+TEST(LinksTest, AReplacedLinkStaysALinkAndItsTargetGetsTheBytes) {
+    test::TempDir dir;
+    fs::create_directories(dir.Path() / "store");
+    fs::create_directories(dir.Path() / "mod");
+    const fs::path stored = dir.Path() / "store" / "units.txt";
+    const fs::path link = dir.Path() / "mod" / "units.txt";
+    test::WriteBytes(stored.string(), "old");
+    fs::create_symlink(stored, link);
+
+    ReplaceFileAtomically(link.string(), "new");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::ReadBytes(stored.string()), "new");
+
+    test::WriteBytes((dir.Path() / "copy.txt").string(), "copied");
+    ASSERT_TRUE(CopyFileReplacing((dir.Path() / "copy.txt").string(), link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::ReadBytes(stored.string()), "copied");
+    EXPECT_EQ(FilesIn(dir.Path() / "store"), 1u) << "no temporary stays beside the target";
+    EXPECT_EQ(FilesIn(dir.Path() / "mod"), 1u);
+
+    // A link that leads nowhere is refused, and nothing is made in its place.
+    fs::create_symlink(dir.Path() / "store" / "gone.txt", dir.Path() / "mod" / "dangling.txt");
+    EXPECT_THROW(ReplaceFileAtomically((dir.Path() / "mod" / "dangling.txt").string(), "x"), EInOutError);
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "mod" / "dangling.txt"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "store" / "gone.txt"));
+}
+
+TEST(LinksTest, AnInstallAndItsRestoreWriteThroughTheModsLinks) {
+    test::TempDir dir;
+    test::InstallScene scene(dir.Path());
+    fs::create_directories(dir.Path() / "store");
+    const fs::path stored = dir.Path() / "store" / "export_descr_unit.txt";
+    const fs::path link = scene.mod.Path() / test::kModUnitList;
+    fs::rename(link, stored);
+    fs::create_symlink(stored, link);
+    const std::string before = test::ReadBytes(stored.string());
+
+    test::RecordingInstallSink sink;
+    ASSERT_EQ(InsertUnit(scene.Request(), sink), InstallOutcome::Installed);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(test::ReadBytes(stored.string()), before);
+
+    ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(test::ReadBytes(stored.string()), before);
+}
+
+TEST(FolderSyncTest, EachRenameIsFollowedByItsFoldersSync) {
+    test::TempDir dir;
+    fs::create_directories(dir.Path() / "a");
+    fs::create_directories(dir.Path() / "b");
+    const std::string one = (dir.Path() / "a" / "one.txt").string();
+    {
+        // The sync comes after the rename: the file holds its new version when it is asked for.
+        std::string seenAtSync;
+        ScopedFault fault(FileOperation::FolderSync, 1, syserr::kDiskFull, [&] { seenAtSync = test::ReadBytes(one); });
+        EXPECT_THROW(ReplaceFileAtomically(one, "first"), EInOutError) << "a failed sync is not success";
+        EXPECT_TRUE(fault.Fired());
+        EXPECT_EQ(seenAtSync, "first");
+    }
+    {
+        const ScopedFault counter;
+        ReplaceFileAtomically(one, "second");
+        EXPECT_EQ(counter.Count(FileOperation::Replace), 1);
+        EXPECT_EQ(counter.Count(FileOperation::FolderSync), 1);
+    }
+    {
+        // A batch syncs each folder once, after its renames.
+        const ScopedFault counter;
+        ReplacingFiles batch;
+        for (const char* name : {"a/x.txt", "a/y.txt", "b/z.txt"}) {
+            ASSERT_EQ(batch.Copy(one, (dir.Path() / name).string()), 0);
+        }
+        ASSERT_EQ(batch.Commit(), 0);
+        EXPECT_EQ(counter.Count(FileOperation::Copy), 3);
+        EXPECT_EQ(counter.Count(FileOperation::FolderSync), 2);
+    }
+}
+
+#endif
+
+}  // namespace
+}  // namespace morvex
