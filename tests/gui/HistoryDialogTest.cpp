@@ -43,7 +43,7 @@ protected:
 
     // Opens the history from the main window; in it, selects the row and clicks "Снять установку", answering its
     // question with yes. The rows the window listed before, as "id|unit|title|package|mod|state" in UTF-8, and the
-    // boxes shown.
+    // boxes shown; uninstallEnabled tells whether the button was on for the row.
     std::vector<std::string> UninstallRow(int row, bool yes, std::vector<MessageBoxRecord>& shown) {
         std::vector<std::string> rows;
         ModalHook hook([&](QDialog& dialog) {
@@ -57,6 +57,7 @@ protected:
                 rows.push_back(cells);
             }
             list->setCurrentItem(list->topLevelItem(row));
+            uninstallEnabled = form.ui->Button1->isEnabled();
             MessageBoxRecorder recorder;
             recorder.SetNextAnswer(yes);
             form.ui->Button1->click();
@@ -70,6 +71,7 @@ protected:
 
     std::string Mod() const { return "\"East Wind\" (" + mod.Text() + ")"; }
 
+    bool uninstallEnabled = false;
     ModFolder mod;
     ProgramFolder program;
     WholeMod before;
@@ -98,11 +100,12 @@ TEST_F(HistoryDialogTest, ListsTheInstallsAndTakesTheChosenOneOutOnYes) {
                                                      "Установка юнита \"Отряд 2\" снята из мода " + Mod() + "."}}));
     EXPECT_EQ(ReadWholeMod(mod.Path()), firstAlone);
 
-    // Once taken out, it is listed so and not taken out again; the earlier one still can be.
+    // Once taken out, it is listed so and its button is off; the earlier one still can be taken out.
     EXPECT_EQ(UninstallRow(0, true, shown)[0], "0002|unit2|Отряд 2|unit2.morvex|East Wind|снят");
-    EXPECT_EQ(shown, (std::vector<MessageBoxRecord>{
-                         {MessageBoxKind::Error, "Error", "Ошибка: установка 0002 уже снята. Ничего не изменено."}}));
+    EXPECT_FALSE(uninstallEnabled);
+    EXPECT_TRUE(shown.empty());
     UninstallRow(1, true, shown);
+    EXPECT_TRUE(uninstallEnabled);
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
 }
 

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "gui/app/LastInstallRestore.h"
@@ -47,6 +49,27 @@ const char* const kPackageNotReadWhole =
     "Пакет юнита не удалось прочитать полностью, внедрить его нельзя. Выберите другой пакет.";
 const char* const kInstallStillRunning = "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.";
 const char* const kBackupSavedIn = "Сохраненные файлы находятся в папке ";
+// Told in the status bar and by the library button when the views could not be moved to the library folder.
+const char* const kLibraryFolderNotSet = "Папка библиотеки юнитов не задана. Укажите её в опциях.";
+const char* const kLibraryFolderMissing = "Папка библиотеки юнитов %s не найдена. Укажите другую в опциях.";
+
+// The toolbar's keys, shown after each button's hint in its tooltip.
+struct ToolbarKey {
+    QToolButton* Ui::TForm1::*button;
+    QKeySequence key;
+};
+const ToolbarKey kToolbarKeys[] = {
+    {&Ui::TForm1::SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    {&Ui::TForm1::SpeedButton3, QKeySequence(Qt::CTRL | Qt::Key_L)},
+    {&Ui::TForm1::SpeedButton4, QKeySequence(Qt::CTRL | Qt::Key_R)},
+    {&Ui::TForm1::SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_I)},
+    {&Ui::TForm1::SpeedButton6, QKeySequence(Qt::CTRL | Qt::Key_H)},
+    {&Ui::TForm1::SpeedButton5, QKeySequence(Qt::Key_F1)},
+};
+
+QString WithKey(const QString& hint, const QKeySequence& key) {
+    return hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -92,6 +115,13 @@ void TForm1::BuildLook() {
          {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6})
         button->setAccessibleName(button->toolTip());
     ui->SpeedButton5->setAccessibleName(QString::fromUtf8(kAboutButtonName));
+    ui->SpeedButton5->setToolTip(ui->SpeedButton5->accessibleName());
+    for (const ToolbarKey& key : kToolbarKeys) {
+        QToolButton* button = ui.get()->*key.button;
+        button->setShortcut(key.key);
+        button->setToolTip(WithKey(button->accessibleName(), key.key));
+    }
+    libraryButtonTip_ = ui->SpeedButton3->toolTip();
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -152,6 +182,12 @@ void TForm1::ConnectHandlers() {
     });
     connect(ui->LV1, &QTreeWidget::itemClicked, this, Guard([this] { LV1Click(); }));
     connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, Guard([this] { LV1SelectItem(); }));
+    // Enter on a package row installs it, as the install button does.
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* enter = new QShortcut(QKeySequence(key), ui->LV1);
+        enter->setContext(Qt::WidgetShortcut);
+        connect(enter, &QShortcut::activated, this, Guard([this] { SpeedButton2Click(); }));
+    }
     connect(&Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
 }
 
@@ -179,7 +215,9 @@ void TForm1::FormPaint() {
 
 void TForm1::UpdateRestoreButton() {
     // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
-    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + kBackupLogName) || FileExists(JournalPath(ExeFolder)));
+    // The journal is a few lines; reading it at each paint keeps the button true to what another copy of the program
+    // did meanwhile.
+    ui->SpeedButton4->setEnabled(SomethingToRestore(ExeFolder));
 }
 
 void TForm1::Timer1Timer() {
@@ -187,7 +225,7 @@ void TForm1::Timer1Timer() {
     // Before anything else: the mod of an install cut short may not start in the game until it is put back.
     OfferToPutBackUnfinishedInstall(ExeFolder);
     UpdateRestoreButton();
-    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+    GoToLibraryFolder();
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
     ShowModal(*Form4);
@@ -197,8 +235,31 @@ void TForm1::NavigateFolderViews(const std::string& path) {
     ui->DLB->SetDirectory(path);
 }
 
+void TForm1::GoToLibraryFolder() {
+    const std::string setting = Form2->LibraryFolder();
+    const std::string folder = OptionsFolder(ExeFolder, setting);
+    NavigateFolderViews(folder);
+    QString problem;
+    if (setting.empty()) {
+        problem = QString::fromUtf8(kLibraryFolderNotSet);
+    } else if (!DirectoryExists(folder)) {
+        problem = ToQString(InstallText(kLibraryFolderMissing, ShownPath(folder)));
+    }
+    if (problem.isEmpty()) {
+        ui->StatusBar1->clearMessage();
+        ui->SpeedButton3->setToolTip(libraryButtonTip_);
+    } else {
+        ui->StatusBar1->showMessage(problem);
+        ui->SpeedButton3->setToolTip(libraryButtonTip_ + QLatin1Char('\n') + problem);
+    }
+    ui->SpeedButton3->setAccessibleDescription(problem);
+}
+
 void TForm1::SpeedButton1Click() {
+    const std::string library = Form2->LibraryFolder();
     ShowModal(*Form2);
+    // A new library folder is where the user wants to be.
+    if (Form2->LibraryFolder() != library) GoToLibraryFolder();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -224,7 +285,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+    GoToLibraryFolder();
 }
 
 void TForm1::SpeedButton4Click() {

@@ -42,6 +42,9 @@ public:
     // Moves the folder views to path; an empty path, the folder already shown or one that cannot be entered
     // change nothing, silently.
     void NavigateFolderViews(const std::string& path);
+    // Moves them to LibraryFolder; one that is not set or not found is told in the status bar and by the library
+    // button, and the views stay where the user can choose another.
+    void GoToLibraryFolder();
 
     std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
@@ -57,6 +60,7 @@ private:
     void ConnectHandlers();
 
     std::string executablePath_;
+    QString libraryButtonTip_;
     bool fileListRead_ = false;
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
     std::string tempMark_;            // the temp folder's mark from that package's extraction

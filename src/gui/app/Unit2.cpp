@@ -11,8 +11,12 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
+#include "install/InstallRecord.h"
+#include "install/InstallTexts.h"
+#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "settings/ModFolderFiles.h"
 #include "ui_Unit2.h"
 
 namespace morvex {
@@ -22,6 +26,12 @@ TForm2* Form2 = nullptr;
 namespace {
 
 const char* const kFolderDoesNotExist = "Папка не существует. Задайте правильный путь.";
+// The mod's name and its folder: a second row would install into the same files under another name.
+const char* const kFolderListedAlready = "Папка %s уже есть в списке: это мод \"%s\". Второй раз её добавить нельзя.";
+// The folder, then the missing files one a line.
+const char* const kFolderIsNoMod =
+    "В папке %s нет файлов мода:\r%s\rПапка добавлена в список, но внедрить юнит в неё можно будет, только когда "
+    "эти файлы в ней появятся. Если папка выбрана по ошибке, удалите её из списка.";
 
 }  // namespace
 
@@ -46,6 +56,8 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
             Guard([this](const std::string& path) { ShellTreeView1Change(path); }));
     connect(ui->ShellTreeView2, &ShellTreeView::pathChanged, this,
             Guard([this](const std::string& path) { ShellTreeView2Change(path); }));
+    connect(ui->ListView1, &QTreeWidget::currentItemChanged, this,
+            Guard([this](QTreeWidgetItem* row) { ShowModFolder(row); }));
     // Each tree selects its desktop root as it is built; that first selection fills Edit1 and Edit2.
     ui->ShellTreeView1->Build();
     ui->ShellTreeView2->Build();
@@ -99,7 +111,20 @@ void TForm2::Button2Click() {
         ShowErrorBox(Utf8ToAnsi(kFolderDoesNotExist));
         return;
     }
+    const std::string resolved = OptionsFolder(ExeFolder, folder);
+    for (const ModEntry& mod : ModList()) {
+        if (SameModFolder(OptionsFolder(ExeFolder, mod.folder), resolved)) {
+            ShowErrorBox(InstallText(kFolderListedAlready, {folder, mod.name}));
+            return;
+        }
+    }
     AddModRow({ToAnsi(ui->Edit3->text()), folder});
+    const std::vector<std::string> missing = MissingModFiles(resolved);
+    if (!missing.empty()) {
+        std::string lines;
+        for (const std::string& file : missing) lines += file + "\r";
+        ShowInformationBox(InstallText(kFolderIsNoMod, {folder, lines}));
+    }
 }
 
 void TForm2::BitBtn1Click() {
@@ -116,12 +141,25 @@ void TForm2::ShellTreeView2Change(const std::string& path) {
 }
 
 void TForm2::setVisible(bool visible) {
-    if (visible && !isVisible()) CentreOnScreen(*this);
+    if (visible && !isVisible()) {
+        CentreOnScreen(*this);
+        ui->ShellTreeView1->ShowPath(OptionsFolder(ExeFolder, LibraryFolder()));
+        ShowModFolder(ui->ListView1->currentItem());
+    }
     QDialog::setVisible(visible);
 }
 
+void TForm2::ShowModFolder(const QTreeWidgetItem* row) {
+    if (row == nullptr) return;
+    ui->ShellTreeView2->ShowPath(OptionsFolder(ExeFolder, ToAnsi(row->text(1))));
+}
+
+void TForm2::reject() {
+    Guarded([this] { Button1Click(); });
+}
+
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

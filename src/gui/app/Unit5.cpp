@@ -59,6 +59,7 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     }
     connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ui->ListView1, &QTreeWidget::currentItemChanged, this, [this] { UpdateUninstallButton(); });
     Reload();
 }
 
@@ -77,7 +78,14 @@ void TForm5::Reload() {
         item->setToolTip(6, cells[6]);
     }
     if (!records_.empty()) ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(0));
+    UpdateUninstallButton();
     for (const std::string& damaged : history.damaged) ShowErrorBox(damaged);
+}
+
+void TForm5::UpdateUninstallButton() {
+    const int row = ui->ListView1->indexOfTopLevelItem(ui->ListView1->currentItem());
+    ui->Button1->setEnabled(row >= 0 && static_cast<std::size_t>(row) < records_.size() &&
+                            records_[static_cast<std::size_t>(row)].state == RecordState::Installed);
 }
 
 void TForm5::Button1Click() {

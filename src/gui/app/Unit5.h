@@ -37,6 +37,9 @@ public:
     std::unique_ptr<Ui::TForm5> ui;
 
 private:
+    // Only an install that is still in its mod can be taken out of it.
+    void UpdateUninstallButton();
+
     std::string exeFolder_;
     std::vector<InstallRecord> records_;  // one to a row, in the list's order
 };
