@@ -25,6 +25,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
 #include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ScreenFit.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
@@ -92,6 +93,10 @@ void TForm1::BuildLook() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // At 150 or 200 % the start size can be larger than the screen: the window then opens as large as the screen
+    // lets it, title bar on the screen.
+    FitOnScreen(*this);
+    KeepOnScreen(*this);
 
     struct Glyph {
         QToolButton* button;
