@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTreeWidgetItem>
 
+#include "gui/app/ProgramSettings.h"
+#include "gui/widgets/Anchors.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/BusyCursor.h"
 #include "gui/widgets/GuardedApplication.h"
@@ -47,9 +49,17 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), exeFolder_(std::move(exeFolder)) {
     setObjectName(QStringLiteral("Form5"));
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(900, 320);
+    // Sizeable, so that long mod folders and unit titles can be read; the list grows with it and the buttons keep to
+    // their corners.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    const QSize designed(900, 320);
+    resize(designed);
+    setMinimumSize(420, 160);
+    SetAnchors(ui->Label1, AnchorLeft | AnchorTop | AnchorRight, designed);
+    SetAnchors(ui->ListView1, AnchorAll, designed);
+    SetAnchors(ui->Button1, AnchorLeft | AnchorBottom, designed);
+    SetAnchors(ui->Button2, AnchorRight | AnchorBottom, designed);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     QStringList headings;
     for (const char* column : kColumns) headings << QString::fromUtf8(column);
@@ -60,6 +70,7 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(ui->ListView1, &QTreeWidget::currentItemChanged, this, [this] { UpdateUninstallButton(); });
+    ProgramSettings(exeFolder_).RestoreWindow(*this, true);
     Reload();
 }
 
@@ -133,6 +144,8 @@ void TForm5::Button2Click() {
 
 void TForm5::setVisible(bool visible) {
     if (visible && !isVisible()) CentreOnScreen(*this);
+    // Its size and its columns as the user left them, for the next opening.
+    if (!visible && isVisible()) ProgramSettings(exeFolder_).SaveWindow(*this, true);
     QDialog::setVisible(visible);
 }
 
