@@ -25,6 +25,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
 #include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ReadableColours.h"
 #include "gui/widgets/ScreenFit.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
@@ -155,6 +156,7 @@ void TForm1::BuildLook() {
     ui->Memo2->SetText("No data");
     ui->Memo3->SetText("No data");
 
+    MakeStyleSheetColoursReadable(*this);
     for (QLabel* caption :
          {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
         caption->adjustSize();
@@ -203,6 +205,11 @@ void TForm1::FormCreate() {
 void TForm1::paintEvent(QPaintEvent* event) {
     Guarded([this] { FormPaint(); });
     QMainWindow::paintEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) MakeStyleSheetColoursReadable(*this);
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -54,6 +54,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Refused while an install runs: the program would go on without a window until the install ended.
     void closeEvent(QCloseEvent* event) override;
+    // A new palette (the system's dark mode switched on or off) brings caption colours that read on it.
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildLook();

@@ -26,8 +26,13 @@ public:
 
     std::unique_ptr<Ui::TForm4> ui;
 
+protected:
+    // A new palette brings notice colours that read on it.
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildLook();
+    void ApplyColours();
     void LoadPictures();
 };
 
