@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 #include <QStatusBar>
 
 #include "gui/app/LastInstallRestore.h"
@@ -190,11 +190,7 @@ void TForm1::ConnectHandlers() {
     connect(ui->LV1, &QTreeWidget::itemClicked, this, Guard([this] { LV1Click(); }));
     connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, Guard([this] { LV1SelectItem(); }));
     // Enter on a package row installs it, as the install button does.
-    for (const int key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* enter = new QShortcut(QKeySequence(key), ui->LV1);
-        enter->setContext(Qt::WidgetShortcut);
-        connect(enter, &QShortcut::activated, this, Guard([this] { SpeedButton2Click(); }));
-    }
+    ui->LV1->installEventFilter(this);
     connect(&Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
 }
 
@@ -205,6 +201,17 @@ void TForm1::FormCreate() {
 void TForm1::paintEvent(QPaintEvent* event) {
     Guarded([this] { FormPaint(); });
     QMainWindow::paintEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->LV1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ui->LV1->selectedItems().isEmpty()) {
+            Guarded([this] { SpeedButton2Click(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent* event) {

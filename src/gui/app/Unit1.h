@@ -56,6 +56,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A new palette (the system's dark mode switched on or off) brings caption colours that read on it.
     void changeEvent(QEvent* event) override;
+    // Enter on a package row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLook();
