@@ -532,7 +532,10 @@ TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
 TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     StartWith();
     Select(0);
-    MessageBoxRecorder boxesDuringInstall([](const MessageBoxRecord&) {
+    bool stillWaiting = true;
+    MessageBoxRecorder boxesDuringInstall([&stillWaiting](const MessageBoxRecord&) {
+        // The progress panel no longer asks to wait once the box says the install is done.
+        stillWaiting = Form3->ui->Label4->isVisible();
         Click(Form3->ui->BitBtn2);
         Form3->ui->BitBtn2->click();
     });
@@ -540,6 +543,7 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     std::vector<std::string> texts;
     for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(AnsiToUtf8(box.text));
     EXPECT_EQ(texts, std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_FALSE(stillWaiting);
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
     const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));

@@ -238,6 +238,7 @@ void TForm3::RewriteUnitEntryLine(std::size_t index, const std::string& line) {
 }
 
 void TForm3::Started() {
+    ui->Label4->show();
     BringProgressPanelForward();
 }
 
@@ -247,6 +248,8 @@ void TForm3::Refused(const std::string& why) {
 
 // The box first; the dialog closes once the user has read it.
 void TForm3::Installed(const std::string& message) {
+    // "Please wait" no longer holds beside the status line's "done".
+    ui->Label4->hide();
     ShowInformationBox(message);
     BringFormPanelForward();
     CloseDialog();
