@@ -107,6 +107,11 @@ protected:
     fs::path ModPath(const std::string& name) const { return dir.Path() / "mods" / name; }
 
     // The library holds the unit's package (and any others given), the options name two mods, EastWind and ME.
+    // The success box of an install into the first mod.
+    std::string InstalledIntoEastWind() const {
+        return "Юнит внедрен успешно\r\rМод: \"East Wind\" (" + mod->Text() + ").";
+    }
+
     void StartWith(const PackageContent& unit = Unit(), const ModFiles& files = {},
                    const std::vector<std::pair<std::string, Package>>& more = {}) {
         Package(unit).Save(fs::path(Library()) / "a.morvex");
@@ -186,7 +191,7 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         Install([relative](TForm3& form) { (relative ? form.ui->RadioButton3 : form.ui->RadioButton2)->click(); });
 
         EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
         EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Information});
         // The progress panel may be painted once with the status line as it was made, before the first stage's text.
         if (!statuses.texts.empty() && statuses.texts.front() == "No data")
@@ -482,7 +487,7 @@ TEST_F(InstallDialogTest, TheRestoreButtonIsEnabledAsSoonAsAnInstallEnds) {
     Form1->repaint();
     ASSERT_FALSE(Form1->ui->SpeedButton4->isEnabled()) << "no install yet";
     Install();
-    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
     EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
 }
 
@@ -542,7 +547,7 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     Install();
     std::vector<std::string> texts;
     for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(AnsiToUtf8(box.text));
-    EXPECT_EQ(texts, std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_EQ(texts, std::vector<std::string>{InstalledIntoEastWind()});
     EXPECT_FALSE(stillWaiting);
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
     const std::string comment = Utf8ToAnsi(";;; Юнит внедрен с помощью Morvex Unit Browser");
@@ -567,7 +572,7 @@ TEST_F(InstallDialogTest, AnotherExtractionSinceTheSelectionRefusesTheInstall) {
     boxes->Clear();
     Form1->LV1Click();
     Install();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
 }
 
 // Half-way through the install, neither the caption bar's close button nor closing the main window takes a window
@@ -606,7 +611,7 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     EXPECT_TRUE(attempts.mainWindowStayed);
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.",
-                                        "Юнит внедрен успешно"}));
+                                        InstalledIntoEastWind()}));
     // The install's own end closes its dialog, and then the program closes as ever.
     EXPECT_FALSE(stillOpen);
     EXPECT_NE(ReadBytes(mod->File(kModModelFile)), SmallModelFile());

@@ -18,6 +18,7 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
+#include "install/InstallTexts.h"
 #include "package/ProgramState.h"
 #include "platform/Paths.h"
 #include "ui_Unit3.h"
@@ -27,6 +28,9 @@ namespace morvex {
 TForm3* Form3 = nullptr;
 
 namespace {
+
+// Follows the success message: the mod as a message names it.
+const char* const kInstalledIntoMod = "\r\rМод: %s.";
 
 constexpr int kModRowHeight = 16;
 
@@ -250,7 +254,14 @@ void TForm3::Refused(const std::string& why) {
 void TForm3::Installed(const std::string& message) {
     // "Please wait" no longer holds beside the status line's "done".
     ui->Label4->hide();
-    ShowInformationBox(message);
+    // The box names the mod the unit went into: with several mods set up, the user may have chosen another by mistake.
+    const int row = ui->CBE->currentIndex();
+    std::string into;
+    if (row >= 0 && static_cast<std::size_t>(row) < mods_.size()) {
+        const ModEntry& mod = mods_[static_cast<std::size_t>(row)];
+        into = InstallText(kInstalledIntoMod, ModTitle(mod.name, mod.folder));
+    }
+    ShowInformationBox(message + into);
     BringFormPanelForward();
     CloseDialog();
 }
