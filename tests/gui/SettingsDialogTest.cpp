@@ -163,6 +163,7 @@ TEST_F(SettingsDialogTest, AMissingLibraryFolderIsToldInTheStatusBarAndByTheLibr
                          QStringLiteral(" не найдена. Укажите другую в опциях.");
     EXPECT_EQ(Form1->ui->StatusBar1->currentMessage(), told);
     EXPECT_TRUE(Form1->ui->SpeedButton3->toolTip().endsWith(told));
+    EXPECT_EQ(Form1->ui->StatusBar1->accessibleDescription(), told);
     EXPECT_TRUE(boxes->Boxes().empty());
 
     OpenSettings([&](TForm2& form) {

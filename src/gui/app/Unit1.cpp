@@ -271,7 +271,9 @@ void TForm1::GoToLibraryFolder() {
         ui->StatusBar1->showMessage(problem);
         ui->SpeedButton3->setToolTip(libraryButtonTip_ + QLatin1Char('\n') + problem);
     }
+    // Setting them tells assistive technology of the change, as a message in the bar alone would not.
     ui->SpeedButton3->setAccessibleDescription(problem);
+    ui->StatusBar1->setAccessibleDescription(problem);
 }
 
 void TForm1::SpeedButton1Click() {
