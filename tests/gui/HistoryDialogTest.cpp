@@ -2,6 +2,8 @@
 // columns; "Снять установку" asks about the selected install by unit and mod, and Yes takes it out of the mod while
 // the installs after it stay. A conflict is named in an error box, and nothing changes.
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -25,6 +27,13 @@
 
 namespace morvex::test {
 namespace {
+
+// A record's stored time as the system's short date and time.
+std::string ShownDate(const std::string& stamp) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(stamp), QStringLiteral("yyyy-MM-dd HH:mm"));
+    EXPECT_TRUE(time.isValid()) << stamp;
+    return QLocale::system().toString(time, QLocale::ShortFormat).toStdString();
+}
 
 class HistoryDialogTest : public ProgramWindows {
 protected:
@@ -85,7 +94,7 @@ TEST_F(HistoryDialogTest, ListsTheInstallsAndTakesTheChosenOneOutOnYes) {
     Start();
     std::vector<MessageBoxRecord> shown;
     const std::string question = "Снять установку юнита \"Отряд 2\" из мода " + Mod() + " (установка 0002 от " +
-                                 ReadHistory(program.Text()).records[0].date +
+                                 ShownDate(ReadHistory(program.Text()).records[0].date) +
                                  ")?\r\rМод станет таким, каким его сделали бы остальные установки.";
 
     const std::vector<std::string> rows = UninstallRow(0, false, shown);

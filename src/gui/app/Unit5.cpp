@@ -1,6 +1,8 @@
 #include "gui/app/Unit5.h"
 
+#include <QDateTime>
 #include <QHeaderView>
+#include <QLocale>
 #include <QStringList>
 #include <QTreeWidgetItem>
 
@@ -43,6 +45,13 @@ const char* StateText(RecordState state) {
     return "отменён";
 }
 
+// A record's time as the system writes a short date and time, as every date the program shows is written; the record
+// itself keeps the sortable form it was stored in. One that is not in that form is shown as it stands.
+QString ShownDate(const std::string& stamp) {
+    const QDateTime time = QDateTime::fromString(ToQString(stamp), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return time.isValid() ? QLocale::system().toString(time, QLocale::ShortFormat) : ToQString(stamp);
+}
+
 }  // namespace
 
 TForm5::TForm5(std::string exeFolder, QWidget* parent)
@@ -81,7 +90,7 @@ void TForm5::Reload() {
     records_ = history.records;
     ui->ListView1->clear();
     for (const InstallRecord& record : records_) {
-        const QStringList cells{ToQString(record.id),        ToQString(record.date),
+        const QStringList cells{ToQString(record.id),        ShownDate(record.date),
                                 ToQString(record.unitType),  ToQString(record.unitTitle),
                                 ToQString(record.package),   ToQString(record.modName),
                                 ToQString(record.modFolder), QString::fromUtf8(StateText(record.state))};
@@ -114,7 +123,8 @@ void TForm5::Button1Click() {
                                                                              : installtext::kStatePutBack)}));
         return;
     }
-    if (!AskYesNo(InstallText(kAskUninstall, {record.UnitName(), mod, record.id, record.date}))) return;
+    if (!AskYesNo(InstallText(kAskUninstall, {record.UnitName(), mod, record.id, ToAnsi(ShownDate(record.date))})))
+        return;
     UninstallOutcome outcome;
     {
         const BusyCursor busy;
