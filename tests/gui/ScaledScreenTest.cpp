@@ -1,11 +1,15 @@
-// At 200 % display scaling on a 1366 x 768 screen every window opens inside the screen, frame and all, with every
-// button reachable: on the screen, or in the scrolling view of a window laid out larger than the screen. Run by the
-// test "gui_tests_at_200_percent" on such a screen; elsewhere these tests are skipped.
+// Windows that fit small screens. At 200 % display scaling on a 1366 x 768 screen every window opens inside the
+// screen, frame and all, with every button reachable: on the screen, or in the scrolling view of a window laid out
+// larger than the screen (run by the test "gui_tests_at_200_percent" on such a screen; skipped elsewhere). And the main
+// window can be made narrower than its status bar's notice.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <functional>
 
 #include "ProgramWindows.h"
@@ -58,6 +62,30 @@ TEST_F(ScaledScreen, EveryWindowOpensInsideTheScreen) {
     Form3->show();
     ExpectInsideTheScreen(*Form3);
     Form3->hide();
+}
+
+}  // namespace
+}  // namespace morvex::test
+
+namespace morvex::test {
+namespace {
+
+// A small screen at 200 % is narrower than the status bar's 600 px notice and the address beside it: the notice gives
+// way, and the tabs stay reachable.
+TEST_F(ProgramWindows, TheMainWindowCanBeMadeNarrowerThanItsStatusNotice) {
+    WriteOptions(Library(), {});
+    Start();
+    Form1->resize(600, 420);
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->width(), 600);
+    const auto* notice = Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"));
+    const auto* site = Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel2"));
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(site, nullptr);
+    EXPECT_LT(notice->width(), 600);
+    EXPECT_EQ(site->mapTo(Form1, QPoint(site->width() - 1, 0)).x(), 599);
+    const QTabBar* tabs = Form1->ui->PageControl1->tabBar();
+    EXPECT_TRUE(tabs->usesScrollButtons() || tabs->width() >= tabs->sizeHint().width());
 }
 
 }  // namespace

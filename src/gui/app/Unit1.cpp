@@ -69,6 +69,18 @@ const ToolbarKey kToolbarKeys[] = {
     {&Ui::TForm1::SpeedButton5, QKeySequence(Qt::Key_F1)},
 };
 
+// A status bar panel of a set width, which gives way when the window is made narrower than it: a fixed 600 would keep
+// the whole window at least 658 wide, too wide for a small screen at 200 %.
+class StatusPanel : public QLabel {
+public:
+    StatusPanel(const QString& text, int width) : QLabel(text), width_(width) { setMaximumWidth(width); }
+    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int width_;
+};
+
 QString WithKey(const QString& hint, const QKeySequence& key) {
     return hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
 }
@@ -162,9 +174,9 @@ void TForm1::BuildLook() {
         caption->adjustSize();
     }
 
-    auto* notice = new QLabel(QString::fromUtf8(kProgramNameAndVersion) + QString::fromUtf8(kStatusBarNotice));
+    QLabel* notice =
+        new StatusPanel(QString::fromUtf8(kProgramNameAndVersion) + QString::fromUtf8(kStatusBarNotice), 600);
     notice->setObjectName(QStringLiteral("StatusBarPanel1"));
-    notice->setFixedWidth(600);
     auto* site = new QLabel(QString::fromUtf8(kSupportSite));
     site->setObjectName(QStringLiteral("StatusBarPanel2"));
     // The last panel runs to the window's right edge, whatever its own width.
