@@ -440,11 +440,22 @@ TEST_F(InstallDialogTest, OpeningOffersTheModsAndTheFirstModsFolderName) {
         EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
         form.ui->RadioButton3->click();
     });
-    // The next opening starts from the first mod again and keeps the path mode.
+    // The next opening, and the one after a restart, start from the mod chosen last; the path mode stays for the run.
+    OpenDialog([](TForm3& form) {
+        EXPECT_EQ(form.ui->CBE->currentIndex(), 1);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
+    });
+    Restart();
+    Select(0);
+    OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->CBE->currentIndex(), 1); });
+    // A mod no longer set up gives the first again.
+    WriteOptions(Library(), {{"East Wind", mod->Text()}});
+    Restart();
+    Select(0);
     OpenDialog([](TForm3& form) {
         EXPECT_EQ(form.ui->CBE->currentIndex(), 0);
         EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
-        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
     });
 }
 

@@ -63,4 +63,15 @@ void ProgramSettings::SaveWindow(const QWidget& window, bool keepGeometry) {
     settings_.sync();
 }
 
+std::string ProgramSettings::LastChosenMod() const {
+    if (!Usable()) return {};
+    return ToAnsi(settings_.value(QStringLiteral("Form3/LastChosenMod")).toString());
+}
+
+void ProgramSettings::SetLastChosenMod(const std::string& folder) {
+    if (!Usable()) return;
+    settings_.setValue(QStringLiteral("Form3/LastChosenMod"), ToQString(folder));
+    settings_.sync();
+}
+
 }  // namespace morvex

@@ -5,7 +5,8 @@
 // is no failure.
 //
 // Window state is kept by objectName: the window's size and place, the state of each of its splitters and the column
-// widths of each of its lists, under "<window>/Geometry", "<window>/<splitter>" and "<window>/<list>.Columns".
+// widths of each of its lists, under "<window>/Geometry", "<window>/<splitter>" and "<window>/<list>.Columns". The
+// install dialog's last chosen mod is "Form3/LastChosenMod".
 
 #include <QSettings>
 #include <QString>
@@ -31,6 +32,10 @@ public:
     // splitters' states and its lists' column widths. What was never kept stays as it is.
     void RestoreWindow(QWidget& window, bool keepGeometry) const;
     void SaveWindow(const QWidget& window, bool keepGeometry);
+
+    // The folder of the mod last chosen in the install dialog, as the options name it; empty when none was.
+    std::string LastChosenMod() const;
+    void SetLastChosenMod(const std::string& folder);
 
 private:
     QSettings settings_;

@@ -7,6 +7,7 @@
 #include <QListWidget>
 
 #include "gui/app/BackgroundInstall.h"
+#include "gui/app/ProgramSettings.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
 #include "gui/widgets/Animate.h"
@@ -18,6 +19,7 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "package/ProgramState.h"
 #include "platform/Paths.h"
@@ -133,9 +135,18 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
         ui->CBE->addItem(ImageList1.value(0), ToQString(mod.name));
         ui->CBE->setItemData(ui->CBE->count() - 1, QSize(0, kModRowHeight), Qt::SizeHintRole);
     }
-    ui->CBE->setCurrentIndex(0);  // a choice of the program's own: no CBEClick
+    // The mod chosen last, when it is still set up; the first one otherwise.
+    const std::string last = ProgramSettings(ExeFolder).LastChosenMod();
+    std::size_t chosen = 0;
+    for (std::size_t row = 0; row < mods_.size() && !last.empty(); ++row) {
+        if (SameModFolder(mods_[row].folder, last)) {
+            chosen = row;
+            break;
+        }
+    }
+    ui->CBE->setCurrentIndex(static_cast<int>(chosen));  // a choice of the program's own: no CBEClick
     ui->StaticText1->setText(unitName);
-    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_.front().folder)));
+    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[chosen].folder)));
     BringFormPanelForward();
     ShowModal(*this);
 }
@@ -143,6 +154,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
 void TForm3::CBEClick(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= mods_.size()) return;
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[static_cast<std::size_t>(index)].folder)));
+    ProgramSettings(ExeFolder).SetLastChosenMod(mods_[static_cast<std::size_t>(index)].folder);
 }
 
 void TForm3::BitBtn2Click() {

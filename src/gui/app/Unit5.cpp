@@ -59,9 +59,9 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     setObjectName(QStringLiteral("Form5"));
     ui->setupUi(this);
     // Sizeable, so that long mod folders and unit titles can be read; the list grows with it and the buttons keep to
-    // their corners.
+    // their corners. A dialog still: a close button and no minimise or maximise.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowCloseButtonHint);
     const QSize designed(900, 320);
     resize(designed);
     setMinimumSize(420, 160);
