@@ -1142,5 +1142,25 @@
         <source>Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново.</source>
         <translation>The package is damaged: it lists %s factions, and there are never more than %s. Make the package again.</translation>
     </message>
+    <message>
+        <source>Папка библиотеки юнитов не задана. Укажите её в опциях.</source>
+        <translation>The unit library folder is not set. Choose it in the settings.</translation>
+    </message>
+    <message>
+        <source>Папка библиотеки юнитов %s не найдена. Укажите другую в опциях.</source>
+        <translation>The unit library folder %s was not found. Choose another one in the settings.</translation>
+    </message>
+    <message>
+        <source>Папка %s уже есть в списке: это мод &quot;%s&quot;. Второй раз её добавить нельзя.</source>
+        <translation>The folder %s is in the list already: it is the mod &quot;%s&quot;. It cannot be added a second time.</translation>
+    </message>
+    <message>
+        <source>В папке %s нет файлов мода:<byte value="xd"/>%s<byte value="xd"/>Папка добавлена в список, но внедрить юнит в неё можно будет, только когда эти файлы в ней появятся. Если папка выбрана по ошибке, удалите её из списка.</source>
+        <translation>The folder %s lacks these files of a mod:<byte value="xd"/>%s<byte value="xd"/>The folder was added to the list, but a unit can be installed into it only once these files are there. If the folder was chosen by mistake, remove it from the list.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/><byte value="xd"/>Мод: %s.</source>
+        <translation><byte value="xd"/><byte value="xd"/>Mod: %s.</translation>
+    </message>
 </context>
 </TS>

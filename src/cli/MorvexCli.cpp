@@ -12,6 +12,7 @@
 #include "cli/CliLanguage.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
+#include "cli/OwnConsole.h"
 #include "cli/Terminal.h"
 #include "imaging/Picture.h"
 #include "install/Leftovers.h"
@@ -73,7 +74,19 @@ int Run(int argc, char** argv) {
     AddUninstallCommand(commands, chosen);
     AddPackCommand(commands, chosen);
 
+    app.set_version_flag("--version", "morvex (Morvex Unit Browser) " MORVEX_VERSION);
+
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    // Started with nothing to do, as a double-click starts it: what it can do, and time to read it.
+    if (arguments.size() == 1) {
+        PrintUtf8(app.help());
+        if (ConsoleIsOurOwn()) WaitForEnter();
+        return kSucceeded;
+    }
+    // The Windows way of asking for help.
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "/?" || arguments[i] == "-?") arguments[i] = "--help";
+    }
     // CLI11 would call a word that names no command a missing command.
     if (arguments.size() > 1 && !arguments[1].empty() && arguments[1][0] != '-') {
         const auto commands = app.get_subcommands({});

@@ -18,7 +18,6 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
         const char* says;  // a piece of the line
     };
     const Case cases[] = {
-        {{}, "subcommand is required"},
         {{"frobnicate"}, "no command \"frobnicate\""},
         {{"list"}, "FOLDER is required"},
         {{"list", "a", "b"}, "b"},
@@ -53,6 +52,23 @@ TEST(CliUsage, EveryCommandHasHelp) {
         EXPECT_NE(result.out.find(std::string("morvex ") + command), std::string::npos) << result.out;
     }
     EXPECT_EQ(program.Run({"--help"}).status, 0);
+}
+
+// With nothing to do (a double-click), with "/?" as on Windows, and --version.
+TEST(CliUsage, NoArgumentsAndSlashQuestionShowTheHelpAndVersionSaysTheVersion) {
+    TempDir dir;
+    const CliProgram program(dir.Path() / "program");
+    const CliResult help = program.Run({"--help"});
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"/?"}}) {
+        const CliResult result = program.Run(arguments);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, help.out);
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_NE(help.out.find("install"), std::string::npos);
+    const CliResult version = program.Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "morvex (Morvex Unit Browser) 0.5\n");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // columns; "Снять установку" asks about the selected install by unit and mod, and Yes takes it out of the mod while
 // the installs after it stay. A conflict is named in an error box, and nothing changes.
 
+#include <QDateTime>
+#include <QLocale>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -27,6 +29,13 @@
 namespace morvex::test {
 namespace {
 
+// A record's stored time as the system's short date and time.
+std::string ShownDate(const std::string& stamp) {
+    const QDateTime time = QDateTime::fromString(QString::fromStdString(stamp), QStringLiteral("yyyy-MM-dd HH:mm"));
+    EXPECT_TRUE(time.isValid()) << stamp;
+    return QLocale::system().toString(time, QLocale::ShortFormat).toStdString();
+}
+
 class HistoryDialogTest : public ProgramWindows {
 protected:
     HistoryDialogTest() : mod(dir.Path() / "mods" / "EastWind"), program(Program(), {"gauls"}) {
@@ -44,7 +53,7 @@ protected:
 
     // Opens the history from the main window; in it, selects the row and clicks "Снять установку", answering its
     // question with yes. The rows the window listed before, as "id|unit|title|package|mod|state" in UTF-8, and the
-    // boxes shown.
+    // boxes shown; uninstallEnabled tells whether the button was on for the row.
     std::vector<std::string> UninstallRow(int row, bool yes, std::vector<MessageBoxRecord>& shown) {
         std::vector<std::string> rows;
         ModalHook hook([&](QDialog& dialog) {
@@ -58,6 +67,7 @@ protected:
                 rows.push_back(cells);
             }
             list->setCurrentItem(list->topLevelItem(row));
+            uninstallEnabled = form.ui->Button1->isEnabled();
             MessageBoxRecorder recorder;
             recorder.SetNextAnswer(yes);
             form.ui->Button1->click();
@@ -71,6 +81,7 @@ protected:
 
     std::string Mod() const { return "\"East Wind\" (" + mod.Text() + ")"; }
 
+    bool uninstallEnabled = false;
     ModFolder mod;
     ProgramFolder program;
     WholeMod before;
@@ -84,7 +95,7 @@ TEST_F(HistoryDialogTest, ListsTheInstallsAndTakesTheChosenOneOutOnYes) {
     Start();
     std::vector<MessageBoxRecord> shown;
     const std::string question = "Снять установку юнита \"Отряд 2\" из мода " + Mod() + " (установка 0002 от " +
-                                 ReadHistory(program.Text()).records[0].date +
+                                 ShownDate(ReadHistory(program.Text()).records[0].date) +
                                  ")?\r\rМод станет таким, каким его сделали бы остальные установки.";
 
     const std::vector<std::string> rows = UninstallRow(0, false, shown);
@@ -99,11 +110,12 @@ TEST_F(HistoryDialogTest, ListsTheInstallsAndTakesTheChosenOneOutOnYes) {
                                                      "Установка юнита \"Отряд 2\" снята из мода " + Mod() + "."}}));
     EXPECT_EQ(ReadWholeMod(mod.Path()), firstAlone);
 
-    // Once taken out, it is listed so and not taken out again; the earlier one still can be.
+    // Once taken out, it is listed so and its button is off; the earlier one still can be taken out.
     EXPECT_EQ(UninstallRow(0, true, shown)[0], "0002|unit2|Отряд 2|unit2.morvex|East Wind|снят");
-    EXPECT_EQ(shown, (std::vector<MessageBoxRecord>{
-                         {MessageBoxKind::Error, "Error", "Ошибка: установка 0002 уже снята. Ничего не изменено."}}));
+    EXPECT_FALSE(uninstallEnabled);
+    EXPECT_TRUE(shown.empty());
     UninstallRow(1, true, shown);
+    EXPECT_TRUE(uninstallEnabled);
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
 }
 

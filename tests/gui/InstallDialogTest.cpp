@@ -111,6 +111,11 @@ protected:
     fs::path ModPath(const std::string& name) const { return dir.Path() / "mods" / name; }
 
     // The library holds the unit's package (and any others given), the options name two mods, EastWind and ME.
+    // The success box of an install into the first mod.
+    std::string InstalledIntoEastWind() const {
+        return "Юнит внедрен успешно\r\rМод: \"East Wind\" (" + mod->Text() + ").";
+    }
+
     void StartWith(const PackageContent& unit = Unit(), const ModFiles& files = {},
                    const std::vector<std::pair<std::string, Package>>& more = {}) {
         Package(unit).Save(fs::path(Library()) / "a.morvex");
@@ -190,7 +195,7 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         Install([relative](TForm3& form) { (relative ? form.ui->RadioButton3 : form.ui->RadioButton2)->click(); });
 
         EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
         EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Information});
         // The progress panel may be painted once with the status line as it was made, before the first stage's text.
         if (!statuses.texts.empty() && statuses.texts.front() == "No data")
@@ -459,11 +464,22 @@ TEST_F(InstallDialogTest, OpeningOffersTheModsAndTheFirstModsFolderName) {
         EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
         form.ui->RadioButton3->click();
     });
-    // The next opening starts from the first mod again and keeps the path mode.
+    // The next opening, and the one after a restart, start from the mod chosen last; the path mode stays for the run.
+    OpenDialog([](TForm3& form) {
+        EXPECT_EQ(form.ui->CBE->currentIndex(), 1);
+        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
+    });
+    Restart();
+    Select(0);
+    OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->CBE->currentIndex(), 1); });
+    // A mod no longer set up gives the first again.
+    WriteOptions(Library(), {{"East Wind", mod->Text()}});
+    Restart();
+    Select(0);
     OpenDialog([](TForm3& form) {
         EXPECT_EQ(form.ui->CBE->currentIndex(), 0);
         EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
-        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
     });
 }
 
@@ -506,7 +522,7 @@ TEST_F(InstallDialogTest, TheRestoreButtonIsEnabledAsSoonAsAnInstallEnds) {
     Form1->repaint();
     ASSERT_FALSE(Form1->ui->SpeedButton4->isEnabled()) << "no install yet";
     Install();
-    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
     EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
 }
 
@@ -556,14 +572,18 @@ TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
 TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     StartWith();
     Select(0);
-    MessageBoxRecorder boxesDuringInstall([](const MessageBoxRecord&) {
+    bool stillWaiting = true;
+    MessageBoxRecorder boxesDuringInstall([&stillWaiting](const MessageBoxRecord&) {
+        // The progress panel no longer asks to wait once the box says the install is done.
+        stillWaiting = Form3->ui->Label4->isVisible();
         Click(Form3->ui->BitBtn2);
         Form3->ui->BitBtn2->click();
     });
     Install();
     std::vector<std::string> texts;
     for (const MessageBoxRecord& box : boxesDuringInstall.Boxes()) texts.push_back(std::string(box.text));
-    EXPECT_EQ(texts, std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_EQ(texts, std::vector<std::string>{InstalledIntoEastWind()});
+    EXPECT_FALSE(stillWaiting);
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
     const std::string comment = Utf8ToWindows1251(";;; Юнит внедрен с помощью Morvex Unit Browser");
     EXPECT_EQ(unitList.find(comment), unitList.rfind(comment));
@@ -587,7 +607,7 @@ TEST_F(InstallDialogTest, AnotherExtractionSinceTheSelectionRefusesTheInstall) {
     boxes->Clear();
     Form1->LV1Click();
     Install();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
 }
 
 // Half-way through the install, neither the caption bar's close button nor closing the main window takes a window
@@ -626,7 +646,7 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     EXPECT_TRUE(attempts.mainWindowStayed);
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.",
-                                        "Юнит внедрен успешно"}));
+                                        InstalledIntoEastWind()}));
     // The install's own end closes its dialog, and then the program closes as ever.
     EXPECT_FALSE(stillOpen);
     EXPECT_NE(ReadBytes(mod->File(kModModelFile)), SmallModelFile());
@@ -675,7 +695,7 @@ TEST_F(InstallDialogTest, ASuffixFromTheAdvancedOptionsInstallsACopyBesideTheUni
     StartWith();
     Select(0);
     Install();
-    ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    ASSERT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
     boxes->Clear();
     Install([](TForm3& form) {
         ModalHook options([](QDialog& dialog) {
@@ -686,7 +706,7 @@ TEST_F(InstallDialogTest, ASuffixFromTheAdvancedOptionsInstallsACopyBesideTheUni
         });
         form.ui->BitBtn1->click();
     });
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
     for (const char* line : {"type             roman hastati\r\n", "type             roman hastati_copy\r\n",
                              "dictionary       roman_hastati_copy      ; Hastati\r\n"})
@@ -715,7 +735,8 @@ TEST_F(InstallDialogTest, InEnglishTheInstallSpeaksEnglishAndWritesTheSameMod) {
     });
     EXPECT_EQ(caption, QStringLiteral("Choose the RTW version to install the unit into:"));
     EXPECT_EQ(button, QStringLiteral("Install this unit"));
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The unit was installed successfully"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The unit was installed successfully\r\rMod: \"East Wind\" (" +
+                                                   mod->Text() + ")."});
     ASSERT_FALSE(statuses.texts.empty());
     EXPECT_EQ(statuses.texts.back(), "Install finished.");
     EXPECT_NE(std::find(statuses.texts.begin(), statuses.texts.end(), "Changing export_descr_unit.txt..."),

@@ -51,7 +51,8 @@ protected:
             if (&dialog == Form3) Form3->ui->BitBtn2->click();
         });
         Form1->ui->SpeedButton2->click();
-        ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Юнит внедрен успешно"});
+        ASSERT_EQ(BoxTexts(),
+                  std::vector<std::string>{"Юнит внедрен успешно\r\rМод: \"Sample Mod\" (" + Mod().string() + ")."});
         boxes->Clear();
     }
 

@@ -10,7 +10,9 @@
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "install/InsertUnit.h"
+#include "install/InstallRecord.h"
 #include "install/ModRestore.h"
+#include "install/Uninstall.h"
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 #include "support/FileBytes.h"
@@ -95,8 +97,9 @@ TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhatThereIsToPutBack) {
         {MessageBoxKind::Information, "Information", Restored()}};
     EXPECT_EQ(Click({true}), putBack);
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
-    // Right after the put-back, nothing is left to restore, and the box says so.
-    EXPECT_EQ(Click({}), nothing);
+    // Right after the put-back nothing is left to restore, and the button is off.
+    Form1->repaint();
+    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
 }
 
 TEST_F(RestoreButtonTest, YesPutsTheModBackAndNoLeavesIt) {
@@ -110,6 +113,24 @@ TEST_F(RestoreButtonTest, YesPutsTheModBackAndNoLeavesIt) {
                                                             {MessageBoxKind::Information, "Information", Restored()}}));
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
     EXPECT_FALSE(ReadLastInstall(program.Text()));
+}
+
+// Once the last install is out of its mod again, by the button or by an uninstall, the button has nothing to do.
+TEST_F(RestoreButtonTest, AfterThePutBackOrAnUninstallOfTheLastInstallTheButtonIsOff) {
+    Install();
+    Start();
+    Click({true});
+    Form1->repaint();
+    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+
+    Install();
+    Form1->repaint();
+    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+    const History history = ReadHistory(program.Text());
+    ASSERT_FALSE(history.records.empty());
+    ASSERT_EQ(UninstallRecord(program.Text(), history.records[0].id).result, UninstallResult::Uninstalled);
+    Form1->repaint();
+    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
 }
 
 TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {

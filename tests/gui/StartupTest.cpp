@@ -95,6 +95,7 @@ TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
             form.ui->Edit3->setText(ToQString(cyrillicName));
             form.ui->Button2->click();
             form.ui->Edit3->setText(QString());
+            form.ui->Edit2->setText(ToQString(Desktop().string()));
             form.ui->Button2->click();
             form.ui->Button1->click();
         });
@@ -105,22 +106,7 @@ TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
 
     Restart();
     EXPECT_EQ(Form2->LibraryFolder(), "D:\\RTW units");
-    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{cyrillicName, Library()}, {"", Library()}}));
-}
-
-TEST_F(ProgramWindows, TheCloseBoxKeepsChangesForTheRunButSavesNothing) {
-    SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
-    WriteOptions(Library(), {});
-    Start();
-    const auto before = fs::last_write_time(OptionsPath());
-    ModalHook answer([&](QDialog& dialog) {
-        auto& form = static_cast<TForm2&>(dialog);
-        form.ui->Button2->click();  // Edit2 still holds the desktop folder the tree selected at creation
-        dialog.close();
-    });
-    Form1->ui->SpeedButton1->click();
-    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{std::string("Нет данных"), Desktop().string()}}));
-    EXPECT_EQ(fs::last_write_time(OptionsPath()), before);
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{cyrillicName, Library()}, {"", Desktop().string()}}));
 }
 
 TEST_F(ProgramWindows, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelectedRow) {

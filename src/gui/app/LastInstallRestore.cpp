@@ -4,8 +4,13 @@
 
 #include "gui/app/UnfinishedInstall.h"
 #include "gui/widgets/MessageBoxes.h"
+#include "install/BackupLog.h"
+#include "install/InstallJournal.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "install/ModRestore.h"
+#include "platform/FileSystem.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -42,6 +47,19 @@ bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& 
         ShowInformationBox(InstallText(installtext::kUnfinishedPutBack, last->ModTitle()));
     }
     return true;
+}
+
+bool SomethingToRestore(const std::string& exeFolder) {
+    if (FileExists(JournalPath(exeFolder))) {
+        try {
+            const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
+            // An uninstall's journal, once complete, only keeps the uninstall: the install it took out is gone.
+            return last && (last->NeedsPutBack() || !last->uninstall);
+        } catch (const EJournalDamaged&) {
+            return true;
+        }
+    }
+    return FileExists(BackupFolderOf(exeFolder) + kBackupLogName) && !DirectoryExists(HistoryPath(exeFolder));
 }
 
 }  // namespace morvex

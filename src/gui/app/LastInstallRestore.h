@@ -13,4 +13,9 @@ namespace morvex {
 // that fails raises its failure.
 bool OfferToRestoreLastInstall(const std::string& exeFolder, const std::string& backupsLine);
 
+// Whether the restore button has something to do: an install to put back (unfinished, or complete and not taken out
+// since), a journal whose damage it names, or the backup log of an install by an older version, which kept no
+// history. After the last install was put back or uninstalled there is nothing, and the button says so by being off.
+bool SomethingToRestore(const std::string& exeFolder);
+
 }  // namespace morvex

@@ -1,5 +1,8 @@
 // Morvex Unit Browser: lists unit packages, shows them and installs them into mods of Rome: Total War.
 
+#include <cstdio>
+#include <string_view>
+
 #include "gui/app/FontSubstitutes.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/app/ProgramSettings.h"
@@ -11,6 +14,11 @@
 #include "platform/Paths.h"
 
 int main(int argc, char** argv) {
+    // Asked by an installer or a user at a prompt, before any window is made.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("Morvex Unit Browser %s\n", MORVEX_VERSION);
+        return 0;
+    }
     morvex::MorvexApplication application(argc, argv);
     morvex::InstallFontSubstitutes();
     const morvex::PictureLoaders pictureLoaders;

@@ -1,5 +1,6 @@
 #include "gui/app/Startup.h"
 
+#include "gui/app/ProgramSettings.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
@@ -16,8 +17,11 @@ namespace morvex {
 void CreateWindows(const std::string& executablePath) {
     Form1 = new TForm1(executablePath);
     Guarded([] { Form1->FormCreate(); });
+    // How the user left the main window: its size and place, its splits and its columns.
+    ProgramSettings(ExeFolder).RestoreWindow(*Form1, true);
     Form2 = new TForm2(OptionsFileOf(ExeFolder));
     Guarded([] { Form2->FormCreate(); });
+    ProgramSettings(ExeFolder).RestoreWindow(*Form2, false);
     Form3 = new TForm3();
     Guarded([] { Form3->FormCreate(); });
     Form4 = new TForm4();
@@ -32,6 +36,11 @@ void OpenFromCommandLine(const QStringList& arguments) {
 }
 
 void DestroyWindows() {
+    if (Form1 != nullptr && Form2 != nullptr) {
+        ProgramSettings settings(ExeFolder);
+        settings.SaveWindow(*Form1, true);
+        settings.SaveWindow(*Form2, false);
+    }
     delete Form4;
     delete Form3;
     delete Form2;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,8 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
 #include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ReadableColours.h"
+#include "gui/widgets/ScreenFit.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
 #include "install/InstallRecord.h"
@@ -69,6 +72,43 @@ const char* const kInstallStillRunning =
     MORVEX_TEXT("morvex", "Идёт внедрение юнита. Программу можно будет закрыть, когда оно закончится.");
 const char* const kBackupSavedIn = MORVEX_TEXT("morvex", "Сохраненные файлы находятся в папке ");
 constexpr int kFileNameColumnWidth = 250;
+// Told in the status bar and by the library button when the views could not be moved to the library folder.
+const char* const kLibraryFolderNotSet =
+    MORVEX_TEXT("morvex", "Папка библиотеки юнитов не задана. Укажите её в опциях.");
+const char* const kLibraryFolderMissing =
+    MORVEX_TEXT("morvex", "Папка библиотеки юнитов %s не найдена. Укажите другую в опциях.");
+
+// The toolbar's keys, shown after each button's hint in its tooltip.
+struct ToolbarKey {
+    QToolButton* Ui::TForm1::*button;
+    QKeySequence key;
+};
+const ToolbarKey kToolbarKeys[] = {
+    {&Ui::TForm1::SpeedButton1, QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+    {&Ui::TForm1::SpeedButton3, QKeySequence(Qt::CTRL | Qt::Key_L)},
+    {&Ui::TForm1::SpeedButton4, QKeySequence(Qt::CTRL | Qt::Key_R)},
+    {&Ui::TForm1::SpeedButton2, QKeySequence(Qt::CTRL | Qt::Key_I)},
+    {&Ui::TForm1::SpeedButton6, QKeySequence(Qt::CTRL | Qt::Key_H)},
+    {&Ui::TForm1::SpeedButton5, QKeySequence(Qt::Key_F1)},
+};
+// The pack button is the window's own, not the form's.
+const QKeySequence kPackKey(Qt::CTRL | Qt::Key_P);
+
+// A status bar panel of a set width, which gives way when the window is made narrower than it: a fixed 600 would keep
+// the whole window at least 658 wide, too wide for a small screen at 200 %.
+class StatusPanel : public QLabel {
+public:
+    StatusPanel(const QString& text, int width) : QLabel(text), width_(width) { setMaximumWidth(width); }
+    QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int width_;
+};
+
+QString WithKey(const QString& hint, const QKeySequence& key) {
+    return hint + QStringLiteral(" (") + key.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
 
 }  // namespace
 
@@ -92,6 +132,10 @@ void TForm1::BuildLook() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
     }
+    // At 150 or 200 % the start size can be larger than the screen: the window then opens as large as the screen
+    // lets it, title bar on the screen.
+    FitOnScreen(*this);
+    KeepOnScreen(*this);
 
     struct Glyph {
         QToolButton* button;
@@ -118,6 +162,8 @@ void TForm1::BuildLook() {
     wasteBin.addFile(QStringLiteral(":/pictures/waste-bin-disabled.png"), {}, QIcon::Disabled);
     ui->SpeedButton6->setIcon(wasteBin);
     setAcceptDrops(true);
+    for (const ToolbarKey& key : kToolbarKeys) (ui.get()->*key.button)->setShortcut(key.key);
+    SpeedButton7->setShortcut(kPackKey);
     // The right band takes what the window gains, as the last band of a row does; the About button goes with its
     // right edge.
     SetAnchors(ui->CoolBar3, AnchorLeft | AnchorTop | AnchorRight, {812, 32});
@@ -146,14 +192,14 @@ void TForm1::BuildLook() {
     ui->Memo2->SetText("No data");
     ui->Memo3->SetText("No data");
 
+    MakeStyleSheetColoursReadable(*this);
     for (QLabel* caption :
          {ui->Label1, ui->StaticText2, ui->StaticText4, ui->StaticText6, ui->StaticText8, ui->StaticText11}) {
         caption->adjustSize();
     }
 
-    auto* notice = new QLabel();
+    QLabel* notice = new StatusPanel(QString(), 600);
     notice->setObjectName(QStringLiteral("StatusBarPanel1"));
-    notice->setFixedWidth(600);
     auto* site = new QLabel(QString::fromUtf8(kSupportSite));
     site->setObjectName(QStringLiteral("StatusBarPanel2"));
     // The last panel runs to the window's right edge, whatever its own width.
@@ -183,12 +229,21 @@ void TForm1::ShowCodeTexts() {
          {ui->SpeedButton1, ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton2, ui->SpeedButton6, SpeedButton7})
         button->setAccessibleName(button->toolTip());
     ui->SpeedButton5->setAccessibleName(QString::fromStdString(Translate(kAboutButtonName)));
+    ui->SpeedButton5->setToolTip(ui->SpeedButton5->accessibleName());
+    // Each tooltip is the hint and the key; assistive technology reads the hint alone.
+    for (const ToolbarKey& key : kToolbarKeys) {
+        QToolButton* button = ui.get()->*key.button;
+        button->setToolTip(WithKey(button->accessibleName(), key.key));
+    }
+    SpeedButton7->setToolTip(WithKey(SpeedButton7->accessibleName(), kPackKey));
+    libraryButtonTip_ = ui->SpeedButton3->toolTip();
     if (auto* notice = findChild<QLabel*>(QStringLiteral("StatusBarPanel1")))
         notice->setText(QString::fromUtf8(kProgramNameAndVersion) +
                         QString::fromStdString(Translate(kStatusBarNotice)));
 }
 
 void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) MakeStyleSheetColoursReadable(*this);
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
@@ -275,6 +330,8 @@ void TForm1::ConnectHandlers() {
     });
     connect(ui->LV1, &QTreeWidget::itemClicked, this, Guard([this] { LV1Click(); }));
     connect(ui->LV1, &QTreeWidget::itemSelectionChanged, this, Guard([this] { LV1SelectItem(); }));
+    // Enter on a package row installs it, as the install button does.
+    ui->LV1->installEventFilter(this);
     connect(&Timer1, &QTimer::timeout, this, Guard([this] { Timer1Timer(); }));
 }
 
@@ -285,6 +342,17 @@ void TForm1::FormCreate() {
 void TForm1::paintEvent(QPaintEvent* event) {
     Guarded([this] { FormPaint(); });
     QMainWindow::paintEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->LV1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !ui->LV1->selectedItems().isEmpty()) {
+            Guarded([this] { SpeedButton2Click(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -302,7 +370,9 @@ void TForm1::FormPaint() {
 
 void TForm1::UpdateRestoreButton() {
     // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
-    ui->SpeedButton4->setEnabled(FileExists(BackupFolder() + kBackupLogName) || FileExists(JournalPath(ExeFolder)));
+    // The journal is a few lines; reading it at each paint keeps the button true to what another copy of the program
+    // did meanwhile.
+    ui->SpeedButton4->setEnabled(SomethingToRestore(ExeFolder));
 }
 
 void TForm1::Timer1Timer() {
@@ -310,7 +380,7 @@ void TForm1::Timer1Timer() {
     // Before anything else: the mod of an install cut short may not start in the game until it is put back.
     OfferToPutBackUnfinishedInstall(ExeFolder);
     UpdateRestoreButton();
-    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+    GoToLibraryFolder();
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
     if (!fileListRead_) ui->FileL->SetDirectory(ui->DLB->Directory());
     if (!packageToOpenAtStart_.empty()) OpenPackageFile(packageToOpenAtStart_);
@@ -321,8 +391,33 @@ void TForm1::NavigateFolderViews(const std::string& path) {
     ui->DLB->SetDirectory(path);
 }
 
+void TForm1::GoToLibraryFolder() {
+    const std::string setting = Form2->LibraryFolder();
+    const std::string folder = OptionsFolder(ExeFolder, setting);
+    NavigateFolderViews(folder);
+    QString problem;
+    if (setting.empty()) {
+        problem = ToQString(InstallText(kLibraryFolderNotSet));
+    } else if (!DirectoryExists(folder)) {
+        problem = ToQString(InstallText(kLibraryFolderMissing, ShownPath(folder)));
+    }
+    if (problem.isEmpty()) {
+        ui->StatusBar1->clearMessage();
+        ui->SpeedButton3->setToolTip(libraryButtonTip_);
+    } else {
+        ui->StatusBar1->showMessage(problem);
+        ui->SpeedButton3->setToolTip(libraryButtonTip_ + QLatin1Char('\n') + problem);
+    }
+    // Setting them tells assistive technology of the change, as a message in the bar alone would not.
+    ui->SpeedButton3->setAccessibleDescription(problem);
+    ui->StatusBar1->setAccessibleDescription(problem);
+}
+
 void TForm1::SpeedButton1Click() {
+    const std::string library = Form2->LibraryFolder();
     ShowModal(*Form2);
+    // A new library folder is where the user wants to be.
+    if (Form2->LibraryFolder() != library) GoToLibraryFolder();
 }
 
 void TForm1::SpeedButton2Click() {
@@ -349,7 +444,7 @@ void TForm1::SpeedButton2Click() {
 }
 
 void TForm1::SpeedButton3Click() {
-    NavigateFolderViews(OptionsFolder(ExeFolder, Form2->LibraryFolder()));
+    GoToLibraryFolder();
 }
 
 void TForm1::SpeedButton4Click() {
@@ -443,9 +538,11 @@ void TForm1::FileLChange() {
     }
     UpdateInstalledMarks();
     filter_->Apply();
-    // The file names are read whole: the column takes the longest one, never less than its own width.
+    // The file names are read whole: the column widens to the longest one, never below its own width or the width the
+    // user gave it.
+    const int given = ui->LV1->columnWidth(0);
     ui->LV1->resizeColumnToContents(0);
-    ui->LV1->setColumnWidth(0, std::max(ui->LV1->columnWidth(0), kFileNameColumnWidth));
+    ui->LV1->setColumnWidth(0, std::max({given, ui->LV1->columnWidth(0), kFileNameColumnWidth}));
     watch_->FolderRead();
     // Once every row is in: the box names the files that failed, the list shows the rest.
     ShowScanFailures(failures);

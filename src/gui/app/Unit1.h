@@ -50,6 +50,9 @@ public:
     // Moves the folder views to path; an empty path, the folder already shown or one that cannot be entered
     // change nothing, silently.
     void NavigateFolderViews(const std::string& path);
+    // Moves them to LibraryFolder; one that is not set or not found is told in the status bar and by the library
+    // button, and the views stay where the user can choose another.
+    void GoToLibraryFolder();
 
     // A package file named from outside the window (the command line, a drop, a package just made): the folder views
     // move to its folder and its row is selected and shown, as a click would. A path that is not a package file gets
@@ -70,11 +73,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Refused while an install runs: the program would go on without a window until the install ended.
     void closeEvent(QCloseEvent* event) override;
-    // A new interface language: the window shows its texts again in it.
+    // A new interface language shows the window's texts again in it; a new palette (the system's dark mode switched on
+    // or off) brings caption colours that read on it.
     void changeEvent(QEvent* event) override;
     // A package file dropped on the window, or on a row of its list, is opened as from the command line.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Enter on a package row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildLook();
@@ -83,6 +89,7 @@ private:
     void ConnectHandlers();
 
     std::string executablePath_;
+    QString libraryButtonTip_;
     bool fileListRead_ = false;
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
     std::string tempMark_;            // the temp folder's mark from that package's extraction

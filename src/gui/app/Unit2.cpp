@@ -13,11 +13,14 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
+#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
+#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "settings/InterfaceLanguage.h"
+#include "settings/ModFolderFiles.h"
 #include "ui_Unit2.h"
 
 namespace morvex {
@@ -36,6 +39,14 @@ int LanguageIndex(const std::string& choice) {
         if (choice == kLanguageChoices[i]) return i;
     return 0;
 }
+// The mod's name and its folder: a second row would install into the same files under another name.
+const char* const kFolderListedAlready =
+    MORVEX_TEXT("morvex", "Папка %s уже есть в списке: это мод \"%s\". Второй раз её добавить нельзя.");
+// The folder, then the missing files one a line.
+const char* const kFolderIsNoMod = MORVEX_TEXT(
+    "morvex",
+    "В папке %s нет файлов мода:\r%s\rПапка добавлена в список, но внедрить юнит в неё можно будет, только когда "
+    "эти файлы в ней появятся. Если папка выбрана по ошибке, удалите её из списка.");
 
 }  // namespace
 
@@ -63,6 +74,8 @@ TForm2::TForm2(std::string optionsPath, QWidget* parent)
             Guard([this](const std::string& path) { ShellTreeView1Change(path); }));
     connect(ui->ShellTreeView2, &ShellTreeView::pathChanged, this,
             Guard([this](const std::string& path) { ShellTreeView2Change(path); }));
+    connect(ui->ListView1, &QTreeWidget::currentItemChanged, this,
+            Guard([this](QTreeWidgetItem* row) { ShowModFolder(row); }));
     // Each tree selects its desktop root as it is built; that first selection fills Edit1 and Edit2.
     ui->ShellTreeView1->Build();
     ui->ShellTreeView2->Build();
@@ -118,7 +131,20 @@ void TForm2::Button2Click() {
         ShowErrorBox(InstallText(kFolderDoesNotExist));
         return;
     }
+    const std::string resolved = OptionsFolder(ExeFolder, folder);
+    for (const ModEntry& mod : ModList()) {
+        if (SameModFolder(OptionsFolder(ExeFolder, mod.folder), resolved)) {
+            ShowErrorBox(InstallText(kFolderListedAlready, {folder, mod.name}));
+            return;
+        }
+    }
     AddModRow({ToUtf8(ui->Edit3->text()), folder});
+    const std::vector<std::string> missing = MissingModFiles(resolved);
+    if (!missing.empty()) {
+        std::string lines;
+        for (const std::string& file : missing) lines += file + "\r";
+        ShowInformationBox(InstallText(kFolderIsNoMod, {folder, lines}));
+    }
 }
 
 void TForm2::BitBtn1Click() {
@@ -154,12 +180,25 @@ void TForm2::changeEvent(QEvent* event) {
 }
 
 void TForm2::setVisible(bool visible) {
-    if (visible && !isVisible()) CentreOnScreen(*this);
+    if (visible && !isVisible()) {
+        CentreOnScreen(*this);
+        ui->ShellTreeView1->ShowPath(OptionsFolder(ExeFolder, LibraryFolder()));
+        ShowModFolder(ui->ListView1->currentItem());
+    }
     QDialog::setVisible(visible);
 }
 
+void TForm2::ShowModFolder(const QTreeWidgetItem* row) {
+    if (row == nullptr) return;
+    ui->ShellTreeView2->ShowPath(OptionsFolder(ExeFolder, ToUtf8(row->text(1))));
+}
+
+void TForm2::reject() {
+    Guarded([this] { Button1Click(); });
+}
+
 void TForm2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

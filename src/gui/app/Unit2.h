@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QTreeWidgetItem;
+
 #include "settings/OptionsFile.h"
 
 namespace Ui {
@@ -40,17 +42,22 @@ public:
 
     std::unique_ptr<Ui::TForm2> ui;
 
-    // Centred on the screen each time it is shown.
+    // Centred on the screen each time it is shown, with its trees opened at the folders it holds.
     void setVisible(bool visible) override;
 
 protected:
-    // Enter and Esc do not close the dialog: it has neither a default nor a cancel button.
+    // Every way of closing the dialog (its title bar's button, Alt+F4, Esc) does what "Закрыть" does: it saves, and
+    // a save that fails leaves the dialog open.
+    void reject() override;
+    // Enter does not close the dialog: it has no default button, and Enter in a field means nothing else.
     void keyPressEvent(QKeyEvent* event) override;
     // A new interface language: the window shows its texts again in it.
     void changeEvent(QEvent* event) override;
 
 private:
     void AddModRow(const ModEntry& mod);
+    // The lower tree follows the mod chosen in the list.
+    void ShowModFolder(const QTreeWidgetItem* row);
 
     std::string optionsPath_;
     std::string exeFolder_;

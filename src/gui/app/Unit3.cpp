@@ -10,6 +10,7 @@
 #include "gui/app/AdvancedOptions.h"
 #include "gui/app/BackgroundInstall.h"
 #include "gui/app/InstallFindingsView.h"
+#include "gui/app/ProgramSettings.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
 #include "gui/widgets/Animate.h"
@@ -21,9 +22,11 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "imaging/Picture.h"
-#include "package/PackageInventory.h"
 #include "install/ChangeLocks.h"
+#include "install/InstallRecord.h"
+#include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
+#include "package/PackageInventory.h"
 #include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
@@ -34,6 +37,9 @@ namespace morvex {
 TForm3* Form3 = nullptr;
 
 namespace {
+
+// Follows the success message: the mod as a message names it.
+const char* const kInstalledIntoMod = MORVEX_TEXT("morvex", "\r\rМод: %s.");
 
 constexpr int kModRowHeight = 16;
 // The form keeps its size and place; the check's findings take this much below it.
@@ -168,9 +174,18 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
         ui->CBE->addItem(ImageList1.value(0), ToQString(mod.name));
         ui->CBE->setItemData(ui->CBE->count() - 1, QSize(0, kModRowHeight), Qt::SizeHintRole);
     }
-    ui->CBE->setCurrentIndex(0);  // a choice of the program's own: no CBEClick
+    // The mod chosen last, when it is still set up; the first one otherwise.
+    const std::string last = ProgramSettings(ExeFolder).LastChosenMod();
+    std::size_t chosen = 0;
+    for (std::size_t row = 0; row < mods_.size() && !last.empty(); ++row) {
+        if (SameModFolder(mods_[row].folder, last)) {
+            chosen = row;
+            break;
+        }
+    }
+    ui->CBE->setCurrentIndex(static_cast<int>(chosen));  // a choice of the program's own: no CBEClick
     ui->StaticText1->setText(unitName);
-    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_.front().folder)));
+    ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[chosen].folder)));
     checkedPackage_ = {};
     // The card sets of the package shown, for the factions without cards; the files the details wrote are taken as
     // the temp folder holds them, as the install takes them.
@@ -192,6 +207,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
 void TForm3::CBEClick(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= mods_.size()) return;
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[static_cast<std::size_t>(index)].folder)));
+    ProgramSettings(ExeFolder).SetLastChosenMod(mods_[static_cast<std::size_t>(index)].folder);
 }
 
 void TForm3::BitBtn1Click() {
@@ -307,6 +323,7 @@ void TForm3::RewriteUnitEntryLine(std::size_t index, const std::string& line) {
 }
 
 void TForm3::Started() {
+    ui->Label4->show();
     BringProgressPanelForward();
 }
 
@@ -316,7 +333,16 @@ void TForm3::Refused(const std::string& why) {
 
 // The box first; the dialog closes once the user has read it.
 void TForm3::Installed(const std::string& message) {
-    ShowInformationBox(message);
+    // "Please wait" no longer holds beside the status line's "done".
+    ui->Label4->hide();
+    // The box names the mod the unit went into: with several mods set up, the user may have chosen another by mistake.
+    const int row = ui->CBE->currentIndex();
+    std::string into;
+    if (row >= 0 && static_cast<std::size_t>(row) < mods_.size()) {
+        const ModEntry& mod = mods_[static_cast<std::size_t>(row)];
+        into = InstallText(kInstalledIntoMod, ModTitle(mod.name, mod.folder));
+    }
+    ShowInformationBox(message + into);
     BringFormPanelForward();
     CloseDialog();
 }

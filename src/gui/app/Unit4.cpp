@@ -10,6 +10,7 @@
 #include "gui/imaging/QtImage.h"
 #include "gui/imaging/QtPictureResources.h"
 #include "gui/widgets/PixelFont.h"
+#include "gui/widgets/ReadableColours.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "ui_Unit4.h"
 
@@ -23,9 +24,10 @@ const QColor kNavy(0, 0, 128);
 const QColor kMaroon(128, 0, 0);
 const QColor kBlue(0, 0, 255);
 
+// The designed colour, made readable on the window's face when the palette is dark.
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
-    palette.setColor(role, colour);
+    palette.setColor(role, ReadableOn(colour, widget->window()->palette().color(QPalette::Window)));
     widget->setPalette(palette);
 }
 
@@ -65,7 +67,6 @@ void TForm4::BuildLook() {
 
     ui->Label1->setText(QString::fromUtf8(kProgramName));
     ui->Label1->setFont(PixelFont(QStringLiteral("Tahoma"), 19, true));
-    SetTextColour(ui->Label1, QPalette::WindowText, kNavy);
     ui->Label2->setText(QString::fromStdString(Translate(kAboutVersionPrefix)) + QString::fromUtf8(kProgramVersion));
     ui->Label2->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13, true));
     // Both captions size themselves to their text from their top-left corner.
@@ -81,11 +82,9 @@ void TForm4::BuildLook() {
     }
     ui->Memo1->setPlainText(purpose.join(QLatin1Char('\n')));
     ui->Memo2->setPlainText(JoinLines(kAboutWarningLines, std::size(kAboutWarningLines)));
-    SetTextColour(ui->Memo2, QPalette::Text, kMaroon);
 
     ui->Label3->setText(QString::fromStdString(Translate(kAboutDistributionNotice)));
     ui->Label3->setFont(bold);
-    SetTextColour(ui->Label3, QPalette::WindowText, kNavy);
 
     // A web address that looks like a link; it is only text to read or copy.
     QFont link = font();
@@ -94,10 +93,18 @@ void TForm4::BuildLook() {
     ui->Edit1->setText(QString::fromUtf8(kSupportSite));
     ui->Edit1->setCursorPosition(0);
     UseFaceColour(ui->Edit1);
+    ApplyColours();
+}
+
+void TForm4::ApplyColours() {
+    SetTextColour(ui->Label1, QPalette::WindowText, kNavy);
+    SetTextColour(ui->Memo2, QPalette::Text, kMaroon);
+    SetTextColour(ui->Label3, QPalette::WindowText, kNavy);
     SetTextColour(ui->Edit1, QPalette::Text, kBlue);
 }
 
 void TForm4::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) ApplyColours();
     QDialog::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);

@@ -27,11 +27,13 @@ public:
     std::unique_ptr<Ui::TForm4> ui;
 
 protected:
-    // A new interface language: the window shows its texts again in it.
+    // A new interface language shows the window's texts again in it; a new palette brings notice colours that read on
+    // it.
     void changeEvent(QEvent* event) override;
 
 private:
     void BuildLook();
+    void ApplyColours();
     void LoadPictures();
 };
 

@@ -1,9 +1,13 @@
 #include "gui/app/Unit5.h"
 
+#include <QDateTime>
 #include <QHeaderView>
+#include <QLocale>
 #include <QStringList>
 #include <QTreeWidgetItem>
 
+#include "gui/app/ProgramSettings.h"
+#include "gui/widgets/Anchors.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/BusyCursor.h"
 #include "gui/widgets/GuardedApplication.h"
@@ -45,15 +49,30 @@ const char* StateText(RecordState state) {
     return MORVEX_TEXT("morvex", "отменён");
 }
 
+// A record's time as the system writes a short date and time, as every date the program shows is written; the record
+// itself keeps the sortable form it was stored in. One that is not in that form is shown as it stands.
+QString ShownDate(const std::string& stamp) {
+    const QDateTime time = QDateTime::fromString(ToQString(stamp), QStringLiteral("yyyy-MM-dd HH:mm"));
+    return time.isValid() ? QLocale::system().toString(time, QLocale::ShortFormat) : ToQString(stamp);
+}
+
 }  // namespace
 
 TForm5::TForm5(std::string exeFolder, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), exeFolder_(std::move(exeFolder)) {
     setObjectName(QStringLiteral("Form5"));
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(900, 320);
+    // Sizeable, so that long mod folders and unit titles can be read; the list grows with it and the buttons keep to
+    // their corners. A dialog still: a close button and no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    const QSize designed(900, 320);
+    resize(designed);
+    setMinimumSize(420, 160);
+    SetAnchors(ui->Label1, AnchorLeft | AnchorTop | AnchorRight, designed);
+    SetAnchors(ui->ListView1, AnchorAll, designed);
+    SetAnchors(ui->Button1, AnchorLeft | AnchorBottom, designed);
+    SetAnchors(ui->Button2, AnchorRight | AnchorBottom, designed);
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     ShowHeadings();
     for (int i = 0; i < static_cast<int>(std::size(kColumnWidths)); ++i) {
@@ -61,6 +80,8 @@ TForm5::TForm5(std::string exeFolder, QWidget* parent)
     }
     connect(ui->Button1, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
     connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(ui->ListView1, &QTreeWidget::currentItemChanged, this, [this] { UpdateUninstallButton(); });
+    ProgramSettings(exeFolder_).RestoreWindow(*this, true);
     Reload();
 }
 
@@ -86,16 +107,22 @@ void TForm5::Reload() {
     records_ = history.records;
     ui->ListView1->clear();
     for (const InstallRecord& record : records_) {
-        const QStringList cells{
-            ToQString(record.id),        ToQString(record.date),
-            ToQString(record.unitType),  ToQString(record.unitTitle),
-            ToQString(record.package),   ToQString(record.modName),
-            ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
+        const QStringList cells{ToQString(record.id),        ShownDate(record.date),
+                                ToQString(record.unitType),  ToQString(record.unitTitle),
+                                ToQString(record.package),   ToQString(record.modName),
+                                ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
         auto* item = new QTreeWidgetItem(ui->ListView1, cells);
         item->setToolTip(6, cells[6]);
     }
     if (!records_.empty()) ui->ListView1->setCurrentItem(ui->ListView1->topLevelItem(0));
+    UpdateUninstallButton();
     for (const std::string& damaged : history.damaged) ShowErrorBox(damaged);
+}
+
+void TForm5::UpdateUninstallButton() {
+    const int row = ui->ListView1->indexOfTopLevelItem(ui->ListView1->currentItem());
+    ui->Button1->setEnabled(row >= 0 && static_cast<std::size_t>(row) < records_.size() &&
+                            records_[static_cast<std::size_t>(row)].state == RecordState::Installed);
 }
 
 void TForm5::Button1Click() {
@@ -113,7 +140,8 @@ void TForm5::Button1Click() {
                                                                              : installtext::kStatePutBack)}));
         return;
     }
-    if (!AskYesNo(InstallText(kAskUninstall, {record.UnitName(), mod, record.id, record.date}))) return;
+    if (!AskYesNo(InstallText(kAskUninstall, {record.UnitName(), mod, record.id, ToUtf8(ShownDate(record.date))})))
+        return;
     UninstallOutcome outcome;
     {
         const BusyCursor busy;
@@ -143,6 +171,8 @@ void TForm5::Button2Click() {
 
 void TForm5::setVisible(bool visible) {
     if (visible && !isVisible()) CentreOnScreen(*this);
+    // Its size and its columns as the user left them, for the next opening.
+    if (!visible && isVisible()) ProgramSettings(exeFolder_).SaveWindow(*this, true);
     QDialog::setVisible(visible);
 }
 

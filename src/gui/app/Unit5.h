@@ -24,7 +24,8 @@ public:
     explicit TForm5(std::string exeFolder, QWidget* parent = nullptr);
     ~TForm5() override;
 
-    // Centred on the screen each time it is shown.
+    // Centred on the screen each time it is shown, at the size it was left at; its size and columns are kept as it
+    // hides.
     void setVisible(bool visible) override;
 
     // Reads the history again and lists it; records that cannot be read are named in an error box.
@@ -42,6 +43,9 @@ protected:
 
 private:
     void ShowHeadings();
+    // Only an install that is still in its mod can be taken out of it.
+    void UpdateUninstallButton();
+
     std::string exeFolder_;
     std::vector<InstallRecord> records_;  // one to a row, in the list's order
 };

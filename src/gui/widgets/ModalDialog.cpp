@@ -12,12 +12,13 @@ namespace {
 
 ModalHook* activeHook = nullptr;
 
-// Closes the dialog when the answer returns or throws, so a failing answer cannot leave the test waiting.
+// Closes the dialog when the answer returns or throws, so a failing answer cannot leave the test waiting. It closes
+// past the dialog's own reject(), which may keep it open (a settings dialog whose save failed).
 class CloseWhenDone {
 public:
     explicit CloseWhenDone(QPointer<QDialog> dialog) : dialog_(std::move(dialog)) {}
     ~CloseWhenDone() {
-        if (dialog_ != nullptr && dialog_->isVisible()) dialog_->reject();
+        if (dialog_ != nullptr && dialog_->isVisible()) dialog_->done(QDialog::Rejected);
     }
     CloseWhenDone(const CloseWhenDone&) = delete;
     CloseWhenDone& operator=(const CloseWhenDone&) = delete;

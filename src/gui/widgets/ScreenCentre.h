@@ -5,7 +5,8 @@ class QWidget;
 
 namespace morvex {
 
-// Moves the top-level window so that its frame's centre is the centre of the screen it is on.
+// Fits the top-level window on the screen it is on (ScreenFit.h) and moves it so that its frame's centre is the
+// centre of the screen's available area (the taskbar left out).
 void CentreOnScreen(QWidget& window);
 
 }  // namespace morvex

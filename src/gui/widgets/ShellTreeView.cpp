@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <algorithm>
 
@@ -41,6 +42,15 @@ public:
 private:
     ShellTreeView::NodeKind kind_;
 };
+
+// The path is the folder itself or lies inside it, letter case aside, with either delimiter.
+bool PathWithin(const std::string& path, const std::string& folder) {
+    if (folder.empty() || path.size() < folder.size()) return false;
+    if (!SameFileName(path.substr(0, folder.size()), folder)) return false;
+    if (path.size() == folder.size()) return true;
+    const auto isDelimiter = [](char c) { return c == '\\' || c == '/'; };
+    return isDelimiter(folder.back()) || isDelimiter(path[folder.size()]);
+}
 
 std::string HomeFolder() {
 #ifdef _WIN32
@@ -107,6 +117,27 @@ void ShellTreeView::changeEvent(QEvent* event) {
 
 std::string ShellTreeView::SelectedPath() const {
     return PathOf(currentItem());
+}
+
+void ShellTreeView::ShowPath(const std::string& path) {
+    QTreeWidgetItem* node = topLevelItem(0);
+    if (node == nullptr || path.empty()) return;
+    const QSignalBlocker quiet(this);
+    for (;;) {
+        ListSubfolders(node);
+        // The deepest child holding the path: the home folder and a volume may both hold it.
+        QTreeWidgetItem* next = nullptr;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QTreeWidgetItem* child = node->child(i);
+            if (PathWithin(path, PathOf(child)) && (next == nullptr || PathOf(child).size() > PathOf(next).size()))
+                next = child;
+        }
+        if (next == nullptr || next == node) break;
+        node->setExpanded(true);
+        node = next;
+    }
+    setCurrentItem(node);
+    scrollToItem(node);
 }
 
 std::string ShellTreeView::PathOf(const QTreeWidgetItem* node) {

@@ -25,6 +25,9 @@ public:
 
     // The full path of the selected folder; "" when none is selected.
     std::string SelectedPath() const;
+    // Opens the tree down to the folder (or the deepest of its parents that the tree holds), selects it and scrolls
+    // to it, without emitting pathChanged(): the field beside the tree keeps the path as the user wrote it.
+    void ShowPath(const std::string& path);
     // The full path that a node stands for.
     static std::string PathOf(const QTreeWidgetItem* node);
 
