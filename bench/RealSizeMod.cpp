@@ -104,6 +104,7 @@ void RealSizeMod::PutBack() const {
     fs::remove_all(folder_);
     const fs::path data = folder_ / "data";
     fs::create_directories(data / "text");
+    fs::create_directories(data / "models_unit");
     for (const std::string& faction : factions_) {
         fs::create_directories(data / "UI" / "units" / faction);
         fs::create_directories(data / "UI" / "unit_info" / faction);

@@ -1,8 +1,8 @@
 #pragma once
 // A mod and a unit of the sizes real ones have, for the benchmarks of the install and the uninstall: the mod's three
 // text files in the shapes the game writes them (entries of many lines, a UTF-16 name file with long descriptions) at
-// the sizes of a big mod, the card folders of its factions already there, as a played mod has them; and a unit's files
-// in the temp folder as the package details extract them.
+// the sizes of a big mod, its models_unit folder and the card folders of its factions already there, as a played mod
+// has them; and a unit's files in the temp folder as the package details extract them.
 //
 //   const RealSizeMod mod = RealSizeMod::Write(dir / "mod", factions);
 //   WriteExtractedUnit(dir / "program", {400 * 1024, 700 * 1024, factions});
@@ -25,7 +25,7 @@ public:
     // Writes the mod's data folder under folder.
     static RealSizeMod Write(const std::filesystem::path& folder, const std::vector<std::string>& factions);
 
-    // The mod as Write left it: its three files, their card folders, nothing else.
+    // The mod as Write left it: its three files and its folders, nothing else.
     void PutBack() const;
 
     const std::filesystem::path& Folder() const { return folder_; }
