@@ -1,11 +1,14 @@
 #include "install/InstallRecording.h"
 
+#include <memory>
+
 #include "install/InstallRecord.h"
 #include "install/InstallRun.h"
 #include "install/MemoUnicode.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
 #include "platform/TextBlock.h"
@@ -18,10 +21,27 @@ class RecordWriter {
 public:
     RecordWriter(const std::string& exeFolder, InstallRecord& record) : exeFolder_(exeFolder), record_(record) {}
 
-    // Keeps bytes as the data file of the next file line.
-    FileFingerprint Keep(const char* extension, std::string_view bytes) const {
-        ReplaceFileAtomically(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension), bytes);
+    // Keeps bytes as the data file of the next file line. The file takes its place at Commit, on the disk together
+    // with the others: one wait for the disk for them all rather than one each.
+    FileFingerprint Keep(const char* extension, std::string_view bytes) {
+        auto file =
+            std::make_unique<ReplacingFile>(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension));
+        int error = file->Begin();
+        if (error == 0) error = file->Write(bytes.data(), bytes.size());
+        if (error != 0) throw EInOutError(error);
+        file->StartFlush();
+        kept_.push_back(std::move(file));
         return FingerprintOfBytes(bytes, record_.hash);
+    }
+    // The files Keep wrote, on the disk and in their places: before the record that names them is written.
+    void Commit() {
+        for (const auto& file : kept_) {
+            if (const int error = file->Flush()) throw EInOutError(error);
+        }
+        for (const auto& file : kept_) {
+            if (const int error = file->Commit()) throw EInOutError(error);
+        }
+        kept_.clear();
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
         const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
@@ -32,11 +52,12 @@ public:
 private:
     const std::string& exeFolder_;
     InstallRecord& record_;
+    std::vector<std::unique_ptr<ReplacingFile>> kept_;  // written, not yet in their places
 };
 
 // The name lines the install added after the earlier last line; nothing when the text is not the earlier text's
 // lines followed by others.
-std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, std::string_view earlierBytes,
+std::optional<RecordFile> NameLinesAdded(RecordWriter& writer, std::string_view earlierBytes,
                                          std::string_view afterBytes) {
     // Most often the earlier file is as the program saves name files and the install appended to its bytes: its
     // lines need not be read one by one, nor the whole text decoded twice.
@@ -93,7 +114,7 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
     record.package = package;
     record.createdFolders = journal.createdFolders;
     if (!ForceDirectories(RecordFolderPath(exeFolder, record.id))) throw EInOutError(syserr::LastError());
-    const RecordWriter writer(exeFolder, record);
+    RecordWriter writer(exeFolder, record);
     const std::u16string nameFileKey = JournalPathKey(kNameFile);
     const std::u16string textFiles[] = {JournalPathKey(kUnitListFile), JournalPathKey(kModelFile)};
 
@@ -134,6 +155,7 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
         file->path = journalled.path;
         record.files.push_back(std::move(*file));
     }
+    writer.Commit();
     WriteRecord(exeFolder, record);
 }
 
