@@ -1,5 +1,6 @@
 #include "install/InstallRecording.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "install/InstallRecord.h"
@@ -102,7 +103,7 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
     return TextBlockLines(UnicodeFileText(marked).value_or(std::u16string()));
 }
 
-void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package) {
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package) {
     InstallRecord record;
     record.id = journal.historyId;
     record.hash = journal.hash;
@@ -119,31 +120,49 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
     const std::u16string textFiles[] = {JournalPathKey(kUnitListFile), JournalPathKey(kModelFile)};
 
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
-        const JournalFile& journalled = journal.files[i];
+        JournalFile& journalled = journal.files[i];
         const std::string target = journal.modFolder + "\\" + journalled.path;
-        // The journal marked complete knows it already: hashing the model and textures again would double the work.
-        const FileFingerprint after = journalled.after ? *journalled.after : FingerprintOfFile(target, journal.hash);
+        const std::u16string key = JournalPathKey(journalled.path);
+        const bool textFile = key == nameFileKey || key == textFiles[0] || key == textFiles[1];
+        // A text file that was there is read whole below: read once, it is hashed in the same pass, its first bytes
+        // (as many as it had before) on the way.
+        std::optional<std::string> afterBytes;
+        std::optional<FileFingerprint> startPrint;
+        if (!journalled.after && textFile && journalled.before.exists && FileExists(target)) {
+            afterBytes = ReadWholeFile(target);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(afterBytes->data());
+            const std::size_t startSize = std::min<std::uint64_t>(journalled.before.size, afterBytes->size());
+            FingerprintBuilder builder(journal.hash);
+            builder.Add(bytes, startSize);
+            if (journalled.before.kind == journal.hash) startPrint = builder.Result();
+            builder.Add(bytes + startSize, afterBytes->size() - startSize);
+            journalled.after = builder.Result();
+        }
+        // A file the stages watched as they wrote it is known already: hashing the model and textures again would
+        // double the work.
+        if (!journalled.after) journalled.after = FingerprintOfFile(target, journal.hash);
+        const FileFingerprint after = *journalled.after;
         if (after == journalled.before) continue;
         const std::string copy = JournalCopyPath(exeFolder, i);
-        const std::u16string key = JournalPathKey(journalled.path);
         std::optional<RecordFile> file;
         if (!journalled.before.exists) {
             file = RecordFile{};
             file->change = RecordChange::Created;
-        } else if (key == nameFileKey || key == textFiles[0] || key == textFiles[1]) {
-            const std::string afterBytes = ReadWholeFile(target);
+        } else if (textFile) {
+            if (!afterBytes) afterBytes = ReadWholeFile(target);
             // Where the install appended, the file's first bytes hash as its copy did: the copy need not be read.
-            const std::string_view start = std::string_view(afterBytes).substr(0, journalled.before.size);
-            const bool grew = afterBytes.size() > start.size() &&
-                              FingerprintOfBytes(start, journalled.before.kind) == journalled.before;
+            const std::string_view start = std::string_view(*afterBytes).substr(0, journalled.before.size);
+            const bool grew =
+                afterBytes->size() > start.size() &&
+                (startPrint ? *startPrint : FingerprintOfBytes(start, journalled.before.kind)) == journalled.before;
             const std::string copied = grew ? std::string() : ReadWholeFile(copy);
             const std::string_view earlierBytes = grew ? start : std::string_view(copied);
-            if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, afterBytes);
-            if (!file && afterBytes.size() > earlierBytes.size() && afterBytes.starts_with(earlierBytes)) {
+            if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, *afterBytes);
+            if (!file && afterBytes->size() > earlierBytes.size() && afterBytes->starts_with(earlierBytes)) {
                 file = RecordFile{};
                 file->change = RecordChange::Appended;
                 file->where = earlierBytes.size();
-                file->added = writer.Keep("add", std::string_view(afterBytes).substr(earlierBytes.size()));
+                file->added = writer.Keep("add", std::string_view(*afterBytes).substr(earlierBytes.size()));
             }
         }
         if (!file) {
