@@ -1,6 +1,8 @@
 #include "DiskWaits.h"
 
 #include <atomic>
+#include <fstream>
+#include <string>
 
 #ifdef __linux__
 #include <sys/syscall.h>
@@ -17,6 +19,19 @@ namespace morvex::bench {
 
 std::uint64_t DiskWaits() {
     return g_waits.load();
+}
+
+FileBytesMoved BytesMoved() {
+    FileBytesMoved moved;
+    // "rchar: <n>" and "wchar: <n>": the bytes of every read and write call, whether the cache or the disk served it.
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") moved.read = value;
+        if (key == "wchar:") moved.written = value;
+    }
+    return moved;
 }
 
 }  // namespace morvex::bench

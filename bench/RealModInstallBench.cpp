@@ -11,9 +11,10 @@
 //     versions written beside them, the install's files moved into the journal's folder, all put on the disk together;
 //     the renames, each folder once; the record's state and the journal's mark written and put on the disk.
 // Both sides start from the same files, put on the disk before the timing (outside it), so that neither pays for the
-// writeback of the fixture. The count of disk waits (fsync, fdatasync) of one run of each side is printed with the
-// ratios. The timed install is the one the window and `morvex install` share; the extraction of the package into
-// the temp folder, which the window makes when the package is viewed, is not part of it.
+// writeback of the fixture. The count of disk waits (fsync, fdatasync) of one run of each side, and the bytes it read
+// and wrote, are printed with the ratios: unlike the times, they do not vary with the machine's load. The timed install
+// is the one the window and `morvex install` share; the extraction of the package into the temp folder, which the
+// window makes when the package is viewed, is not part of it.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -183,27 +184,36 @@ struct InstallCase {
     }
 };
 
-// The disk waits of one run of each benchmark, by name.
-std::map<std::string, std::uint64_t> g_waits;
+// What one run of each benchmark did, by name.
+struct RunCounts {
+    std::uint64_t waits = 0;
+    morvex::bench::FileBytesMoved bytes;
+};
+std::map<std::string, RunCounts> g_counts;
 
 template <typename Run, typename Reset>
 void Timed(benchmark::State& state, const std::string& name, const Reset& reset, const Run& run) {
-    std::uint64_t waits = 0;
+    RunCounts counts;
     for (auto _ : state) {
         state.PauseTiming();
         reset();
         state.ResumeTiming();
         const std::uint64_t before = DiskWaits();
+        const morvex::bench::FileBytesMoved moved = morvex::bench::BytesMoved();
         try {
             run();
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             break;
         }
-        waits = DiskWaits() - before;
+        counts.waits = DiskWaits() - before;
+        const morvex::bench::FileBytesMoved now = morvex::bench::BytesMoved();
+        counts.bytes = {now.read - moved.read, now.written - moved.written};
     }
-    g_waits[name] = waits;
-    state.counters["disk_waits"] = static_cast<double>(waits);
+    g_counts[name] = counts;
+    state.counters["disk_waits"] = static_cast<double>(counts.waits);
+    state.counters["MB_read"] = static_cast<double>(counts.bytes.read) / (1024.0 * 1024.0);
+    state.counters["MB_written"] = static_cast<double>(counts.bytes.written) / (1024.0 * 1024.0);
 }
 
 // A benchmark that puts its files back with reset, outside the timing, before each timed run.
@@ -337,9 +347,14 @@ void UninstallFloor(const UninstallCase& c) {
     floor.PutOnTheDisk();
 }
 
-std::string WaitsNote(const std::string& numerator, const std::string& denominator, const std::string& goal) {
-    return goal + "; disk waits " + std::to_string(g_waits[numerator]) + " against " +
-           std::to_string(g_waits[denominator]);
+// The goal, then the disk waits and the bytes read and written of one run of each side.
+std::string CountsNote(const std::string& numerator, const std::string& denominator, const std::string& goal) {
+    const RunCounts& a = g_counts[numerator];
+    const RunCounts& b = g_counts[denominator];
+    return goal + "; disk waits " + std::to_string(a.waits) + " against " + std::to_string(b.waits) + ", read " +
+           morvex::bench::MegabytesText(a.bytes.read) + " against " + morvex::bench::MegabytesText(b.bytes.read) +
+           ", written " + morvex::bench::MegabytesText(a.bytes.written) + " against " +
+           morvex::bench::MegabytesText(b.bytes.written);
 }
 
 }  // namespace
@@ -361,7 +376,7 @@ int main(int argc, char** argv) {
                       {},
                       0};
     large.request = UnitRequest(large.mod.Folder(), large.program, Factions(22), 1);
-    large.unitBytes = morvex::bench::WriteExtractedUnit(large.program, {12 * kMiB, kMiB, Factions(22)});
+    large.unitBytes = morvex::bench::WriteExtractedUnit(large.program, {12 * kMiB + 700 * kKiB, kMiB, Factions(22)});
 
     UninstallCase middle{dir.Path() / "program_uninstall",
                          RealSizeMod::Write(dir.Path() / "mod_uninstall", Factions(2)),
@@ -407,13 +422,13 @@ int main(int argc, char** argv) {
 
     const std::string goal = "goal: at most 2x wall, 1.5x CPU";
     reporter.PrintRatio("install of a small unit into a mod of real size: install / floor", "BM_InstallSmall",
-                        "BM_InstallSmallFloor", WaitsNote("BM_InstallSmall", "BM_InstallSmallFloor", goal));
+                        "BM_InstallSmallFloor", CountsNote("BM_InstallSmall", "BM_InstallSmallFloor", goal));
     reporter.PrintRatio("install of a unit of " + morvex::bench::MegabytesText(large.unitBytes) +
                             ", 22 factions, into a mod of real size: install / floor",
                         "BM_InstallLarge", "BM_InstallLargeFloor",
-                        WaitsNote("BM_InstallLarge", "BM_InstallLargeFloor", goal));
+                        CountsNote("BM_InstallLarge", "BM_InstallLargeFloor", goal));
     reporter.PrintRatio("uninstall of the middle of three installs in a mod of real size: uninstall / floor",
                         "BM_UninstallMiddle", "BM_UninstallMiddleFloor",
-                        WaitsNote("BM_UninstallMiddle", "BM_UninstallMiddleFloor", goal));
+                        CountsNote("BM_UninstallMiddle", "BM_UninstallMiddleFloor", goal));
     return 0;
 }
