@@ -46,7 +46,7 @@ using morvex::bench::RealSizeMod;
 
 constexpr std::size_t kKiB = 1024;
 constexpr std::size_t kMiB = 1024 * kKiB;
-// As many as the measurements the issue of this benchmark was filed with: the machine is shared.
+// More than the other benchmarks take: each side here is short, and the machine may be shared with other work.
 constexpr int kRepetitions = 15;
 // Each run puts its fixture on the disk first, which takes longer than the run: a few runs to a repetition.
 constexpr int kIterations = 3;
@@ -118,12 +118,15 @@ public:
     }
     // Every file written since the last call on the disk: the writeback of all is started before the first wait.
     void PutOnTheDisk() {
-        for (const int fd : pending_) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-        for (const int fd : pending_) {
-            if (::fsync(fd) != 0) throw std::runtime_error("cannot put a file on the disk");
+        std::vector<int> files;
+        files.swap(pending_);
+        for (const int fd : files) sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        bool onTheDisk = true;
+        for (const int fd : files) {
+            onTheDisk = ::fsync(fd) == 0 && onTheDisk;
             ::close(fd);
         }
-        pending_.clear();
+        if (!onTheDisk) throw std::runtime_error("cannot put a file on the disk");
     }
     static void PutFolderOnTheDisk(const fs::path& folder) {
         const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -170,7 +173,6 @@ std::string Utf16Of(const std::string& ascii) {
 
 // One shape of install: the mod, the program folder with the unit extracted into its temp folder, the request.
 struct InstallCase {
-    std::string label;
     fs::path program;
     RealSizeMod mod;
     morvex::InstallRequest request;
@@ -363,20 +365,18 @@ int main(int argc, char** argv) {
     if (!morvex::bench::ReadBenchmarkOptions(argc, argv, morvex::bench::RepetitionOrder::Interleaved)) return 1;
 
     morvex::test::TempDir dir;
-    InstallCase small{"the small unit",
-                      dir.Path() / "program_small",
-                      RealSizeMod::Write(dir.Path() / "mod_small", Factions(2)),
+    const auto install = [&](const std::string& name, int factions, morvex::bench::ExtractedUnit unit) {
+        InstallCase c{dir.Path() / ("program_" + name),
+                      RealSizeMod::Write(dir.Path() / ("mod_" + name), Factions(factions)),
                       {},
                       0};
-    small.request = UnitRequest(small.mod.Folder(), small.program, Factions(2), 1);
-    small.unitBytes = morvex::bench::WriteExtractedUnit(small.program, {400 * kKiB, 700 * kKiB, Factions(2)});
-    InstallCase large{"the unit of 22 factions",
-                      dir.Path() / "program_large",
-                      RealSizeMod::Write(dir.Path() / "mod_large", Factions(22)),
-                      {},
-                      0};
-    large.request = UnitRequest(large.mod.Folder(), large.program, Factions(22), 1);
-    large.unitBytes = morvex::bench::WriteExtractedUnit(large.program, {12 * kMiB + 700 * kKiB, kMiB, Factions(22)});
+        c.request = UnitRequest(c.mod.Folder(), c.program, Factions(factions), 1);
+        unit.factions = Factions(factions);
+        c.unitBytes = morvex::bench::WriteExtractedUnit(c.program, unit);
+        return c;
+    };
+    const InstallCase small = install("small", 2, {400 * kKiB, 700 * kKiB, {}});
+    const InstallCase large = install("large", 22, {12 * kMiB + 700 * kKiB, kMiB, {}});
 
     UninstallCase middle{dir.Path() / "program_uninstall",
                          RealSizeMod::Write(dir.Path() / "mod_uninstall", Factions(2)),
