@@ -1,11 +1,15 @@
 #include "install/InstallRecording.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "install/InstallRecord.h"
 #include "install/InstallRun.h"
 #include "install/MemoUnicode.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
 #include "platform/TextBlock.h"
@@ -18,10 +22,27 @@ class RecordWriter {
 public:
     RecordWriter(const std::string& exeFolder, InstallRecord& record) : exeFolder_(exeFolder), record_(record) {}
 
-    // Keeps bytes as the data file of the next file line.
-    FileFingerprint Keep(const char* extension, std::string_view bytes) const {
-        ReplaceFileAtomically(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension), bytes);
+    // Keeps bytes as the data file of the next file line. The file takes its place at Commit, on the disk together
+    // with the others: one wait for the disk for them all rather than one each.
+    FileFingerprint Keep(const char* extension, std::string_view bytes) {
+        auto file =
+            std::make_unique<ReplacingFile>(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension));
+        int error = file->Begin();
+        if (error == 0) error = file->Write(bytes.data(), bytes.size());
+        if (error != 0) throw EInOutError(error);
+        file->StartFlush();
+        kept_.push_back(std::move(file));
         return FingerprintOfBytes(bytes, record_.hash);
+    }
+    // The files Keep wrote, on the disk and in their places: before the record that names them is written.
+    void Commit() {
+        for (const auto& file : kept_) {
+            if (const int error = file->Flush()) throw EInOutError(error);
+        }
+        for (const auto& file : kept_) {
+            if (const int error = file->Commit()) throw EInOutError(error);
+        }
+        kept_.clear();
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
         const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
@@ -32,11 +53,12 @@ public:
 private:
     const std::string& exeFolder_;
     InstallRecord& record_;
+    std::vector<std::unique_ptr<ReplacingFile>> kept_;  // written, not yet in their places
 };
 
 // The name lines the install added after the earlier last line; nothing when the text is not the earlier text's
 // lines followed by others.
-std::optional<RecordFile> NameLinesAdded(const RecordWriter& writer, std::string_view earlierBytes,
+std::optional<RecordFile> NameLinesAdded(RecordWriter& writer, std::string_view earlierBytes,
                                          std::string_view afterBytes) {
     // Most often the earlier file is as the program saves name files and the install appended to its bytes: its
     // lines need not be read one by one, nor the whole text decoded twice.
@@ -81,7 +103,7 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
     return TextBlockLines(UnicodeFileText(marked).value_or(std::u16string()));
 }
 
-void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package) {
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package) {
     InstallRecord record;
     record.id = journal.historyId;
     record.hash = journal.hash;
@@ -93,36 +115,54 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
     record.package = package;
     record.createdFolders = journal.createdFolders;
     if (!ForceDirectories(RecordFolderPath(exeFolder, record.id))) throw EInOutError(syserr::LastError());
-    const RecordWriter writer(exeFolder, record);
+    RecordWriter writer(exeFolder, record);
     const std::u16string nameFileKey = JournalPathKey(kNameFile);
     const std::u16string textFiles[] = {JournalPathKey(kUnitListFile), JournalPathKey(kModelFile)};
 
     for (std::size_t i = 0; i < journal.files.size(); ++i) {
-        const JournalFile& journalled = journal.files[i];
+        JournalFile& journalled = journal.files[i];
         const std::string target = journal.modFolder + "\\" + journalled.path;
-        // The journal marked complete knows it already: hashing the model and textures again would double the work.
-        const FileFingerprint after = journalled.after ? *journalled.after : FingerprintOfFile(target, journal.hash);
+        const std::u16string key = JournalPathKey(journalled.path);
+        const bool textFile = key == nameFileKey || key == textFiles[0] || key == textFiles[1];
+        // A text file that was there is read whole below: read once, it is hashed in the same pass, its first bytes
+        // (as many as it had before) on the way.
+        std::optional<std::string> afterBytes;
+        std::optional<FileFingerprint> startPrint;
+        if (!journalled.after && textFile && journalled.before.exists && FileExists(target)) {
+            afterBytes = ReadWholeFile(target);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(afterBytes->data());
+            const std::size_t startSize = std::min<std::uint64_t>(journalled.before.size, afterBytes->size());
+            FingerprintBuilder builder(journal.hash);
+            builder.Add(bytes, startSize);
+            if (journalled.before.kind == journal.hash) startPrint = builder.Result();
+            builder.Add(bytes + startSize, afterBytes->size() - startSize);
+            journalled.after = builder.Result();
+        }
+        // A file the stages watched as they wrote it is known already: hashing the model and textures again would
+        // double the work.
+        if (!journalled.after) journalled.after = FingerprintOfFile(target, journal.hash);
+        const FileFingerprint after = *journalled.after;
         if (after == journalled.before) continue;
         const std::string copy = JournalCopyPath(exeFolder, i);
-        const std::u16string key = JournalPathKey(journalled.path);
         std::optional<RecordFile> file;
         if (!journalled.before.exists) {
             file = RecordFile{};
             file->change = RecordChange::Created;
-        } else if (key == nameFileKey || key == textFiles[0] || key == textFiles[1]) {
-            const std::string afterBytes = ReadWholeFile(target);
+        } else if (textFile) {
+            if (!afterBytes) afterBytes = ReadWholeFile(target);
             // Where the install appended, the file's first bytes hash as its copy did: the copy need not be read.
-            const std::string_view start = std::string_view(afterBytes).substr(0, journalled.before.size);
-            const bool grew = afterBytes.size() > start.size() &&
-                              FingerprintOfBytes(start, journalled.before.kind) == journalled.before;
+            const std::string_view start = std::string_view(*afterBytes).substr(0, journalled.before.size);
+            const bool grew =
+                afterBytes->size() > start.size() &&
+                (startPrint ? *startPrint : FingerprintOfBytes(start, journalled.before.kind)) == journalled.before;
             const std::string copied = grew ? std::string() : ReadWholeFile(copy);
             const std::string_view earlierBytes = grew ? start : std::string_view(copied);
-            if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, afterBytes);
-            if (!file && afterBytes.size() > earlierBytes.size() && afterBytes.starts_with(earlierBytes)) {
+            if (key == nameFileKey) file = NameLinesAdded(writer, earlierBytes, *afterBytes);
+            if (!file && afterBytes->size() > earlierBytes.size() && afterBytes->starts_with(earlierBytes)) {
                 file = RecordFile{};
                 file->change = RecordChange::Appended;
                 file->where = earlierBytes.size();
-                file->added = writer.Keep("add", std::string_view(afterBytes).substr(earlierBytes.size()));
+                file->added = writer.Keep("add", std::string_view(*afterBytes).substr(earlierBytes.size()));
             }
         }
         if (!file) {
@@ -134,6 +174,7 @@ void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, 
         file->path = journalled.path;
         record.files.push_back(std::move(*file));
     }
+    writer.Commit();
     WriteRecord(exeFolder, record);
 }
 

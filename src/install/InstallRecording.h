@@ -18,9 +18,10 @@
 namespace morvex {
 
 // journal.historyId names the record; package is the package's file name (may be empty). A file's fingerprint after
-// the install is taken from the journal when it has one. Failures are the file operations' own (EInOutError, "Cannot
-// open file %s", ...): the install then puts the mod back.
-void RecordInstall(const std::string& exeFolder, const InstallJournal& journal, const std::string& package);
+// the install is taken from the journal when it has one; the others are found here and set in the journal, each text
+// file's from the one read the record makes of it. Failures are the file operations' own (EInOutError, "Cannot open
+// file %s", ...): the install then puts the mod back.
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package);
 
 // The lines as "<n>.add" holds them: UTF-16LE, each followed by CR LF.
 std::string AddedLinesBytes(const std::vector<std::u16string>& lines);

@@ -86,9 +86,10 @@ void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint&
 }
 
 void JournalKeeper::MarkComplete() {
+    // What was not noted the record finds, as it reads the files.
     for (JournalFile& file : journal_.files) {
         const auto noted = left_.find(JournalPathKey(file.path));
-        file.after = noted != left_.end() ? noted->second : FingerprintOfFile(run_.ModFile(file.path), journal_.hash);
+        file.after = noted != left_.end() ? std::optional(noted->second) : std::nullopt;
     }
     // The record first: a run cut short between the two is put back, and its record then says so.
     RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);

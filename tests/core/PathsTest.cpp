@@ -102,6 +102,10 @@ TEST_F(NativePathTest, MatchesEachComponentWithoutLetterCase) {
     Touch("Data/Text/EXPORT_UNITS.TXT");
     EXPECT_EQ(Native("data\\text\\export_units.txt"), Expected("Data/Text/EXPORT_UNITS.TXT"));
     EXPECT_EQ(Native("data/TEXT\\Export_Units.txt"), Expected("Data/Text/EXPORT_UNITS.TXT"));
+    // In a folder written as it is, only the last component is looked up; a new one keeps its case.
+    EXPECT_EQ(Native("Data\\Text\\export_units.txt"), Expected("Data/Text/EXPORT_UNITS.TXT"));
+    EXPECT_EQ(Native("Data\\Text\\New_Names.txt"), Expected("Data/Text/New_Names.txt"));
+    EXPECT_EQ(Native("Data\\Text\\..\\text\\export_units.txt"), Expected("Data/Text/../Text/EXPORT_UNITS.TXT"));
 }
 
 TEST_F(NativePathTest, PrefersTheExactNameThenTheFirstInSortedOrder) {

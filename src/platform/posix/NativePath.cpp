@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/CodePage.h"
@@ -32,12 +33,27 @@ std::string AsWritten(const std::string& utf8) {
     return native;
 }
 
+// The path when its folder exists as written, with its last component looked up in it without regard to case: a file
+// about to be made is most often in a folder that is there, and the folders on the way need no look of their own
+// (a path is found only when each folder on the way to it is). Nothing when the folder is not there as written.
+std::optional<std::string> InFolderAsWritten(const std::string& written) {
+    const std::size_t slash = written.rfind('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == written.size()) return std::nullopt;
+    const std::string name = written.substr(slash + 1);
+    const std::string folder = written.substr(0, slash);
+    if (name == "." || name == ".." || !Exists(folder)) return std::nullopt;
+    const std::string found = posix::FindIgnoringCase(folder, name);
+    return folder + "/" + (found.empty() ? name : found);
+}
+
 }  // namespace
 
 std::string ToNativePath(const std::string& path) {
     const std::string& utf8 = path;
     // Most paths exist as written: one look at the whole spares one for each folder on the way.
-    if (std::string written = AsWritten(utf8); Exists(written)) return written;
+    std::string written = AsWritten(utf8);
+    if (Exists(written)) return written;
+    if (std::optional<std::string> inFolder = InFolderAsWritten(written)) return *inFolder;
     std::string native;
     std::size_t i = 0;
     if (!utf8.empty() && IsPathDelimiter(utf8[0])) {
