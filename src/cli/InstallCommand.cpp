@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -37,7 +38,7 @@ public:
 };
 
 int RunInstall(const InstallOptions& options) {
-    const std::string package = ArgumentToAnsi(options.package, "The package");
+    const std::string package = ArgumentToAnsi(options.package, CliUtf8Text(clitext::kWhatPackage));
     const InstallTarget target = ResolveInstallTarget(options.target);
     // The files the install reads are the ones this extraction writes: nobody else's may come in between.
     TempExtraction extraction(ExeFolder, package);
@@ -57,9 +58,8 @@ int RunInstall(const InstallOptions& options) {
 
 void AddInstallCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<InstallOptions>();
-    Command* command = app.add_subcommand(
-        "install", "Install a package's unit into a mod, as the install dialog does, with the same backups and log");
-    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
+    Command* command = app.add_subcommand("install", CliUtf8Text(clitext::kInstallDescription));
+    command->add_option("PACKAGE", options->package, CliUtf8Text(clitext::kPackageArgument))->required();
     AddInstallTargetOptions(*command, options->target);
     command->callback([options, &chosen] { chosen = [options] { return RunInstall(*options); }; });
 }

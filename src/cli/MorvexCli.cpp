@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/CliLanguage.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -34,7 +35,50 @@ std::string OneLine(std::string text) {
 
 void PrintUsageError(const std::string& message, const std::string& command) {
     const std::string help = command.empty() ? "morvex --help" : "morvex " + command + " --help";
-    PrintUtf8ErrorLine("morvex: " + OneLine(message) + " (see " + help + ")");
+    PrintUtf8ErrorLine(CliUtf8Text(clitext::kUsageError, {OneLine(message), help}));
+}
+
+// The --lang the line gives, before the line is declared: its help is in that language. A value CLI11 will refuse
+// leaves the system's language meanwhile.
+std::string LanguageOption(const std::vector<std::string>& arguments) {
+    std::string language = kLanguageSystem;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") break;
+        std::string value;
+        if (arguments[i] == "--lang" && i + 1 < arguments.size()) {
+            value = arguments[i + 1];
+        } else if (arguments[i].rfind("--lang=", 0) == 0) {
+            value = arguments[i].substr(7);
+        }
+        if (value == kLanguageRussian || value == kLanguageEnglish) language = value;
+    }
+    return language;
+}
+
+// CLI11's own headings of the help, in the interface language.
+void TranslateHelpHeadings(CLI::App& app) {
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", CliUtf8Text(clitext::kHelpUsage));
+    formatter->label("OPTIONS", CliUtf8Text(clitext::kHelpOptions));
+    formatter->label("Positionals", CliUtf8Text(clitext::kHelpPositionals));
+    formatter->label("SUBCOMMAND", CliUtf8Text(clitext::kHelpSubcommand));
+    formatter->label("SUBCOMMANDS", CliUtf8Text(clitext::kHelpSubcommand));
+    formatter->label("REQUIRED", CliUtf8Text(clitext::kHelpRequired));
+    formatter->label("Excludes", CliUtf8Text(clitext::kHelpExcludes));
+    formatter->label("Needs", CliUtf8Text(clitext::kHelpNeeds));
+    app.set_help_flag("-h,--help", CliUtf8Text(clitext::kHelpOption));
+}
+
+// The groups the help lists options and commands under are named by CLI11 itself; a command's own help option
+// takes its group before the command takes the line's defaults, so each is named here once all are declared.
+void TranslateHelpGroups(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_group() == "Options") option->group(CliUtf8Text(clitext::kHelpOptionsGroup));
+    }
+    for (CLI::App* command : app.get_subcommands({})) {
+        if (command->get_group() == "Subcommands") command->group(CliUtf8Text(clitext::kHelpSubcommandsGroup));
+        TranslateHelpGroups(*command);
+    }
 }
 
 // The subcommand the line named, even when parsing it failed.
@@ -49,15 +93,14 @@ int Run(int argc, char** argv) {
     PrepareTerminal();
     ExeFolder = ExeFolderOf(ExecutablePath());
     const PictureLoaders pictureLoaders;
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    UseInterfaceLanguage(LanguageOption(arguments));
 
-    CLI::App app(
-        "Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod "
-        "back as it was before the last install, take any install of the history out again, and pack a unit of "
-        "a mod.",
-        "morvex");
+    CLI::App app(CliUtf8Text(clitext::kProgramDescription), "morvex");
+    TranslateHelpHeadings(app);
     app.require_subcommand(1);
     std::string language = kLanguageSystem;
-    app.add_option("--lang", language, "Language of the messages: ru or en (default: the system's language)")
+    app.add_option("--lang", language, CliUtf8Text(clitext::kLanguageOption))
         ->check(CLI::IsMember({kLanguageRussian, kLanguageEnglish}));
     // The option may also follow the command's name.
     app.fallthrough();
@@ -71,15 +114,15 @@ int Run(int argc, char** argv) {
     AddHistoryCommand(commands, chosen);
     AddUninstallCommand(commands, chosen);
     AddPackCommand(commands, chosen);
+    TranslateHelpGroups(app);
 
-    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // CLI11 would call a word that names no command a missing command.
     if (arguments.size() > 1 && !arguments[1].empty() && arguments[1][0] != '-') {
         const auto commands = app.get_subcommands({});
         const bool known = std::any_of(commands.begin(), commands.end(),
                                        [&](const CLI::App* command) { return command->get_name() == arguments[1]; });
         if (!known) {
-            PrintUsageError("no command \"" + arguments[1] + "\"", "");
+            PrintUsageError(CliUtf8Text(clitext::kNoSuchCommand, {arguments[1]}), "");
             return kBadUsage;
         }
     }
@@ -93,7 +136,6 @@ int Run(int argc, char** argv) {
         return kBadUsage;
     }
 
-    UseInterfaceLanguage(language);
     int status = kFailed;
     try {
         status = chosen();

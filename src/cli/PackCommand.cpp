@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -64,38 +65,43 @@ void PrintText(const std::string& output, const PackageContents& contents, const
     std::vector<std::string> factions;
     for (const GatheredFaction& faction : unit.factions) factions.push_back(faction.name);
     TextTable fields({"", ""});
-    fields.AddRow({"Package:", output});
-    fields.AddRow({"Unit:", contents.unitTitle + " (" + unit.unitType + ")"});
-    fields.AddRow({"Source mod:", contents.sourceMod});
-    fields.AddRow({"Model:", unit.modelName + ", skeleton " + unit.skeletonName});
-    fields.AddRow({"Model file:", ShownPath(unit.model.path) + " (" +
-                                      IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
-    fields.AddRow({"Factions:", CommaJoined(factions)});
-    fields.AddRow({"Lines:", IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())) + " unit entry, " +
-                                 IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())) + " model entry, " +
-                                 IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size())) + " name lines"});
+    fields.AddRow({CliText(clitext::kPackageLabel), output});
+    fields.AddRow({CliText(clitext::kUnitLabel), contents.unitTitle + " (" + unit.unitType + ")"});
+    fields.AddRow({CliText(clitext::kSourceModLabel), contents.sourceMod});
+    fields.AddRow(
+        {CliText(clitext::kModelLabel), CliText(clitext::kModelAndSkeleton, {unit.modelName, unit.skeletonName})});
+    fields.AddRow({CliText(clitext::kModelFileLabel),
+                   CliText(clitext::kModelFileAndSize,
+                           {ShownPath(unit.model.path), IntToStr(static_cast<std::int64_t>(unit.model.size))})});
+    fields.AddRow({CliText(clitext::kFactionsLabel), CommaJoined(factions)});
+    fields.AddRow({CliText(clitext::kLinesLabel),
+                   CliText(clitext::kLineCounts, {IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())),
+                                                  IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())),
+                                                  IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size()))})});
     const std::string text = fields.Text();
     PrintUtf8(text.substr(text.find('\n') + 1));
     // Packed all the same: the unit installs and runs without them, but the user should know what stays behind.
-    for (const std::string& what : unit.notCarried) PrintLine("not carried: " + what);
+    for (const std::string& what : unit.notCarried) PrintLine(CliText(clitext::kNotCarried, {what}));
 }
 
 int RunPack(const PackOptions& options) {
     const InstallTarget target = ResolveInstallTarget(options.target);
-    const std::string unitType = ArgumentToAnsi(options.unit, "The unit type");
-    const std::string output = AbsolutePath(GetCurrentDir(), ArgumentToAnsi(options.output, "The package file"));
+    const std::string unitType = ArgumentToAnsi(options.unit, CliUtf8Text(clitext::kWhatUnitType));
+    const std::string output =
+        AbsolutePath(GetCurrentDir(), ArgumentToAnsi(options.output, CliUtf8Text(clitext::kWhatPackageFile)));
     PackLabels labels;
-    if (options.title) labels.title = ArgumentToAnsi(*options.title, "The title");
-    labels.sourceMod = options.sourceMod        ? ArgumentToAnsi(*options.sourceMod, "The source mod")
+    if (options.title) labels.title = ArgumentToAnsi(*options.title, CliUtf8Text(clitext::kWhatTitle));
+    labels.sourceMod = options.sourceMod ? ArgumentToAnsi(*options.sourceMod, CliUtf8Text(clitext::kWhatSourceMod))
                        : target.modName.empty() ? LastComponent(target.modFolder)
                                                 : target.modName;
-    labels.unitAuthor = ArgumentToAnsi(options.unitAuthor, "The unit author");
-    labels.packAuthor = ArgumentToAnsi(options.packAuthor, "The pack author");
-    labels.unitVersion = ArgumentToAnsi(options.unitVersion, "The unit version");
-    labels.comment = ArgumentToAnsi(options.comment, "The comment");
+    labels.unitAuthor = ArgumentToAnsi(options.unitAuthor, CliUtf8Text(clitext::kWhatUnitAuthor));
+    labels.packAuthor = ArgumentToAnsi(options.packAuthor, CliUtf8Text(clitext::kWhatPackAuthor));
+    labels.unitVersion = ArgumentToAnsi(options.unitVersion, CliUtf8Text(clitext::kWhatUnitVersion));
+    labels.comment = ArgumentToAnsi(options.comment, CliUtf8Text(clitext::kWhatComment));
 
     std::vector<std::string> factions;
-    for (const std::string& faction : options.factions) factions.push_back(ArgumentToAnsi(faction, "The faction"));
+    for (const std::string& faction : options.factions)
+        factions.push_back(ArgumentToAnsi(faction, CliUtf8Text(clitext::kWhatFaction)));
     const PackedUnit packed = PackUnit(target.modFolder, unitType, labels, output, factions);
     options.json ? PrintJson(output, packed.contents, packed.unit) : PrintText(output, packed.contents, packed.unit);
     return kSucceeded;
@@ -105,24 +111,20 @@ int RunPack(const PackOptions& options) {
 
 void AddPackCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<PackOptions>();
-    Command* command = app.add_subcommand(
-        "pack", "Make a package of a unit that a mod holds: its entries, name lines, model, textures and cards");
+    Command* command = app.add_subcommand("pack", CliUtf8Text(clitext::kPackDescription));
     AddModOptions(*command, options->target);
-    command->add_option("--unit", options->unit, "The unit's type, as its type line names it (letter case aside)")
-        ->type_name("TYPE")
+    command->add_option("--unit", options->unit, CliUtf8Text(clitext::kUnitOption))->type_name("TYPE")->required();
+    command->add_option("--output", options->output, CliUtf8Text(clitext::kOutputOption))
+        ->type_name("FILE")
         ->required();
-    command->add_option("--output", options->output, "The package file to write")->type_name("FILE")->required();
-    command->add_option("--title", options->title, "The unit's title (default: its name in export_units.txt)");
-    command->add_option("--unit-author", options->unitAuthor, "The unit's author");
-    command->add_option("--pack-author", options->packAuthor, "The package's author");
-    command->add_option("--unit-version", options->unitVersion, "The unit's version");
-    command->add_option("--comment", options->comment, "A comment");
-    command->add_option("--source-mod", options->sourceMod, "The mod the unit comes from (default: the mod's name)");
-    command
-        ->add_option("--faction", options->factions,
-                     "Pack only this one of the unit's owners (its ownership line); may be given again")
-        ->type_name("NAME");
-    command->add_flag("--json", options->json, "Print what was gathered as JSON");
+    command->add_option("--title", options->title, CliUtf8Text(clitext::kTitleOption));
+    command->add_option("--unit-author", options->unitAuthor, CliUtf8Text(clitext::kUnitAuthorOption));
+    command->add_option("--pack-author", options->packAuthor, CliUtf8Text(clitext::kPackAuthorOption));
+    command->add_option("--unit-version", options->unitVersion, CliUtf8Text(clitext::kUnitVersionOption));
+    command->add_option("--comment", options->comment, CliUtf8Text(clitext::kCommentOption));
+    command->add_option("--source-mod", options->sourceMod, CliUtf8Text(clitext::kSourceModOption));
+    command->add_option("--faction", options->factions, CliUtf8Text(clitext::kFactionOption))->type_name("NAME");
+    command->add_flag("--json", options->json, CliUtf8Text(clitext::kPackJson));
     command->callback([options, &chosen] { chosen = [options] { return RunPack(*options); }; });
 }
 

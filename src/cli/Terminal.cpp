@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/CliTexts.h"
 #include "cli/ExitStatus.h"
 #include "platform/CodePage.h"
 
@@ -47,7 +48,7 @@ void PrepareTerminal() {
 std::string ArgumentToAnsi(const std::string& utf8, std::string_view what) {
     std::string ansi = Utf8ToAnsi(utf8);
     if (AnsiToUtf8(ansi) != utf8) {
-        throw UsageError(std::string(what) + " \"" + utf8 + "\" has characters the ANSI code page cannot hold");
+        throw UsageError(CliUtf8Text(clitext::kNotInCodePage, {std::string(what), utf8}));
     }
     return ansi;
 }

@@ -1,4 +1,5 @@
-// Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command.
+// Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command. The
+// program has no translations beside it: its own texts are Russian, CLI11's are English.
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,16 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
     };
     const Case cases[] = {
         {{}, "subcommand is required"},
-        {{"frobnicate"}, "no command \"frobnicate\""},
+        {{"frobnicate"}, "нет команды \"frobnicate\""},
         {{"list"}, "FOLDER is required"},
         {{"list", "a", "b"}, "b"},
         {{"show", "unit.morvex", "--frob"}, "--frob"},
-        {{"install", "unit.morvex"}, "--mod FOLDER or --mod-name NAME"},
+        {{"install", "unit.morvex"}, "--mod FOLDER или --mod-name NAME"},
         {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "excludes"},
         {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "excludes"},
         {{"restore", "extra"}, "extra"},
         // A name the ANSI code page cannot hold would name another file.
-        {{"list", "\xE6\x97\xA5\xE6\x9C\xAC"}, "code page"},
+        {{"list", "\xE6\x97\xA5\xE6\x9C\xAC"}, "кодовой странице"},
     };
     for (const Case& c : cases) {
         std::string line;
