@@ -1386,5 +1386,25 @@
         <source>Имя юнита</source>
         <translation>Title</translation>
     </message>
+    <message>
+        <source>не указана команда</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>не указан обязательный параметр %s</source>
+        <translation>%s is required</translation>
+    </message>
+    <message>
+        <source>лишний аргумент: %s</source>
+        <translation>The following argument was not expected: %s</translation>
+    </message>
+    <message>
+        <source>лишние аргументы: %s</source>
+        <translation>The following arguments were not expected: %s</translation>
+    </message>
+    <message>
+        <source>%s нельзя указывать вместе с %s</source>
+        <translation>%s excludes %s</translation>
+    </message>
 </context>
 </TS>

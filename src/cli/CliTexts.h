@@ -24,6 +24,12 @@ inline constexpr char kHelpOption[] = MORVEX_TEXT("morvex", "Показать э
 // A wrong command line: what is wrong, then the help to read.
 inline constexpr char kUsageError[] = MORVEX_TEXT("morvex", "morvex: %s (см. %s)");
 inline constexpr char kNoSuchCommand[] = MORVEX_TEXT("morvex", "нет команды \"%s\"");
+// CLI11's findings: an argument or option's name, the words not expected, the two options given together.
+inline constexpr char kCommandRequired[] = MORVEX_TEXT("morvex", "не указана команда");
+inline constexpr char kArgumentRequired[] = MORVEX_TEXT("morvex", "не указан обязательный параметр %s");
+inline constexpr char kUnexpectedArgument[] = MORVEX_TEXT("morvex", "лишний аргумент: %s");
+inline constexpr char kUnexpectedArguments[] = MORVEX_TEXT("morvex", "лишние аргументы: %s");
+inline constexpr char kExcludes[] = MORVEX_TEXT("morvex", "%s нельзя указывать вместе с %s");
 
 // The headings of the help's parts.
 inline constexpr char kHelpUsage[] = MORVEX_TEXT("morvex", "Запуск");

@@ -14,6 +14,7 @@
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
+#include "cli/UsageErrorText.h"
 #include "imaging/Picture.h"
 #include "package/ProgramState.h"
 #include "platform/Errors.h"
@@ -132,7 +133,7 @@ int Run(int argc, char** argv) {
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);
-        PrintUsageError(error.what(), ChosenCommand(app));
+        PrintUsageError(UsageErrorText(error.what()), ChosenCommand(app));
         return kBadUsage;
     }
 

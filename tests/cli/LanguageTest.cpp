@@ -201,7 +201,7 @@ TEST_F(CliLanguage, EachCommandSpeaksOneLanguage) {
     EXPECT_EQ(bad.status, 2);
 }
 
-// A message of the command line itself and a usage error, in either language.
+// Messages of the command line itself and of its parser, in either language.
 TEST_F(CliLanguage, MessagesAndUsageErrorsFollowTheLanguage) {
     const std::string missing = (dir_.Path() / "no such mod").string();
     const struct {
@@ -217,6 +217,15 @@ TEST_F(CliLanguage, MessagesAndUsageErrorsFollowTheLanguage) {
          2,
          "укажите мод: --mod FOLDER или --mod-name NAME (см. morvex install --help)",
          "give the mod as --mod FOLDER or --mod-name NAME (see morvex install --help)"},
+        {{"list"},
+         2,
+         "не указан обязательный параметр FOLDER (см. morvex list --help)",
+         "FOLDER is required (see morvex list --help)"},
+        {{"restore", "a", "b"}, 2, "лишние аргументы: ", "The following arguments were not expected: "},
+        {{"install", PackagePath(), "--mod", "m", "--mod-name", "n"},
+         2,
+         "--mod нельзя указывать вместе с --mod-name",
+         "--mod excludes --mod-name"},
         {{"frobnicate"},
          2,
          "нет команды \"frobnicate\" (см. morvex --help)",

@@ -1,5 +1,5 @@
 // Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command. The
-// program has no translations beside it: its own texts are Russian, CLI11's are English.
+// program has no translations beside it, so it speaks Russian, its own language.
 
 #include <gtest/gtest.h>
 
@@ -19,15 +19,15 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
         const char* says;  // a piece of the line
     };
     const Case cases[] = {
-        {{}, "subcommand is required"},
+        {{}, "не указана команда"},
         {{"frobnicate"}, "нет команды \"frobnicate\""},
-        {{"list"}, "FOLDER is required"},
+        {{"list"}, "не указан обязательный параметр FOLDER"},
         {{"list", "a", "b"}, "b"},
         {{"show", "unit.morvex", "--frob"}, "--frob"},
         {{"install", "unit.morvex"}, "--mod FOLDER или --mod-name NAME"},
-        {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "excludes"},
-        {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "excludes"},
-        {{"restore", "extra"}, "extra"},
+        {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "--mod нельзя указывать вместе с --mod-name"},
+        {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "нельзя указывать вместе с"},
+        {{"restore", "extra"}, "лишний аргумент: extra"},
         // A name the ANSI code page cannot hold would name another file.
         {{"list", "\xE6\x97\xA5\xE6\x9C\xAC"}, "кодовой странице"},
     };
