@@ -1291,10 +1291,6 @@
         <translation>No install %s in the history (morvex history lists them). Nothing was changed.</translation>
     </message>
     <message>
-        <source>Внедрение %s уже в состоянии %s. Ничего не изменено.</source>
-        <translation>The %s is %s already. Nothing was changed.</translation>
-    </message>
-    <message>
         <source>Внедрение %s нельзя убрать; ничего не изменено:</source>
         <translation>The %s cannot be taken out; nothing was changed:</translation>
     </message>
@@ -1405,6 +1401,22 @@
     <message>
         <source>%s нельзя указывать вместе с %s</source>
         <translation>%s excludes %s</translation>
+    </message>
+    <message>
+        <source>внедрено</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>удалено</source>
+        <translation>uninstalled</translation>
+    </message>
+    <message>
+        <source>возвращено</source>
+        <translation>put-back</translation>
+    </message>
+    <message>
+        <source>Внедрение %s уже %s. Ничего не изменено.</source>
+        <translation>The %s is %s already. Nothing was changed.</translation>
     </message>
 </context>
 </TS>

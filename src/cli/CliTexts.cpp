@@ -24,6 +24,18 @@ std::string CliText(const char* utf8, std::initializer_list<std::string> values)
     return WithValues(Utf8ToAnsi(Translate(utf8)), values);
 }
 
+std::string RecordStateText(RecordState state) {
+    switch (state) {
+        case RecordState::Installed:
+            return CliText(clitext::kStateInstalled);
+        case RecordState::Uninstalled:
+            return CliText(clitext::kStateUninstalled);
+        case RecordState::PutBack:
+            break;
+    }
+    return CliText(clitext::kStatePutBack);
+}
+
 std::string CliUtf8Text(const char* utf8, std::initializer_list<std::string> values) {
     return WithValues(Translate(utf8), values);
 }

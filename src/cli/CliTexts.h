@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "install/InstallRecord.h"
 #include "platform/Translation.h"
 
 namespace morvex::cli {
@@ -165,6 +166,10 @@ inline constexpr char kPackageColumn[] = MORVEX_TEXT("morvex", "Пакет");
 inline constexpr char kModColumn[] = MORVEX_TEXT("morvex", "Мод");
 inline constexpr char kFolderColumn[] = MORVEX_TEXT("morvex", "Папка");
 inline constexpr char kStateColumn[] = MORVEX_TEXT("morvex", "Состояние");
+// A record's state as the table and the messages show it; --json gives the history file's own word.
+inline constexpr char kStateInstalled[] = MORVEX_TEXT("morvex", "внедрено");
+inline constexpr char kStateUninstalled[] = MORVEX_TEXT("morvex", "удалено");
+inline constexpr char kStatePutBack[] = MORVEX_TEXT("morvex", "возвращено");
 inline constexpr char kRecordsRemoved[] =
     MORVEX_TEXT("morvex", "Удалено записей (внедрения удалены или возвращены): %s.");
 // The number of records, the history file, its size with the copies.
@@ -181,7 +186,7 @@ inline constexpr char kHistoryInstall[] = MORVEX_TEXT("morvex", "%s юнита \
 inline constexpr char kNoInstallWithId[] =
     MORVEX_TEXT("morvex", "В истории нет внедрения %s (список внедрений — morvex history). Ничего не изменено.");
 // The install, then its state.
-inline constexpr char kAlreadyInState[] = MORVEX_TEXT("morvex", "Внедрение %s уже в состоянии %s. Ничего не изменено.");
+inline constexpr char kAlreadyInState[] = MORVEX_TEXT("morvex", "Внедрение %s уже %s. Ничего не изменено.");
 inline constexpr char kCannotTakeOut[] = MORVEX_TEXT("morvex", "Внедрение %s нельзя убрать; ничего не изменено:");
 inline constexpr char kUninstallLaterFirst[] =
     MORVEX_TEXT("morvex", "Сначала удалите более поздние внедрения, изменившие эти файлы.");
@@ -220,6 +225,8 @@ inline constexpr char kNotCarried[] = MORVEX_TEXT("morvex", "не перенес
 // The text in the interface language as a program text (the ANSI code page), each %s replaced by the next value
 // (program texts too).
 std::string CliText(const char* utf8, std::initializer_list<std::string> values = {});
+// A record's state in the interface language, as a program text.
+std::string RecordStateText(RecordState state);
 // The same in UTF-8, for the help and CLI11's own messages; the values are UTF-8.
 std::string CliUtf8Text(const char* utf8, std::initializer_list<std::string> values = {});
 

@@ -46,7 +46,7 @@ void PrintTable(const std::vector<InstallRecord>& records) {
                      CliUtf8Text(clitext::kFolderColumn), CliUtf8Text(clitext::kStateColumn)});
     for (const InstallRecord& record : records) {
         table.AddRow({record.id, record.date, record.unitType, record.unitTitle, record.package, record.modName,
-                      record.modFolder, RecordStateName(record.state)});
+                      record.modFolder, RecordStateText(record.state)});
     }
     PrintUtf8(table.Text());
 }

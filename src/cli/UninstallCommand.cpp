@@ -36,7 +36,7 @@ int RunUninstall(const UninstallOptions& options) {
             return kFailed;
         case UninstallResult::NotInstalled:
             PrintErrorLine(CliText(clitext::kAlreadyInState,
-                                   {InstallNamed(*outcome.record), RecordStateName(outcome.record->state)}));
+                                   {InstallNamed(*outcome.record), RecordStateText(outcome.record->state)}));
             return kFailed;
         case UninstallResult::Conflicts:
             PrintErrorLine(CliText(clitext::kCannotTakeOut, {InstallNamed(*outcome.record)}));

@@ -74,7 +74,7 @@ TEST(CliHistory, ListsInstallsNewestFirstAndUninstallsAnyOfThem) {
         << uninstalled.out;
     const CliResult again = cli.Run({"uninstall", "0001"});
     EXPECT_EQ(again.status, 1);
-    EXPECT_NE(again.err.find("уже в состоянии uninstalled"), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("уже удалено"), std::string::npos) << again.err;
     EXPECT_EQ(cli.Run({"uninstall", "first"}).status, 2);
     EXPECT_EQ(cli.Run({"uninstall", "0009"}).status, 1);
     EXPECT_EQ(cli.Run({"restore"}).status, 1) << "the uninstall's journal took the last install's place";

@@ -149,7 +149,7 @@ TEST_F(CliLanguage, EachCommandSpeaksOneLanguage) {
          {"Юнит:", "Исходный мод:", "Скелет:", "Запись модели:", "Названия юнита:"},
          {"Мод: ", "Файлы, которые внедрение изменит или создаст", "Внедрение пройдёт."},
          {"Внедрение завершено.", "Юнит внедрен успешно"},
-         {"№", "Имя юнита", "Состояние", "Записей: 1 в "},
+         {"№", "Имя юнита", "Состояние", "внедрено", "Записей: 1 в "},
          {"Запуск: morvex", "Команды:", "Показать эту справку и выйти", "Вернуть мод последнего внедрения"},
          {"Запуск: morvex install", "Аргументы:", "ОБЯЗАТЕЛЕН", "Папка, в которой лежит мод"}},
         {"en",
@@ -157,7 +157,7 @@ TEST_F(CliLanguage, EachCommandSpeaksOneLanguage) {
          {"Unit:", "Source mod:", "Skeleton:", "Model entry:", "Unit names:"},
          {"Mod: ", "Files the install would change or create", "The install would go through."},
          {"Install finished.", "The unit was installed successfully"},
-         {"Id", "Title", "State", "1 records in "},
+         {"Id", "Title", "State", "installed", "1 records in "},
          {"Usage: morvex", "Subcommands:", "Print this help message and exit", "Put the mod of the last install back"},
          {"Usage: morvex install", "Positionals:", "REQUIRED", "The mod's folder"}},
     };
