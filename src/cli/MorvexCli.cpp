@@ -100,6 +100,7 @@ int Run(int argc, char** argv) {
     CLI::App app(CliUtf8Text(clitext::kProgramDescription), "morvex");
     TranslateHelpHeadings(app);
     app.require_subcommand(1);
+    // Taken from the line above already; declared so that the help lists it and a wrong value is refused.
     std::string language = kLanguageSystem;
     app.add_option("--lang", language, CliUtf8Text(clitext::kLanguageOption))
         ->check(CLI::IsMember({kLanguageRussian, kLanguageEnglish}));
