@@ -1,7 +1,8 @@
 #pragma once
 // The real `morvex` program, run as a subprocess from a program folder of its own, as ./run lays one out: the
 // program with its temp and Backup folders beside it (and options.ini when a test writes one), so that tests running
-// side by side never share them.
+// side by side never share them. With no translations beside it, the program speaks Russian, its own language,
+// whatever the system's; a test that wants English copies the translations in and gives --lang en.
 //
 //   TempDir dir;
 //   CliProgram program(dir.Path() / "program");

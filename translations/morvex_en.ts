@@ -908,7 +908,7 @@
     </message>
     <message>
         <source>Файлы, которые внедрение изменит или создаст (байт до -&gt; после):</source>
-        <translation>Files the install will change or create (bytes before -&gt; after):</translation>
+        <translation>Files the install would change or create (bytes before -&gt; after):</translation>
     </message>
     <message>
         <source>нет</source>
@@ -1161,6 +1161,514 @@
     <message>
         <source><byte value="xd"/><byte value="xd"/>Мод: %s.</source>
         <translation><byte value="xd"/><byte value="xd"/>Mod: %s.</translation>
+    </message>
+    <message>
+        <source>Morvex Unit Browser в командной строке: список, просмотр, проверка и внедрение пакетов юнитов, возврат мода к виду до последнего внедрения, удаление любого внедрения из истории и упаковка юнита из мода.</source>
+        <translation>Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod back as it was before the last install, take any install of the history out again, and pack a unit of a mod.</translation>
+    </message>
+    <message>
+        <source>Язык сообщений: ru или en (по умолчанию — язык системы)</source>
+        <translation>Language of the messages: ru or en (default: the system&apos;s language)</translation>
+    </message>
+    <message>
+        <source>Показать эту справку и выйти</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>Показать версию программы и выйти</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>morvex: %s (см. %s)</source>
+        <translation>morvex: %s (see %s)</translation>
+    </message>
+    <message>
+        <source>нет команды &quot;%s&quot;</source>
+        <translation>no command &quot;%s&quot;</translation>
+    </message>
+    <message>
+        <source>не указана команда</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>не указан обязательный параметр %s</source>
+        <translation>%s is required</translation>
+    </message>
+    <message>
+        <source>лишний аргумент: %s</source>
+        <translation>The following argument was not expected: %s</translation>
+    </message>
+    <message>
+        <source>лишние аргументы: %s</source>
+        <translation>The following arguments were not expected: %s</translation>
+    </message>
+    <message>
+        <source>%s нельзя указывать вместе с %s</source>
+        <translation>%s excludes %s</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>ПАРАМЕТРЫ</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>Параметры</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Аргументы</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>КОМАНДА</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>ОБЯЗАТЕЛЕН</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>Исключает</source>
+        <translation>Excludes</translation>
+    </message>
+    <message>
+        <source>Требует</source>
+        <translation>Needs</translation>
+    </message>
+    <message>
+        <source>%s &quot;%s&quot; содержит символы, которых нет в кодовой странице ANSI</source>
+        <translation>%s &quot;%s&quot; has characters the ANSI code page cannot hold</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>The folder</translation>
+    </message>
+    <message>
+        <source>Путь к пакету</source>
+        <translation>The package</translation>
+    </message>
+    <message>
+        <source>Имя мода</source>
+        <translation>The mod name</translation>
+    </message>
+    <message>
+        <source>Путь к папке мода</source>
+        <translation>The mod folder</translation>
+    </message>
+    <message>
+        <source>Путь к папке switch-мода</source>
+        <translation>The switch-mod folder</translation>
+    </message>
+    <message>
+        <source>Суффикс</source>
+        <translation>The suffix</translation>
+    </message>
+    <message>
+        <source>Тип юнита</source>
+        <translation>The unit type</translation>
+    </message>
+    <message>
+        <source>Файл пакета</source>
+        <translation>The package file</translation>
+    </message>
+    <message>
+        <source>Название юнита</source>
+        <translation>The title</translation>
+    </message>
+    <message>
+        <source>Исходный мод</source>
+        <translation>The source mod</translation>
+    </message>
+    <message>
+        <source>Автор юнита</source>
+        <translation>The unit author</translation>
+    </message>
+    <message>
+        <source>Автор пакета</source>
+        <translation>The pack author</translation>
+    </message>
+    <message>
+        <source>Версия юнита</source>
+        <translation>The unit version</translation>
+    </message>
+    <message>
+        <source>Комментарий</source>
+        <translation>The comment</translation>
+    </message>
+    <message>
+        <source>Фракция</source>
+        <translation>The faction</translation>
+    </message>
+    <message>
+        <source>Пакет .morvex</source>
+        <translation>The .morvex package</translation>
+    </message>
+    <message>
+        <source>Юнит:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>Модель:</source>
+        <translation>Model:</translation>
+    </message>
+    <message>
+        <source>Фракции:</source>
+        <translation>Factions:</translation>
+    </message>
+    <message>
+        <source>Список пакетов папки, как в главном окне: файл, версия упаковщика, юнит, фракции</source>
+        <translation>List the packages of a folder as the main window does: file, packer version, unit, factions</translation>
+    </message>
+    <message>
+        <source>Папка с пакетами .morvex</source>
+        <translation>The folder of .morvex packages</translation>
+    </message>
+    <message>
+        <source>Вывести список в JSON</source>
+        <translation>Print the list as JSON</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Версия упаковщика</source>
+        <translation>Packer version</translation>
+    </message>
+    <message>
+        <source>Фракции</source>
+        <translation>Factions</translation>
+    </message>
+    <message>
+        <source>Нет такой папки: %s</source>
+        <translation>No such folder: %s</translation>
+    </message>
+    <message>
+        <source>Не удаётся перейти в папку %s</source>
+        <translation>Cannot enter the folder %s</translation>
+    </message>
+    <message>
+        <source>Нет пакетов в %s</source>
+        <translation>No packages in %s</translation>
+    </message>
+    <message>
+        <source>Показать пакет, как в окне подробностей: подписи, фракции, текстовые блоки</source>
+        <translation>Show a package as the details view does: captions, factions, text blocks</translation>
+    </message>
+    <message>
+        <source>Вывести подробности в JSON</source>
+        <translation>Print the details as JSON</translation>
+    </message>
+    <message>
+        <source>Также записать в эту папку файлы, которые пишет окно подробностей (карточки, модель, текстуры)</source>
+        <translation>Also write the files the details view writes (cards, model, textures) into this folder</translation>
+    </message>
+    <message>
+        <source>Скелет:</source>
+        <translation>Skeleton:</translation>
+    </message>
+    <message>
+        <source>Запись модели:</source>
+        <translation>Model entry:</translation>
+    </message>
+    <message>
+        <source>Запись юнита:</source>
+        <translation>Unit entry:</translation>
+    </message>
+    <message>
+        <source>Названия юнита:</source>
+        <translation>Unit names:</translation>
+    </message>
+    <message>
+        <source>Файлы извлечены в %s</source>
+        <translation>Files extracted into %s</translation>
+    </message>
+    <message>
+        <source>Проверить внедрение, не выполняя его: проверки внедрения, файлы мода, что изменится</source>
+        <translation>Check an install without making it: the install&apos;s checks, the mod&apos;s files, what would change</translation>
+    </message>
+    <message>
+        <source>Вывести находки и файлы в JSON</source>
+        <translation>Print the findings and the files as JSON</translation>
+    </message>
+    <message>
+        <source>Мод: %s</source>
+        <translation>Mod: %s</translation>
+    </message>
+    <message>
+        <source>Ничего не найдено.</source>
+        <translation>Nothing found.</translation>
+    </message>
+    <message>
+        <source>Найдено:</source>
+        <translation>Found:</translation>
+    </message>
+    <message>
+        <source>Внедрение не запустилось бы и ничего бы не изменило.</source>
+        <translation>The install would not run; it would change nothing.</translation>
+    </message>
+    <message>
+        <source>Папки, которые оно создаст:</source>
+        <translation>Folders it would make:</translation>
+    </message>
+    <message>
+        <source>Внедрение пройдёт.</source>
+        <translation>The install would go through.</translation>
+    </message>
+    <message>
+        <source>Внедрение пройдёт, но см. выше.</source>
+        <translation>The install would go through, but see above.</translation>
+    </message>
+    <message>
+        <source>Внедрить юнит из пакета в мод, как это делает окно внедрения, с теми же резервными копиями и журналом</source>
+        <translation>Install a package&apos;s unit into a mod, as the install dialog does, with the same backups and log</translation>
+    </message>
+    <message>
+        <source>Папка, в которой лежит мод</source>
+        <translation>The mod&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Мод из options.ini, по его имени</source>
+        <translation>A mod of options.ini, by its name</translation>
+    </message>
+    <message>
+        <source>Пути в записи модели начинаются с этой папки switch-мода (по умолчанию — имя папки мода)</source>
+        <translation>Paths in the model entry begin with this switch-mod folder (default: the mod folder&apos;s name)</translation>
+    </message>
+    <message>
+        <source>Пути в записи модели начинаются от собственной папки мода</source>
+        <translation>Paths in the model entry begin at the mod&apos;s own folder</translation>
+    </message>
+    <message>
+        <source>Внедрить юнит как отдельную копию: S добавляется к его типу, имени в словаре (dictionary) и имени модели</source>
+        <translation>Install the unit as a copy of its own: S is appended to its type, dictionary name and model name</translation>
+    </message>
+    <message>
+        <source>Нет мода с именем &quot;%s&quot; в %s</source>
+        <translation>No mod named &quot;%s&quot; in %s</translation>
+    </message>
+    <message>
+        <source>укажите мод: --mod FOLDER или --mod-name NAME</source>
+        <translation>give the mod as --mod FOLDER or --mod-name NAME</translation>
+    </message>
+    <message>
+        <source>Нет такой папки мода: %s</source>
+        <translation>No such mod folder: %s</translation>
+    </message>
+    <message>
+        <source>Вернуть мод последнего внедрения к виду до него, по журналу внедрения</source>
+        <translation>Put the mod of the last install back as it was before it, from the install journal</translation>
+    </message>
+    <message>
+        <source>Вернуть, даже если файлы мода с тех пор изменены</source>
+        <translation>Put it back even when files of the mod were changed since</translation>
+    </message>
+    <message>
+        <source>внедрения &quot;%s&quot; в %s от %s</source>
+        <translation>install of &quot;%s&quot; into %s on %s</translation>
+    </message>
+    <message>
+        <source>удаления &quot;%s&quot; из %s от %s</source>
+        <translation>uninstall of &quot;%s&quot; from %s on %s</translation>
+    </message>
+    <message>
+        <source>Нечего возвращать: в %s нет журнала внедрения</source>
+        <translation>Nothing to restore: there is no install journal in %s</translation>
+    </message>
+    <message>
+        <source>Эти файлы мода изменены после %s:</source>
+        <translation>These files of the mod were changed since the %s:</translation>
+    </message>
+    <message>
+        <source>Ничего не возвращено. С --force мод всё равно будет возвращён, и эти изменения пропадут.</source>
+        <translation>Nothing was restored. With --force the mod is put back all the same, and those changes are lost.</translation>
+    </message>
+    <message>
+        <source>Изменены после внедрения и всё равно возвращены:</source>
+        <translation>Changed since the install, and put back all the same:</translation>
+    </message>
+    <message>
+        <source>Возвращено после незаконченного %s, файлов: %s.</source>
+        <translation>Put back after the unfinished %s: %s files.</translation>
+    </message>
+    <message>
+        <source>Возвращено к виду до %s, файлов: %s.</source>
+        <translation>Put back as it was before the %s: %s files.</translation>
+    </message>
+    <message>
+        <source>После незаконченного %s мод остался изменённым наполовину: &quot;morvex restore&quot; вернёт его к прежнему виду.</source>
+        <translation>The unfinished %s left the mod half-changed: &quot;morvex restore&quot; puts it back as it was before.</translation>
+    </message>
+    <message>
+        <source>Список внедрений, которые помнит история, новые первыми, с их номерами</source>
+        <translation>List the installs the history remembers, newest first, with their ids</translation>
+    </message>
+    <message>
+        <source>Только внедрения в эту папку мода</source>
+        <translation>Only the installs into this mod folder</translation>
+    </message>
+    <message>
+        <source>Только внедрения в этот мод из options.ini</source>
+        <translation>Only those into this mod of options.ini</translation>
+    </message>
+    <message>
+        <source>Вывести JSON для скриптов</source>
+        <translation>Write JSON for scripts</translation>
+    </message>
+    <message>
+        <source>Сначала удалить записи удалённых или возвращённых внедрений вместе с их копиями</source>
+        <translation>First remove the records of installs that were uninstalled or put back, with their copies</translation>
+    </message>
+    <message>
+        <source>№</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Имя юнита</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Папка</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>внедрено</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>удалено</source>
+        <translation>uninstalled</translation>
+    </message>
+    <message>
+        <source>возвращено</source>
+        <translation>put-back</translation>
+    </message>
+    <message>
+        <source>Удалено записей (внедрения удалены или возвращены): %s.</source>
+        <translation>Records removed (installs uninstalled or put back): %s.</translation>
+    </message>
+    <message>
+        <source>Записей: %s в %s, вместе с копиями %s байт.</source>
+        <translation>%s records in %s, %s bytes with their copies.</translation>
+    </message>
+    <message>
+        <source>Убрать одно внедрение истории из его мода, сохранив внедрения до и после него</source>
+        <translation>Take one install of the history out of its mod again, keeping the installs before and after it</translation>
+    </message>
+    <message>
+        <source>Номер внедрения, как его показывает morvex history (0007 или 7)</source>
+        <translation>The install&apos;s id, as morvex history shows it (0007 or 7)</translation>
+    </message>
+    <message>
+        <source>&quot;%s&quot; — не номер внедрения</source>
+        <translation>&quot;%s&quot; is not an install&apos;s id</translation>
+    </message>
+    <message>
+        <source>%s юнита &quot;%s&quot; в %s от %s</source>
+        <translation>install %s of &quot;%s&quot; into %s on %s</translation>
+    </message>
+    <message>
+        <source>В истории нет внедрения %s (список внедрений — morvex history). Ничего не изменено.</source>
+        <translation>No install %s in the history (morvex history lists them). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Внедрение %s уже %s. Ничего не изменено.</source>
+        <translation>The %s is %s already. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Внедрение %s нельзя убрать; ничего не изменено:</source>
+        <translation>The %s cannot be taken out; nothing was changed:</translation>
+    </message>
+    <message>
+        <source>Сначала удалите более поздние внедрения, изменившие эти файлы.</source>
+        <translation>Uninstall the later installs that changed these files first.</translation>
+    </message>
+    <message>
+        <source>Удалено внедрение %s.</source>
+        <translation>Uninstalled the %s.</translation>
+    </message>
+    <message>
+        <source>Сделать пакет из юнита мода: его записи, строки названий, модель, текстуры и карточки</source>
+        <translation>Make a package of a unit that a mod holds: its entries, name lines, model, textures and cards</translation>
+    </message>
+    <message>
+        <source>Тип юнита, как его называет строка type (регистр букв не важен)</source>
+        <translation>The unit&apos;s type, as its type line names it (letter case aside)</translation>
+    </message>
+    <message>
+        <source>Файл пакета, который нужно записать</source>
+        <translation>The package file to write</translation>
+    </message>
+    <message>
+        <source>Название юнита (по умолчанию — его имя в export_units.txt)</source>
+        <translation>The unit&apos;s title (default: its name in export_units.txt)</translation>
+    </message>
+    <message>
+        <source>Кто сделал юнит</source>
+        <translation>The unit&apos;s author</translation>
+    </message>
+    <message>
+        <source>Кто собрал пакет</source>
+        <translation>The package&apos;s author</translation>
+    </message>
+    <message>
+        <source>Версия юнита (любой текст)</source>
+        <translation>The unit&apos;s version</translation>
+    </message>
+    <message>
+        <source>Комментарий к пакету</source>
+        <translation>A comment</translation>
+    </message>
+    <message>
+        <source>Мод, из которого взят юнит (по умолчанию — имя мода)</source>
+        <translation>The mod the unit comes from (default: the mod&apos;s name)</translation>
+    </message>
+    <message>
+        <source>Упаковать только эту фракцию из владельцев юнита (его строка ownership); можно указать несколько раз</source>
+        <translation>Pack only this one of the unit&apos;s owners (its ownership line); may be given again</translation>
+    </message>
+    <message>
+        <source>Вывести собранное в JSON</source>
+        <translation>Print what was gathered as JSON</translation>
+    </message>
+    <message>
+        <source>Пакет:</source>
+        <translation>Package:</translation>
+    </message>
+    <message>
+        <source>Файл модели:</source>
+        <translation>Model file:</translation>
+    </message>
+    <message>
+        <source>Строки:</source>
+        <translation>Lines:</translation>
+    </message>
+    <message>
+        <source>%s, скелет %s</source>
+        <translation>%s, skeleton %s</translation>
+    </message>
+    <message>
+        <source>%s (%s байт)</source>
+        <translation>%s (%s bytes)</translation>
+    </message>
+    <message>
+        <source>в записи юнита: %s, в записи модели: %s, строк названий: %s</source>
+        <translation>%s unit entry, %s model entry, %s name lines</translation>
+    </message>
+    <message>
+        <source>не перенесено: %s</source>
+        <translation>not carried: %s</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -73,7 +74,7 @@ PackageInventory ReadForInstall(const std::string& package) {
 }
 
 std::string SizeText(const std::optional<std::uint64_t>& size) {
-    return size ? std::to_string(*size) : "absent";
+    return size ? std::to_string(*size) : CliText(clitext::kSizeAbsent);
 }
 
 void PrintJson(const std::string& package, const InstallTarget& target, const PreflightReport& report) {
@@ -95,11 +96,11 @@ void PrintJson(const std::string& package, const InstallTarget& target, const Pr
 }
 
 void PrintText(const InstallTarget& target, const PreflightReport& report) {
-    PrintLine("Mod: " + target.modFolder);
+    PrintLine(CliText(clitext::kModLine, {target.modFolder}));
     if (report.findings.empty()) {
-        PrintLine("Nothing found.");
+        PrintLine(CliText(clitext::kNothingFound));
     } else {
-        PrintLine("Found:");
+        PrintLine(CliText(clitext::kFound));
         for (const PreflightFinding& finding : report.findings) {
             // A box's second line stays under its first.
             std::string text = ForTerminal(finding.text);
@@ -109,11 +110,11 @@ void PrintText(const InstallTarget& target, const PreflightReport& report) {
         }
     }
     if (!report.installWouldRun) {
-        PrintLine("The install would not run; it would change nothing.");
+        PrintLine(CliText(clitext::kInstallWouldNotRun));
         return;
     }
     PrintLine("");
-    PrintLine("Files the install would change or create (bytes before -> after):");
+    PrintLine(CliText(clitext::kFilesItWouldChange));
     TextTable files({"", "", "", ""});
     for (const PreflightFile& file : report.files) {
         files.AddRow({"  " + file.path, SizeText(file.before), "->", SizeText(file.after)});
@@ -121,11 +122,11 @@ void PrintText(const InstallTarget& target, const PreflightReport& report) {
     const std::string table = files.Text();
     PrintUtf8(table.substr(table.find('\n') + 1));
     if (!report.newFolders.empty()) {
-        PrintLine("Folders it would make:");
+        PrintLine(CliText(clitext::kFoldersItWouldMake));
         for (const std::string& folder : report.newFolders) PrintLine("  " + folder);
     }
-    PrintLine(report.findings.empty() ? "The install would go through."
-                                      : "The install would go through, but see above.");
+    PrintLine(
+        CliText(report.findings.empty() ? clitext::kInstallWouldGoThrough : clitext::kInstallWouldGoThroughButSee));
 }
 
 int RunCheck(const CheckOptions& options) {
@@ -147,11 +148,10 @@ int RunCheck(const CheckOptions& options) {
 
 void AddCheckCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<CheckOptions>();
-    Command* command = app.add_subcommand(
-        "check", "Check an install without making it: the install's checks, the mod's files, what would change");
-    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
+    Command* command = app.add_subcommand("check", CliText(clitext::kCheckDescription));
+    command->add_option("PACKAGE", options->package, CliText(clitext::kPackageArgument))->required();
     AddInstallTargetOptions(*command, options->target);
-    command->add_flag("--json", options->json, "Print the findings and the files as JSON");
+    command->add_flag("--json", options->json, CliText(clitext::kCheckJson));
     command->callback([options, &chosen] { chosen = [options] { return RunCheck(*options); }; });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The command line's interface language: the core's messages in English from the translations beside the program,
-// or as they are written, in Russian. The command line's own texts are English in either.
+// The command line's interface language: the core's texts and the command line's own, in English from the
+// translations beside the program, or as they are written, in Russian.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -39,10 +40,13 @@ void PrintJson(const std::vector<InstallRecord>& records) {
 }
 
 void PrintTable(const std::vector<InstallRecord>& records) {
-    TextTable table({"Id", "Date", "Unit", "Title", "Package", "Mod", "Folder", "State"});
+    TextTable table({CliText(clitext::kIdColumn), CliText(clitext::kDateColumn),
+                     CliText(clitext::kUnitColumn), CliText(clitext::kTitleColumn),
+                     CliText(clitext::kPackageColumn), CliText(clitext::kModColumn),
+                     CliText(clitext::kFolderColumn), CliText(clitext::kStateColumn)});
     for (const InstallRecord& record : records) {
         table.AddRow({record.id, record.date, record.unitType, record.unitTitle, record.package, record.modName,
-                      record.modFolder, RecordStateName(record.state)});
+                      record.modFolder, RecordStateText(record.state)});
     }
     PrintUtf8(table.Text());
 }
@@ -50,8 +54,7 @@ void PrintTable(const std::vector<InstallRecord>& records) {
 int RunHistory(const HistoryOptions& options) {
     if (options.prune) {
         const std::vector<std::string> removed = PruneHistory(ExeFolder);
-        const std::string said =
-            "Records removed (installs uninstalled or put back): " + std::to_string(removed.size()) + ".";
+        const std::string said = CliText(clitext::kRecordsRemoved, {std::to_string(removed.size())});
         // JSON alone on standard output, for scripts.
         options.json ? PrintErrorLine(said) : PrintLine(said);
     }
@@ -66,8 +69,8 @@ int RunHistory(const HistoryOptions& options) {
         PrintJson(records);
     } else if (!options.prune || !records.empty()) {
         PrintTable(records);
-        PrintLine(std::to_string(history.records.size()) + " records in " + HistoryPath(ExeFolder) + ", " +
-                  std::to_string(HistoryBytes(ExeFolder)) + " bytes with their copies.");
+        PrintLine(CliText(clitext::kHistorySummary, {std::to_string(history.records.size()), HistoryPath(ExeFolder),
+                                                     std::to_string(HistoryBytes(ExeFolder))}));
     }
     return history.damaged.empty() ? kSucceeded : kFailed;
 }
@@ -76,18 +79,16 @@ int RunHistory(const HistoryOptions& options) {
 
 void AddHistoryCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<HistoryOptions>();
-    Command* command =
-        app.add_subcommand("history", "List the installs the history remembers, newest first, with their ids");
-    CommandOption* mod = command->add_option("--mod", options->target.mod, "Only the installs into this mod folder")
-                             ->type_name("FOLDER");
+    Command* command = app.add_subcommand("history", CliText(clitext::kHistoryDescription));
+    CommandOption* mod =
+        command->add_option("--mod", options->target.mod, CliText(clitext::kHistoryModOption))->type_name("FOLDER");
     CommandOption* name =
-        command->add_option("--mod-name", options->target.modName, "Only those into this mod of options.ini")
+        command->add_option("--mod-name", options->target.modName, CliText(clitext::kHistoryModNameOption))
             ->type_name("NAME");
     mod->excludes(name);
     name->excludes(mod);
-    command->add_flag("--json", options->json, "Write JSON for scripts");
-    command->add_flag("--prune", options->prune,
-                      "First remove the records of installs that were uninstalled or put back, with their copies");
+    command->add_flag("--json", options->json, CliText(clitext::kHistoryJson));
+    command->add_flag("--prune", options->prune, CliText(clitext::kPruneOption));
     command->callback([options, &chosen] { chosen = [options] { return RunHistory(*options); }; });
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -57,9 +58,8 @@ int RunInstall(const InstallOptions& options) {
 
 void AddInstallCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<InstallOptions>();
-    Command* command = app.add_subcommand(
-        "install", "Install a package's unit into a mod, as the install dialog does, with the same backups and log");
-    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
+    Command* command = app.add_subcommand("install", CliText(clitext::kInstallDescription));
+    command->add_option("PACKAGE", options->package, CliText(clitext::kPackageArgument))->required();
     AddInstallTargetOptions(*command, options->target);
     command->callback([options, &chosen] { chosen = [options] { return RunInstall(*options); }; });
 }

@@ -1,5 +1,6 @@
 #include "cli/InstallTarget.h"
 
+#include "cli/CliTexts.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "package/ProgramState.h"
@@ -14,9 +15,10 @@
 namespace morvex::cli {
 
 void AddModOptions(Command& command, InstallTargetOptions& options) {
-    CommandOption* mod = command.add_option("--mod", options.mod, "The mod's folder")->type_name("FOLDER");
+    CommandOption* mod =
+        command.add_option("--mod", options.mod, CliText(clitext::kModOption))->type_name("FOLDER");
     CommandOption* name =
-        command.add_option("--mod-name", options.modName, "A mod of options.ini, by its name")->type_name("NAME");
+        command.add_option("--mod-name", options.modName, CliText(clitext::kModNameOption))->type_name("NAME");
     mod->excludes(name);
     name->excludes(mod);
 }
@@ -24,18 +26,12 @@ void AddModOptions(Command& command, InstallTargetOptions& options) {
 void AddInstallTargetOptions(Command& command, InstallTargetOptions& options) {
     AddModOptions(command, options);
     CommandOption* folder =
-        command
-            .add_option("--switch-folder", options.switchFolder,
-                        "Paths in the model entry begin with this switch-mod folder (default: the mod folder's name)")
+        command.add_option("--switch-folder", options.switchFolder, CliText(clitext::kSwitchFolderOption))
             ->type_name("NAME");
-    CommandOption* relative =
-        command.add_flag("--relative", options.relative, "Paths in the model entry begin at the mod's own folder");
+    CommandOption* relative = command.add_flag("--relative", options.relative, CliText(clitext::kRelativeOption));
     folder->excludes(relative);
     relative->excludes(folder);
-    command
-        .add_option("--suffix", options.suffix,
-                    "Install the unit as a copy of its own: S is appended to its type, dictionary name and model name")
-        ->type_name("S");
+    command.add_option("--suffix", options.suffix, CliText(clitext::kSuffixOption))->type_name("S");
 }
 
 std::string AbsoluteFolder(const std::string& folder) {
@@ -58,7 +54,7 @@ ModEntry ModNamed(const std::string& name) {
     for (const ModEntry& mod : options.mods) {
         if (mod.name == name) return mod;
     }
-    throw Exception("No mod named \"" + name + "\" in " + OptionsPath());
+    throw Exception(CliText(clitext::kNoModNamed, {name, OptionsPath()}));
 }
 
 // The name the windows know the mod by, so that the journal names it as after an install from the dialog.
@@ -79,8 +75,7 @@ std::string NameOfModIn(const std::string& folder) {
 }  // namespace
 
 InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
-    if (options.mod.empty() == options.modName.empty())
-        throw UsageError("give the mod as --mod FOLDER or --mod-name NAME");
+    if (options.mod.empty() == options.modName.empty()) throw UsageError(CliText(clitext::kGiveTheMod));
     InstallTarget target;
     if (!options.modName.empty()) {
         const ModEntry mod = ModNamed(options.modName);
@@ -91,7 +86,7 @@ InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
         target.modName = NameOfModIn(target.modFolder);
     }
     // Without this, the first file the install opens would say only "Invalid filename".
-    if (!DirectoryExists(target.modFolder)) throw Exception("No such mod folder: " + target.modFolder);
+    if (!DirectoryExists(target.modFolder)) throw Exception(CliText(clitext::kNoSuchModFolder, {target.modFolder}));
     // The dialog's folder box holds the mod folder's name in either mode; only the switch-mod mode writes it.
     target.switchModFolder = options.switchFolder.empty() ? LastComponent(target.modFolder) : options.switchFolder;
     if (options.relative) target.pathMode = PathMode::Relative;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonWriter.h"
@@ -63,7 +64,8 @@ void PrintJson(const std::string& folder, const std::vector<ListRow>& rows) {
 }
 
 void PrintTable(const std::vector<ListRow>& rows) {
-    TextTable table({"File", "Packer version", "Unit", "Factions"});
+    TextTable table({CliText(clitext::kFileColumn), CliText(clitext::kPackerVersionColumn),
+                     CliText(clitext::kUnitColumn), CliText(clitext::kFactionsColumn)});
     for (const ListRow& row : rows) {
         std::string factions = CommaJoined(row.factions);
         if (row.error) factions += std::string(factions.empty() ? "" : "  ") + "[" + *row.error + "]";
@@ -74,17 +76,17 @@ void PrintTable(const std::vector<ListRow>& rows) {
 
 int RunList(const ListOptions& options) {
     const std::string folder = options.folder;
-    if (!DirectoryExists(folder)) throw Exception("No such folder: " + folder);
+    if (!DirectoryExists(folder)) throw Exception(CliText(clitext::kNoSuchFolder, {folder}));
     const std::vector<std::string> names = ListFiles(folder, "*.morvex");
     // Packages are opened by their bare names in the listed folder, as the window opens them.
-    if (!SetCurrentDir(folder)) throw Exception("Cannot enter the folder " + folder);
+    if (!SetCurrentDir(folder)) throw Exception(CliText(clitext::kCannotEnterFolder, {folder}));
     std::vector<ListRow> rows;
     for (const std::string& name : names) rows.push_back(ReadRow(name));
 
     if (options.json) {
         PrintJson(folder, rows);
     } else if (rows.empty()) {
-        PrintLine("No packages in " + folder);
+        PrintLine(CliText(clitext::kNoPackages, {folder}));
     } else {
         PrintTable(rows);
     }
@@ -98,10 +100,9 @@ int RunList(const ListOptions& options) {
 
 void AddListCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<ListOptions>();
-    Command* command = app.add_subcommand(
-        "list", "List the packages of a folder as the main window does: file, packer version, unit, factions");
-    command->add_option("FOLDER", options->folder, "The folder of .morvex packages")->required();
-    command->add_flag("--json", options->json, "Print the list as JSON");
+    Command* command = app.add_subcommand("list", CliText(clitext::kListDescription));
+    command->add_option("FOLDER", options->folder, CliText(clitext::kListFolderArgument))->required();
+    command->add_flag("--json", options->json, CliText(clitext::kListJson));
     command->callback([options, &chosen] { chosen = [options] { return RunList(*options); }; });
 }
 

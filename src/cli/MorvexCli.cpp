@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "cli/CliLanguage.h"
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/OwnConsole.h"
 #include "cli/Terminal.h"
+#include "cli/UsageErrorText.h"
 #include "imaging/Picture.h"
 #include "install/Leftovers.h"
 #include "package/ProgramState.h"
@@ -36,7 +38,50 @@ std::string OneLine(std::string text) {
 
 void PrintUsageError(const std::string& message, const std::string& command) {
     const std::string help = command.empty() ? "morvex --help" : "morvex " + command + " --help";
-    PrintUtf8ErrorLine("morvex: " + OneLine(message) + " (see " + help + ")");
+    PrintUtf8ErrorLine(CliText(clitext::kUsageError, {OneLine(message), help}));
+}
+
+// The --lang the line gives, before the line is declared: its help is in that language. A value CLI11 will refuse
+// leaves the system's language meanwhile.
+std::string LanguageOption(const std::vector<std::string>& arguments) {
+    std::string language = kLanguageSystem;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--") break;
+        std::string value;
+        if (arguments[i] == "--lang" && i + 1 < arguments.size()) {
+            value = arguments[i + 1];
+        } else if (arguments[i].rfind("--lang=", 0) == 0) {
+            value = arguments[i].substr(7);
+        }
+        if (value == kLanguageRussian || value == kLanguageEnglish) language = value;
+    }
+    return language;
+}
+
+// CLI11's own headings of the help, in the interface language.
+void TranslateHelpHeadings(CLI::App& app) {
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", CliText(clitext::kHelpUsage));
+    formatter->label("OPTIONS", CliText(clitext::kHelpOptions));
+    formatter->label("Positionals", CliText(clitext::kHelpPositionals));
+    formatter->label("SUBCOMMAND", CliText(clitext::kHelpSubcommand));
+    formatter->label("SUBCOMMANDS", CliText(clitext::kHelpSubcommand));
+    formatter->label("REQUIRED", CliText(clitext::kHelpRequired));
+    formatter->label("Excludes", CliText(clitext::kHelpExcludes));
+    formatter->label("Needs", CliText(clitext::kHelpNeeds));
+    app.set_help_flag("-h,--help", CliText(clitext::kHelpOption));
+}
+
+// The groups the help lists options and commands under are named by CLI11 itself; a command's own help option
+// takes its group before the command takes the line's defaults, so each is named here once all are declared.
+void TranslateHelpGroups(CLI::App& app) {
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_group() == "Options") option->group(CliText(clitext::kHelpOptionsGroup));
+    }
+    for (CLI::App* command : app.get_subcommands({})) {
+        if (command->get_group() == "Subcommands") command->group(CliText(clitext::kHelpSubcommandsGroup));
+        TranslateHelpGroups(*command);
+    }
 }
 
 // The subcommand the line named, even when parsing it failed.
@@ -51,15 +96,15 @@ int Run(int argc, char** argv) {
     ExeFolder = ExeFolderOf(ExecutablePath());
     RemoveLeftoversOfCutShortWork(ExeFolder);
     const PictureLoaders pictureLoaders;
+    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    UseInterfaceLanguage(LanguageOption(arguments));
 
-    CLI::App app(
-        "Morvex Unit Browser on the command line: list, show, check and install unit packages, put a mod "
-        "back as it was before the last install, take any install of the history out again, and pack a unit of "
-        "a mod.",
-        "morvex");
+    CLI::App app(CliText(clitext::kProgramDescription), "morvex");
+    TranslateHelpHeadings(app);
     app.require_subcommand(1);
+    // Taken from the line above already; declared so that the help lists it and a wrong value is refused.
     std::string language = kLanguageSystem;
-    app.add_option("--lang", language, "Language of the messages: ru or en (default: the system's language)")
+    app.add_option("--lang", language, CliText(clitext::kLanguageOption))
         ->check(CLI::IsMember({kLanguageRussian, kLanguageEnglish}));
     // The option may also follow the command's name.
     app.fallthrough();
@@ -73,10 +118,10 @@ int Run(int argc, char** argv) {
     AddHistoryCommand(commands, chosen);
     AddUninstallCommand(commands, chosen);
     AddPackCommand(commands, chosen);
+    TranslateHelpGroups(app);
 
-    app.set_version_flag("--version", "morvex (Morvex Unit Browser) " MORVEX_VERSION);
+    app.set_version_flag("--version", "morvex (Morvex Unit Browser) " MORVEX_VERSION, CliText(clitext::kVersionOption));
 
-    std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     // Started with nothing to do, as a double-click starts it: what it can do, and time to read it.
     if (arguments.size() == 1) {
         PrintUtf8(app.help());
@@ -93,7 +138,7 @@ int Run(int argc, char** argv) {
         const bool known = std::any_of(commands.begin(), commands.end(),
                                        [&](const CLI::App* command) { return command->get_name() == arguments[1]; });
         if (!known) {
-            PrintUsageError("no command \"" + arguments[1] + "\"", "");
+            PrintUsageError(CliText(clitext::kNoSuchCommand, {arguments[1]}), "");
             return kBadUsage;
         }
     }
@@ -103,11 +148,10 @@ int Run(int argc, char** argv) {
         app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);
-        PrintUsageError(error.what(), ChosenCommand(app));
+        PrintUsageError(UsageErrorText(error.what()), ChosenCommand(app));
         return kBadUsage;
     }
 
-    UseInterfaceLanguage(language);
     int status = kFailed;
     try {
         status = chosen();

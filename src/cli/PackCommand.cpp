@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
@@ -64,20 +65,23 @@ void PrintText(const std::string& output, const PackageContents& contents, const
     std::vector<std::string> factions;
     for (const GatheredFaction& faction : unit.factions) factions.push_back(faction.name);
     TextTable fields({"", ""});
-    fields.AddRow({"Package:", output});
-    fields.AddRow({"Unit:", contents.unitTitle + " (" + unit.unitType + ")"});
-    fields.AddRow({"Source mod:", contents.sourceMod});
-    fields.AddRow({"Model:", unit.modelName + ", skeleton " + unit.skeletonName});
-    fields.AddRow({"Model file:", ShownPath(unit.model.path) + " (" +
-                                      IntToStr(static_cast<std::int64_t>(unit.model.size)) + " bytes)"});
-    fields.AddRow({"Factions:", CommaJoined(factions)});
-    fields.AddRow({"Lines:", IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())) + " unit entry, " +
-                                 IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())) + " model entry, " +
-                                 IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size())) + " name lines"});
+    fields.AddRow({CliText(clitext::kPackageLabel), output});
+    fields.AddRow({CliText(clitext::kUnitLabel), contents.unitTitle + " (" + unit.unitType + ")"});
+    fields.AddRow({CliText(clitext::kSourceModLabel), contents.sourceMod});
+    fields.AddRow(
+        {CliText(clitext::kModelLabel), CliText(clitext::kModelAndSkeleton, {unit.modelName, unit.skeletonName})});
+    fields.AddRow({CliText(clitext::kModelFileLabel),
+                   CliText(clitext::kModelFileAndSize,
+                           {ShownPath(unit.model.path), IntToStr(static_cast<std::int64_t>(unit.model.size))})});
+    fields.AddRow({CliText(clitext::kFactionsLabel), CommaJoined(factions)});
+    fields.AddRow({CliText(clitext::kLinesLabel),
+                   CliText(clitext::kLineCounts, {IntToStr(static_cast<std::int64_t>(unit.unitEntryLines.size())),
+                                                  IntToStr(static_cast<std::int64_t>(unit.modelEntryLines.size())),
+                                                  IntToStr(static_cast<std::int64_t>(unit.unitNameLines.size()))})});
     const std::string text = fields.Text();
     PrintUtf8(text.substr(text.find('\n') + 1));
     // Packed all the same: the unit installs and runs without them, but the user should know what stays behind.
-    for (const std::string& what : unit.notCarried) PrintLine("not carried: " + what);
+    for (const std::string& what : unit.notCarried) PrintLine(CliText(clitext::kNotCarried, {what}));
 }
 
 int RunPack(const PackOptions& options) {
@@ -103,24 +107,20 @@ int RunPack(const PackOptions& options) {
 
 void AddPackCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<PackOptions>();
-    Command* command = app.add_subcommand(
-        "pack", "Make a package of a unit that a mod holds: its entries, name lines, model, textures and cards");
+    Command* command = app.add_subcommand("pack", CliText(clitext::kPackDescription));
     AddModOptions(*command, options->target);
-    command->add_option("--unit", options->unit, "The unit's type, as its type line names it (letter case aside)")
-        ->type_name("TYPE")
+    command->add_option("--unit", options->unit, CliText(clitext::kUnitOption))->type_name("TYPE")->required();
+    command->add_option("--output", options->output, CliText(clitext::kOutputOption))
+        ->type_name("FILE")
         ->required();
-    command->add_option("--output", options->output, "The package file to write")->type_name("FILE")->required();
-    command->add_option("--title", options->title, "The unit's title (default: its name in export_units.txt)");
-    command->add_option("--unit-author", options->unitAuthor, "The unit's author");
-    command->add_option("--pack-author", options->packAuthor, "The package's author");
-    command->add_option("--unit-version", options->unitVersion, "The unit's version");
-    command->add_option("--comment", options->comment, "A comment");
-    command->add_option("--source-mod", options->sourceMod, "The mod the unit comes from (default: the mod's name)");
-    command
-        ->add_option("--faction", options->factions,
-                     "Pack only this one of the unit's owners (its ownership line); may be given again")
-        ->type_name("NAME");
-    command->add_flag("--json", options->json, "Print what was gathered as JSON");
+    command->add_option("--title", options->title, CliText(clitext::kTitleOption));
+    command->add_option("--unit-author", options->unitAuthor, CliText(clitext::kUnitAuthorOption));
+    command->add_option("--pack-author", options->packAuthor, CliText(clitext::kPackAuthorOption));
+    command->add_option("--unit-version", options->unitVersion, CliText(clitext::kUnitVersionOption));
+    command->add_option("--comment", options->comment, CliText(clitext::kCommentOption));
+    command->add_option("--source-mod", options->sourceMod, CliText(clitext::kSourceModOption));
+    command->add_option("--faction", options->factions, CliText(clitext::kFactionOption))->type_name("NAME");
+    command->add_flag("--json", options->json, CliText(clitext::kPackJson));
     command->callback([options, &chosen] { chosen = [options] { return RunPack(*options); }; });
 }
 

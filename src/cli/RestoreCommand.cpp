@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -21,8 +22,8 @@ struct RestoreOptions {
 };
 
 std::string InstallNamed(const LastInstall& last) {
-    if (last.uninstall) return "uninstall of \"" + last.UnitName() + "\" from " + last.ModTitle() + " on " + last.date;
-    return "install of \"" + last.UnitName() + "\" into " + last.ModTitle() + " on " + last.date;
+    return CliText(last.uninstall ? clitext::kJournalUninstall : clitext::kJournalInstall,
+                   {last.UnitName(), last.ModTitle(), last.date});
 }
 
 int RunRestore(const RestoreOptions& options) {
@@ -32,14 +33,12 @@ int RunRestore(const RestoreOptions& options) {
     const std::optional<LastInstall>& last = outcome.install;
     switch (outcome.result) {
         case RestoreResult::NothingToRestore:
-            PrintErrorLine("Nothing to restore: there is no install journal in " + BackupFolder());
+            PrintErrorLine(CliText(clitext::kNothingToRestore, {BackupFolder()}));
             return kFailed;
         case RestoreResult::ChangedSince:
-            PrintErrorLine("These files of the mod were changed since the " + InstallNamed(*last) + ":");
+            PrintErrorLine(CliText(clitext::kChangedSinceInstall, {InstallNamed(*last)}));
             for (const std::string& file : outcome.changedSinceInstall) PrintErrorLine("  " + file);
-            PrintErrorLine(
-                "Nothing was restored. With --force the mod is put back all the same, and those changes "
-                "are lost.");
+            PrintErrorLine(CliText(clitext::kNothingRestored));
             return kFailed;
         case RestoreResult::NotTheOneAsked:  // asked about nothing, so never
             return kFailed;
@@ -47,11 +46,11 @@ int RunRestore(const RestoreOptions& options) {
             break;
     }
     if (!outcome.changedSinceInstall.empty()) {
-        PrintLine("Changed since the install, and put back all the same:");
+        PrintLine(CliText(clitext::kChangedAndPutBack));
         for (const std::string& file : outcome.changedSinceInstall) PrintLine("  " + file);
     }
-    PrintLine(std::string(last->NeedsPutBack() ? "Put back after the unfinished " : "Put back as it was before the ") +
-              InstallNamed(*last) + ": " + std::to_string(last->files.size()) + " files.");
+    PrintLine(CliText(last->NeedsPutBack() ? clitext::kPutBackAfterUnfinished : clitext::kPutBackAsBefore,
+                      {InstallNamed(*last), std::to_string(last->files.size())}));
     return kSucceeded;
 }
 
@@ -63,8 +62,7 @@ void AdviseRestoreOfUnfinishedInstall() {
         if (ProgramFolderBusy(ExeFolder)) return;
         const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
         if (!last || !last->NeedsPutBack()) return;
-        PrintErrorLine("The unfinished " + InstallNamed(*last) +
-                       " left the mod half-changed: \"morvex restore\" puts it back as it was before.");
+        PrintErrorLine(CliText(clitext::kUnfinishedLeftModHalfChanged, {InstallNamed(*last)}));
     } catch (const Exception&) {
         // A journal that cannot be read has already been named by the failure's own message.
     }
@@ -72,9 +70,8 @@ void AdviseRestoreOfUnfinishedInstall() {
 
 void AddRestoreCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<RestoreOptions>();
-    Command* command = app.add_subcommand(
-        "restore", "Put the mod of the last install back as it was before it, from the install journal");
-    command->add_flag("--force", options->force, "Put it back even when files of the mod were changed since");
+    Command* command = app.add_subcommand("restore", CliText(clitext::kRestoreDescription));
+    command->add_flag("--force", options->force, CliText(clitext::kForceOption));
     command->callback([options, &chosen] { chosen = [options] { return RunRestore(*options); }; });
 }
 

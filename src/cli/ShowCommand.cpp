@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonWriter.h"
@@ -24,8 +25,9 @@ struct ShowOptions {
 
 // The captions in the order of the details, under the names --json gives them.
 constexpr const char* kCaptionKeys[] = {"unitTitle", "sourceMod", "unitAuthor", "packAuthor", "unitVersion", "comment"};
-constexpr const char* kCaptionLabels[] = {"Unit",        "Source mod",   "Unit author",
-                                          "Pack author", "Unit version", "Comment"};
+constexpr const char* kCaptionLabels[] = {clitext::kUnitLabel,        clitext::kSourceModLabel,
+                                          clitext::kUnitAuthorLabel,  clitext::kPackAuthorLabel,
+                                          clitext::kUnitVersionLabel, clitext::kCommentLabel};
 
 void PrintJson(const std::string& package, const PackageView& view, const std::string& extractedTo) {
     JsonWriter json;
@@ -44,26 +46,26 @@ void PrintJson(const std::string& package, const PackageView& view, const std::s
 
 void PrintBlock(const char* title, const std::vector<std::string>& lines) {
     PrintLine("");
-    PrintLine(std::string(title) + ":");
+    PrintLine(CliText(title));
     for (const std::string& line : lines) PrintLine("    " + line);
 }
 
 void PrintText(const PackageView& view, const std::string& extractedTo) {
     TextTable fields({"", ""});
     for (std::size_t i = 0; i < view.captions.size(); ++i)
-        fields.AddRow({std::string(kCaptionLabels[i]) + ":", view.captions[i]});
-    fields.AddRow({"Factions:", CommaJoined(view.factions)});
-    fields.AddRow({"Model:", view.modelName});
-    fields.AddRow({"Skeleton:", view.skeletonName});
+        fields.AddRow({CliText(kCaptionLabels[i]), view.captions[i]});
+    fields.AddRow({CliText(clitext::kFactionsLabel), CommaJoined(view.factions)});
+    fields.AddRow({CliText(clitext::kModelLabel), view.modelName});
+    fields.AddRow({CliText(clitext::kSkeletonLabel), view.skeletonName});
     // The table's first line is its empty heading.
     const std::string text = fields.Text();
     PrintUtf8(text.substr(text.find('\n') + 1));
-    PrintBlock("Model entry", view.modelEntryLines);
-    PrintBlock("Unit entry", view.unitEntryLines);
-    PrintBlock("Unit names", view.unitNameLines);
+    PrintBlock(clitext::kModelEntryBlock, view.modelEntryLines);
+    PrintBlock(clitext::kUnitEntryBlock, view.unitEntryLines);
+    PrintBlock(clitext::kUnitNamesBlock, view.unitNameLines);
     if (!extractedTo.empty()) {
         PrintLine("");
-        PrintLine("Files extracted into " + extractedTo);
+        PrintLine(CliText(clitext::kFilesExtracted, {extractedTo}));
     }
 }
 
@@ -87,14 +89,10 @@ int RunShow(const ShowOptions& options) {
 
 void AddShowCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<ShowOptions>();
-    Command* command =
-        app.add_subcommand("show", "Show a package as the details view does: captions, factions, text blocks");
-    command->add_option("PACKAGE", options->package, "The .morvex package")->required();
-    command->add_flag("--json", options->json, "Print the details as JSON");
-    command
-        ->add_option("--extract", options->extract,
-                     "Also write the files the details view writes (cards, model, textures) into this folder")
-        ->type_name("DIR");
+    Command* command = app.add_subcommand("show", CliText(clitext::kShowDescription));
+    command->add_option("PACKAGE", options->package, CliText(clitext::kPackageArgument))->required();
+    command->add_flag("--json", options->json, CliText(clitext::kShowJson));
+    command->add_option("--extract", options->extract, CliText(clitext::kShowExtract))->type_name("DIR");
     command->callback([options, &chosen] { chosen = [options] { return RunShow(*options); }; });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/CliTexts.h"
 #include "cli/ExitStatus.h"
 #include "platform/CodePage.h"
 

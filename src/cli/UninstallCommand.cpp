@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "cli/CliTexts.h"
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
@@ -20,8 +21,8 @@ struct UninstallOptions {
 };
 
 std::string InstallNamed(const InstallRecord& record) {
-    return "install " + record.id + " of \"" + record.UnitName() + "\" into " +
-           ModTitle(record.modName, record.modFolder) + " on " + record.date;
+    return CliText(clitext::kHistoryInstall,
+                   {record.id, record.UnitName(), ModTitle(record.modName, record.modFolder), record.date});
 }
 
 int RunUninstall(const UninstallOptions& options) {
@@ -31,21 +32,21 @@ int RunUninstall(const UninstallOptions& options) {
     const UninstallOutcome outcome = UninstallRecord(ExeFolder, *id);
     switch (outcome.result) {
         case UninstallResult::NoSuchRecord:
-            PrintErrorLine("No install " + *id + " in the history (morvex history lists them). Nothing was changed.");
+            PrintErrorLine(CliText(clitext::kNoInstallWithId, {*id}));
             return kFailed;
         case UninstallResult::NotInstalled:
-            PrintErrorLine("The " + InstallNamed(*outcome.record) + " is " + RecordStateName(outcome.record->state) +
-                           " already. Nothing was changed.");
+            PrintErrorLine(CliText(clitext::kAlreadyInState,
+                                   {InstallNamed(*outcome.record), RecordStateText(outcome.record->state)}));
             return kFailed;
         case UninstallResult::Conflicts:
-            PrintErrorLine("The " + InstallNamed(*outcome.record) + " cannot be taken out; nothing was changed:");
+            PrintErrorLine(CliText(clitext::kCannotTakeOut, {InstallNamed(*outcome.record)}));
             for (const std::string& conflict : outcome.conflicts) PrintErrorLine("  " + conflict);
-            PrintErrorLine("Uninstall the later installs that changed these files first.");
+            PrintErrorLine(CliText(clitext::kUninstallLaterFirst));
             return kFailed;
         case UninstallResult::Uninstalled:
             break;
     }
-    PrintLine("Uninstalled the " + InstallNamed(*outcome.record) + ".");
+    PrintLine(CliText(clitext::kUninstalled, {InstallNamed(*outcome.record)}));
     return kSucceeded;
 }
 
@@ -53,16 +54,13 @@ int RunUninstall(const UninstallOptions& options) {
 
 void AddUninstallCommand(Command& app, Action& chosen) {
     auto options = std::make_shared<UninstallOptions>();
-    Command* command = app.add_subcommand(
-        "uninstall", "Take one install of the history out of its mod again, keeping the installs before and after it");
+    Command* command = app.add_subcommand("uninstall", CliText(clitext::kUninstallDescription));
     const CommandValidator isId(
         [](std::string& typed) {
-            return NormalizedRecordId(typed) ? std::string() : "\"" + typed + "\" is not an install's id";
+            return NormalizedRecordId(typed) ? std::string() : CliText(clitext::kNotAnId, {typed});
         },
         "ID");
-    command->add_option("id", options->id, "The install's id, as morvex history shows it (0007 or 7)")
-        ->required()
-        ->check(isId);
+    command->add_option("id", options->id, CliText(clitext::kIdArgument))->required()->check(isId);
     command->callback([options, &chosen] { chosen = [options] { return RunUninstall(*options); }; });
 }
 

@@ -108,8 +108,7 @@ TEST(CliCheckShapes, EachFindingItsTextAndTheExitStatus) {
         const CliResult text = cli.Run({"check", package, "--mod", modPath.string()});
         EXPECT_EQ(text.status, c.status);
         if (c.installWouldRun) {
-            EXPECT_NE(text.out.find(c.kinds.empty() ? "The install would go through.\n"
-                                                    : "The install would go through, but see above."),
+            EXPECT_NE(text.out.find(c.kinds.empty() ? "Внедрение пройдёт.\n" : "Внедрение пройдёт, но см. выше."),
                       std::string::npos)
                 << text.out;
         }

@@ -163,7 +163,7 @@ TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {
     const FileTree before = ReadFileTree(dir_.Path());
     const CliResult result = program_.Run({"check", package, "--mod", Mod().string()});
     EXPECT_EQ(result.status, 0) << result.out << result.err;
-    EXPECT_NE(result.out.find("The install would go through."), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Внедрение пройдёт."), std::string::npos) << result.out;
     FileTree after = ReadFileTree(dir_.Path());
     // The program's own record of this run's output (program.<run>.out and .err) is the one new file.
     EXPECT_EQ(std::erase_if(after, [](const auto& file) { return file.first.starts_with("program."); }), 2u);

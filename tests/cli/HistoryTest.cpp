@@ -58,7 +58,7 @@ TEST(CliHistory, ListsInstallsNewestFirstAndUninstallsAnyOfThem) {
     for (const char* key : {"mod", "files"}) EXPECT_TRUE(installs[1].contains(key)) << key;
 
     const CliResult table = cli.Run({"history"});
-    EXPECT_EQ(table.out.rfind("Id  ", 0), 0u) << table.out;
+    EXPECT_EQ(table.out.rfind("№  ", 0), 0u) << table.out;
     EXPECT_NE(table.out.find("0002  "), std::string::npos) << table.out;
     EXPECT_LT(table.out.find("0002  "), table.out.find("0001  ")) << "newest first";
     EXPECT_TRUE(json::parse(cli.Run({"history", "--json", "--mod", dir.Path().string()}).out).at("installs").empty());
@@ -70,11 +70,11 @@ TEST(CliHistory, ListsInstallsNewestFirstAndUninstallsAnyOfThem) {
     // The later install stays when the earlier one goes, and the ids may be typed without their zeros.
     const CliResult uninstalled = cli.Run({"uninstall", "1"});
     EXPECT_EQ(uninstalled.status, 0) << uninstalled.err;
-    EXPECT_NE(uninstalled.out.find("Uninstalled the install 0001 of \"Title of first_unit\""), std::string::npos)
+    EXPECT_NE(uninstalled.out.find("Удалено внедрение 0001 юнита \"Title of first_unit\""), std::string::npos)
         << uninstalled.out;
     const CliResult again = cli.Run({"uninstall", "0001"});
     EXPECT_EQ(again.status, 1);
-    EXPECT_NE(again.err.find("is uninstalled already"), std::string::npos) << again.err;
+    EXPECT_NE(again.err.find("уже удалено"), std::string::npos) << again.err;
     EXPECT_EQ(cli.Run({"uninstall", "first"}).status, 2);
     EXPECT_EQ(cli.Run({"uninstall", "0009"}).status, 1);
     EXPECT_EQ(cli.Run({"restore"}).status, 1) << "the uninstall's journal took the last install's place";

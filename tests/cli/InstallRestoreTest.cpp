@@ -158,7 +158,7 @@ TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     for (const char* command : {"install", "check"}) {
         const CliResult result = cli.Run({command, PackagePath(), "--mod", missing});
         EXPECT_EQ(result.status, 1);
-        EXPECT_NE(result.err.find("No such mod folder: " + missing), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("Нет такой папки мода: " + missing), std::string::npos) << result.err;
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
     const CliProgram cli(dir_.Path() / "cli");
     const CliResult nothing = cli.Run({"restore"});
     EXPECT_EQ(nothing.status, 1);
-    EXPECT_NE(nothing.err.find("Nothing to restore"), std::string::npos) << nothing.err;
+    EXPECT_NE(nothing.err.find("Нечего возвращать"), std::string::npos) << nothing.err;
 
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     const CliResult restored = cli.Run({"restore"});
@@ -213,12 +213,11 @@ TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
     // Until it is put back, a new install is refused, and the command line says which command puts it back.
     const CliResult refused = cli.Run({"install", PackagePath(), "--mod", Mod().string()});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("\"morvex restore\" puts it back"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("\"morvex restore\" вернёт его"), std::string::npos) << refused.err;
 
     const CliResult restored = cli.Run({"restore"});
     EXPECT_EQ(restored.status, 0) << restored.err;
-    EXPECT_EQ(restored.out.rfind("Put back after the unfinished install of \"Test Unit\" into ", 0), 0u)
-        << restored.out;
+    EXPECT_EQ(restored.out.rfind("Возвращено после незаконченного внедрения \"Test Unit\" в ", 0), 0u) << restored.out;
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 

@@ -112,7 +112,7 @@ protected:
             EXPECT_EQ(restore.status, 0) << restore.err;
             EXPECT_EQ(ReadFileTree(Mod()), *beforeLastInstall);
         } else {
-            EXPECT_NE(restore.err.find("Nothing to restore"), std::string::npos) << restore.err;
+            EXPECT_NE(restore.err.find("Нечего возвращать"), std::string::npos) << restore.err;
             EXPECT_EQ(ReadFileTree(Mod()), now);
         }
     }

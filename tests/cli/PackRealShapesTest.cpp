@@ -122,7 +122,7 @@ TEST_F(CliPackRealShapes, TheTextOutputNamesWhatIsNotCarried) {
     const CliResult packed = cli_.Run({"pack", "--mod", (dir_.Path() / "RealMod").string(), "--unit", "hastati real",
                                        "--output", (dir_.Path() / "unit.morvex").string()});
     ASSERT_EQ(packed.status, 0) << packed.err;
-    EXPECT_NE(packed.out.find("not carried: строка \"no_variation\""), std::string::npos) << packed.out;
+    EXPECT_NE(packed.out.find("не перенесено: строка \"no_variation\""), std::string::npos) << packed.out;
     EXPECT_TRUE(fs::exists(dir_.Path() / "unit.morvex"));
 }
 

@@ -1,4 +1,5 @@
-// Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command.
+// Bad usage: exit status 2 and one line on standard error that says what is wrong; --help on every command. The
+// program has no translations beside it, so it speaks Russian, its own language.
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,14 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
         const char* says;  // a piece of the line
     };
     const Case cases[] = {
-        {{"frobnicate"}, "no command \"frobnicate\""},
-        {{"list"}, "FOLDER is required"},
+        {{"frobnicate"}, "нет команды \"frobnicate\""},
+        {{"list"}, "не указан обязательный параметр FOLDER"},
         {{"list", "a", "b"}, "b"},
         {{"show", "unit.morvex", "--frob"}, "--frob"},
-        {{"install", "unit.morvex"}, "--mod FOLDER or --mod-name NAME"},
-        {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "excludes"},
-        {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "excludes"},
-        {{"restore", "extra"}, "extra"},
+        {{"install", "unit.morvex"}, "--mod FOLDER или --mod-name NAME"},
+        {{"install", "unit.morvex", "--mod", "m", "--mod-name", "n"}, "--mod нельзя указывать вместе с --mod-name"},
+        {{"check", "unit.morvex", "--mod", "m", "--switch-folder", "x", "--relative"}, "нельзя указывать вместе с"},
+        {{"restore", "extra"}, "лишний аргумент: extra"},
     };
     for (const Case& c : cases) {
         std::string line;
