@@ -1,11 +1,14 @@
 #include "platform/ReplacingFile.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Paths.h"
@@ -18,6 +21,25 @@ namespace {
 
 constexpr std::size_t kMaxPathText = MAX_PATH - 1;
 constexpr std::size_t kTemporaryNameLength = 15;  // "~mvPPPPCCCC.tmp"
+
+// The process part of a temporary's name ("PPPP" of "~mvPPPPCCCC.tmp") for every other process now running: a
+// temporary of one of them may be a write still going on (two program folders share the user's state folder, and
+// a temporary's name does not say which file it is for), so it is not a leftover.
+std::unordered_set<unsigned> OtherRunningProcesses() {
+    std::unordered_set<unsigned> running;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return running;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    const DWORD self = GetCurrentProcessId();
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ProcessID != self) running.insert(entry.th32ProcessID & 0xFFFF);
+    }
+    CloseHandle(snapshot);
+    // Our own temporaries are leftovers (this process writes one file of a folder at a time), unless another process
+    // shares the low bits of our id: then they are left, as its own might be.
+    return running;
+}
 
 HANDLE Handle(std::intptr_t handle) {
     return reinterpret_cast<HANDLE>(handle);
@@ -172,11 +194,14 @@ bool ReplacingFile::RemoveLeftovers(const std::string& path) {
     const HANDLE search = FindFirstFileW(Wide(prefix + "~mv*.tmp").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return true;
     std::vector<std::string> leftovers;
+    const std::unordered_set<unsigned> running = OtherRunningProcesses();
     do {
         const std::string name = FromWide(found.cFileName);
         const bool ours = name.size() == kTemporaryNameLength &&
                           name.substr(3, 8).find_first_not_of("0123456789abcdef") == std::string::npos;
-        if (ours && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) leftovers.push_back(prefix + name);
+        const bool anotherIsWriting = ours && running.count(std::stoul(name.substr(3, 4), nullptr, 16)) != 0;
+        if (ours && !anotherIsWriting && (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            leftovers.push_back(prefix + name);
     } while (FindNextFileW(search, &found));
     FindClose(search);
     bool removed = true;
