@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
     g_root = dir.Path();
     morvex::bench::RatioReporter reporter;
     if (!morvex::bench::RunBenchmarks(reporter)) return 1;
+    // The wall time is per faction already (the manual time); the CPU clock saw whole installs.
+    for (const auto& [name, count] :
+         {std::pair{"BM_InstallTenFactions", 10}, std::pair{"BM_InstallThousandFactions", 1000}})
+        reporter.SetCpuSeconds(name, reporter.CpuSeconds(name) / count);
     reporter.PrintRatio("install time per faction: 1,000 factions / 10 factions", "BM_InstallThousandFactions",
                         "BM_InstallTenFactions", "goal: at most 1.5x");
     return 0;
