@@ -1670,5 +1670,17 @@
         <source>не перенесено: %s</source>
         <translation>not carried: %s</translation>
     </message>
+    <message>
+        <source>Ошибка: не удалось записать файл %s (%s). Освободите место на диске или закройте программу, которая держит этот файл (игру, редактор), и повторите.</source>
+        <translation>Error: the file %s could not be written (%s). Free some space on the disk or close the program that holds this file (the game, an editor), and try again.</translation>
+    </message>
+    <message>
+        <source>Ошибка: не удалось записать файлы в папку %s (%s). Освободите место на диске или закройте программу, которая держит эти файлы (игру, редактор), и повторите.</source>
+        <translation>Error: files could not be written into the folder %s (%s). Free some space on the disk or close the program that holds these files (the game, an editor), and try again.</translation>
+    </message>
+    <message>
+        <source>Пакет %s повреждён: длина блока данных в нём меньше нуля (%s). Соберите пакет заново.</source>
+        <translation>The package %s is damaged: the length of a data block in it is below zero (%s). Make the package again.</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "install/TempExtraction.h"
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
+#include "install/WriteFailures.h"
 
 namespace morvex {
 
@@ -58,7 +59,7 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
         AppendModelEntry(run);
         // Its lines reach the disk when it is closed: a log that cannot be written fails the install here, while
         // it can still be put back.
-        log.Close();
+        WritingFile(run.BackupFile(kBackupLogName), [&] { log.Close(); });
         journal.MarkComplete();
     } catch (...) {
         journal.PutBackAndRethrow();

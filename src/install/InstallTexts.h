@@ -141,6 +141,16 @@ inline constexpr char kModFolderNotWritable[] = MORVEX_TEXT(
 inline constexpr char kFolderNotWritable[] = MORVEX_TEXT(
     "morvex", "Ошибка: в папку %s нельзя записать копии и журнал установки (%s). Юнит не внедрён, мод не изменён.");
 
+// A write the system failed (a full disk, a file held by the game or an editor): the file or folder, then the
+// system's message.
+inline constexpr char kFileNotWritten[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: не удалось записать файл %s (%s). Освободите место на диске или закройте программу, которая держит "
+    "этот файл (игру, редактор), и повторите.");
+inline constexpr char kFolderWriteFailed[] = MORVEX_TEXT(
+    "morvex",
+    "Ошибка: не удалось записать файлы в папку %s (%s). Освободите место на диске или закройте программу, которая "
+    "держит эти файлы (игру, редактор), и повторите.");
 // The install journal. A failure after the first change: the failure's message, CR LF, then one of these.
 inline constexpr char kModPutBack[] =
     MORVEX_TEXT("morvex", "Мод возвращён в то состояние, в котором он был до установки.");

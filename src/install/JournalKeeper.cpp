@@ -8,9 +8,11 @@
 #include "install/InstallRecording.h"
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
+#include "install/WriteFailures.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -49,7 +51,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
     journal_.historyId = NextRecordId(exeFolder);
-    BeginJournal(journal_, exeFolder);
+    WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder); });
 }
 
 bool JournalKeeper::Changing(const std::string& relative, bool batched) {
@@ -62,13 +64,17 @@ bool JournalKeeper::Changing(const std::string& relative, bool batched) {
     file.reached = true;
     file.after.reset();
     inFlight_.push_back(listed->second);
-    if (!batched) WriteJournal(run_.request.exeFolder, journal_);
+    if (!batched) Write();
     return true;
 }
 
 void JournalKeeper::BatchCommitting() {
     SettleInFlight();
-    WriteJournal(run_.request.exeFolder, journal_);
+    Write();
+}
+
+void JournalKeeper::Write() const {
+    WritingInFolder(BackupFolderOf(run_.request.exeFolder), [&] { WriteJournal(run_.request.exeFolder, journal_); });
 }
 
 void JournalKeeper::SettleInFlight() {
@@ -92,9 +98,10 @@ void JournalKeeper::MarkComplete() {
         file.after = noted != left_.end() ? std::optional(noted->second) : std::nullopt;
     }
     // The record first: a run cut short between the two is put back, and its record then says so.
-    RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile);
+    WritingInFolder(BackupFolderOf(run_.request.exeFolder),
+                    [&] { RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile); });
     journal_.state = JournalState::Complete;
-    WriteJournal(run_.request.exeFolder, journal_);
+    Write();
 }
 
 void JournalKeeper::PutBackAndRethrow() {

@@ -17,8 +17,8 @@ namespace morvex {
 class JournalKeeper {
 public:
     // Lets an earlier complete journal go, makes the pre-install copies and writes the journal. A copy or the journal
-    // that cannot be made stops the install with the system's message ("I/O error 112", ...): nothing of the mod has
-    // changed yet.
+    // that cannot be made stops the install with a message that names the Backup folder and gives the system's
+    // ("I/O error 112", ...): nothing of the mod has changed yet.
     explicit JournalKeeper(const InstallRun& run);
 
     // Whether the journal lists a file about to change; what was noted of it is forgotten. The journal then notes
@@ -40,6 +40,8 @@ public:
 private:
     // What the install left in the files it was changing, which it has now left.
     void SettleInFlight();
+    // Puts the journal on the disk; a failure names the Backup folder.
+    void Write() const;
 
     const InstallRun& run_;
     InstallJournal journal_;

@@ -8,6 +8,7 @@
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/ModFileKinds.h"
+#include "install/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -85,15 +86,21 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
         case PutBackStep::Kind::Leave:
             return;
         case PutBackStep::Kind::Remove:
-            if (!RemoveFile(target) && FileExists(target)) throw EInOutError(syserr::LastError());
+            if (!RemoveFile(target) && FileExists(target)) {
+                throw FileNotWritten(target, EInOutError(syserr::LastError()));
+            }
             return;
         case PutBackStep::Kind::CopyBack:
             // An uninstall cut short may have taken the file's folder away already.
-            if (!ForceDirectories(FolderOf(target))) throw EInOutError(syserr::LastError());
-            if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) throw EInOutError(syserr::LastError());
+            if (!ForceDirectories(FolderOf(target))) {
+                throw FolderNotWritten(FolderOf(target), EInOutError(syserr::LastError()));
+            }
+            if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) {
+                throw FileNotWritten(target, EInOutError(syserr::LastError()));
+            }
             return;
         case PutBackStep::Kind::Rewrite:
-            ReplaceFileAtomically(target, step.bytes);
+            WritingFile(target, [&] { ReplaceFileAtomically(target, step.bytes); });
             return;
     }
 }

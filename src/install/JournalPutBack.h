@@ -21,8 +21,8 @@ public:
     using Exception::Exception;
 };
 
-// Puts every file back; tries them all even when one fails, then raises the first failure (EInOutError with the
-// system's number: "I/O error 32" while the game holds the file, ...). Check the copies first.
+// Puts every file back; tries them all even when one fails, then raises the first failure (naming the file, with the
+// system's words as the cause: "I/O error 32" while the game holds the file, ...). Check the copies first.
 //
 // Of an unfinished install that noted its progress, each file is looked at first, unless forced: one the install
 // never came to stays as it is; one in a state the install could have left (as before, as it left it, or changed

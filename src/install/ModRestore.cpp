@@ -3,6 +3,9 @@
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
 #include "install/JournalPutBack.h"
+#include "install/UnfinishedChangeMark.h"
+#include "install/WriteFailures.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -97,8 +100,14 @@ RestoreOutcome RestoreLastInstall(const std::string& exeFolder, RestoreMode mode
     // From here on the mod is on its way back: a restore cut short must be finished, not taken for a complete
     // install.
     if (journal->state == JournalState::Complete) {
+        // Its mark of an unfinished change would take the place of another program folder's for the same mod, and a
+        // second folder's restore would then undo the first one's put-back: the mod waits until that one is done.
+        if (const std::optional<std::string> other = OtherFolderChangingMod(journal->modFolder, exeFolder)) {
+            throw Exception(InstallText(installtext::kOtherFolderUnfinished,
+                                        {ModTitle(journal->modName, journal->modFolder), *other}));
+        }
         journal->state = JournalState::Restoring;
-        WriteJournal(exeFolder, *journal);
+        WritingInFolder(BackupFolderOf(exeFolder), [&] { WriteJournal(exeFolder, *journal); });
     }
     PutBack(*journal, exeFolder, mode == RestoreMode::Force);
     outcome.result = RestoreResult::Restored;

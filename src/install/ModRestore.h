@@ -27,8 +27,10 @@
 // exeFolder is the folder of the program, as ExeFolder is (the journal is in its "Backup" folder). Failures:
 //   - EJournalDamaged (Russian message) when the journal cannot be read whole or a pre-install copy is missing or not
 //     what the journal says: checked before the first change, so nothing has changed;
-//   - a file that cannot be put back ("I/O error 32" while the game holds it, ...): the failure's own message; the
-//     journal stays, and the next put-back takes up from there.
+//   - a file that cannot be put back ("I/O error 32" while the game holds it, ...): the file named, with that cause;
+//     the journal stays, and the next put-back takes up from there;
+//   - a complete install's restore while another program folder's change of the same mod is unfinished: that folder
+//     named, nothing changed.
 
 #include <optional>
 #include <string>

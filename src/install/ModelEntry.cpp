@@ -2,6 +2,7 @@
 
 #include "install/InstallTexts.h"
 #include "install/UnitEntry.h"
+#include "install/WriteFailures.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -46,9 +47,11 @@ std::vector<std::string> ModelEntryLines(const InstallRequest& request) {
 void AppendModelEntry(const InstallRun& run) {
     run.Status(installtext::kWritingModelEntry);
     run.Changing(kModelFile);
-    TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing);
-    for (const std::string& line : ModelEntryLines(run.request)) modelFile.WriteLine(line);
-    modelFile.Close();
+    WritingFile(run.ModFile(kModelFile), [&] {
+        TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing);
+        for (const std::string& line : ModelEntryLines(run.request)) modelFile.WriteLine(line);
+        modelFile.Close();
+    });
 }
 
 }  // namespace morvex

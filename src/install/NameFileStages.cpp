@@ -2,6 +2,7 @@
 
 #include "install/InstallTexts.h"
 #include "install/MemoUnicode.h"
+#include "install/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
@@ -16,10 +17,11 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
 
     run.Status(installtext::kReadingNameFile);
     if (FileExists(nameFile)) {
-        const bool copied = CopyFileReplacing(nameFile, run.BackupFile("export_units.txt"));
+        const std::string backup = run.BackupFile("export_units.txt");
+        const bool copied = CopyFileReplacing(nameFile, backup);
         const int error = syserr::LastError();
         log.Note("export_units.txt");
-        if (!copied) throw EInOutError(error);
+        if (!copied) throw FileNotWritten(backup, EInOutError(error));
     }
     names.LoadUnicodeFile(nameFile);
 
@@ -28,7 +30,7 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
 
     run.Status(installtext::kWritingNameFile);
     run.Changing(kNameFile);
-    names.SaveUnicodeFile(nameFile);
+    WritingFile(nameFile, [&] { names.SaveUnicodeFile(nameFile); });
 }
 
 }  // namespace morvex

@@ -7,9 +7,9 @@
 
 namespace morvex {
 
-// A backup copy that fails stops the install with the system's message. "Cannot open file %s" when the name file
-// cannot be read; "Cannot create file %s" or "Stream write error" when it cannot be replaced, and then it stays as
-// it was.
+// A backup copy that fails stops the install naming the copy, with the system's words as the cause. "Cannot open
+// file %s" when the name file cannot be read; "Cannot create file %s", or the file named with "Stream write error",
+// when it cannot be replaced, and then it stays as it was.
 void AddUnitNames(const InstallRun& run, BackupLog& log);
 
 }  // namespace morvex

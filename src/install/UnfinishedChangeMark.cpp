@@ -5,6 +5,7 @@
 
 #include "install/FileFingerprint.h"
 #include "install/InstallJournal.h"
+#include "install/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -68,7 +69,7 @@ void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFo
     // Written once for a change: the journal is written again at every step, the mark need not be.
     const std::string holder = ProgramFolderOf(path);
     if (!holder.empty() && FolderKey(holder) == FolderKey(exeFolder)) return;
-    ReplaceFileAtomically(path, MarkText(exeFolder, modFolder));
+    WritingFile(path, [&] { ReplaceFileAtomically(path, MarkText(exeFolder, modFolder)); });
 }
 
 void ClearUnfinishedChange(const std::string& exeFolder, const std::string& modFolder) {

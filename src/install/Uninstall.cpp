@@ -8,6 +8,7 @@
 #include "install/JournalPutBack.h"
 #include "install/MemoUnicode.h"
 #include "install/UnfinishedChangeMark.h"
+#include "install/WriteFailures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -15,6 +16,7 @@
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
 #include "platform/TextBlock.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex {
 
@@ -215,19 +217,22 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     journal.historyId = record.id;
     journal.uninstall = true;
     for (const FileChange& change : plan.changes) journal.files.push_back({change.path, {}, std::nullopt});
-    BeginJournal(journal, exeFolder);
+    const std::string backupFolder = BackupFolderOf(exeFolder);
+    WritingInFolder(backupFolder, [&] { BeginJournal(journal, exeFolder); });
     try {
         for (const FileChange& change : plan.changes) {
             const std::string target = record.modFolder + "\\" + change.path;
             if (change.bytes) {
-                ReplaceFileAtomically(target, *change.bytes);
+                WritingFile(target, [&] { ReplaceFileAtomically(target, *change.bytes); });
             } else if (!RemoveFile(target) && FileExists(target)) {
-                throw EInOutError(syserr::LastError());
+                throw FileNotWritten(target, EInOutError(syserr::LastError()));
             }
         }
-        PassOnEarlierNameFile(exeFolder, record, later);
-        record.state = RecordState::Uninstalled;
-        WriteRecord(exeFolder, record);
+        WritingInFolder(backupFolder, [&] {
+            PassOnEarlierNameFile(exeFolder, record, later);
+            record.state = RecordState::Uninstalled;
+            WriteRecord(exeFolder, record);
+        });
     } catch (...) {
         PutBackFailedChange(journal, exeFolder, installtext::kUninstallPutBack);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "install/InstallTexts.h"
+#include "install/WriteFailures.h"
 #include "package/PackageDetails.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -29,10 +30,10 @@ std::string InfoFolder(const std::string& faction) {
 // A copy or folder that cannot be made stops the install, and its changes are put back: the mod would otherwise keep
 // an entry naming a file that is not there.
 void Copy(const std::string& source, const std::string& target) {
-    if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
+    if (!CopyFileReplacing(source, target)) throw FileNotWritten(target, EInOutError(syserr::LastError()));
 }
 void MakeFolder(const std::string& path) {
-    if (!ForceDirectories(path)) throw EInOutError(syserr::LastError());
+    if (!ForceDirectories(path)) throw FolderNotWritten(path, EInOutError(syserr::LastError()));
 }
 
 // A source the temp folder lacks (a package with fewer card sets than factions) leaves the target as it was.
@@ -44,7 +45,7 @@ void CopyIntoMod(const InstallRun& run, ReplacingFiles& batch, const std::string
     run.ChangingInBatch(relativeTarget);
     const std::optional<FileFingerprint> written =
         CopyFingerprinted(batch, source, run.ModFile(relativeTarget), kCurrentFingerprintHash);
-    if (!written) throw EInOutError(syserr::LastError());
+    if (!written) throw FileNotWritten(run.ModFile(relativeTarget), EInOutError(syserr::LastError()));
     run.Left(relativeTarget, *written);
 }
 
@@ -131,7 +132,7 @@ void CopyUnitFiles(const InstallRun& run) {
         CopyIntoMod(run, batch, run.TempFile(InfoCardFileName(cardSet)), images[1].first);
     }
     run.BatchCommitting();
-    if (const int error = batch.Commit()) throw EInOutError(error);
+    if (const int error = batch.Commit()) throw FolderNotWritten(request.modFolder, EInOutError(error));
 }
 
 }  // namespace morvex

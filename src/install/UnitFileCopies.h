@@ -2,7 +2,7 @@
 // The copy stage: the model, a texture for each faction and each faction's card and info images go from the temp
 // folder into the mod's data tree, each under its name there. A target that exists is backed up first. A file the
 // temp folder lacks is skipped and its target stays as it was; any other copy or folder that cannot be made stops the
-// install with the system's message ("I/O error 112", ...).
+// install with a message that names the file or folder, the system's words ("I/O error 112", ...) as its cause.
 
 #include <string>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "install/InstallTexts.h"
 #include "install/UnitEntry.h"
+#include "install/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
@@ -26,10 +27,11 @@ void PrepareUnitEntry(InstallRun& run) {
 void BackUpUnitList(const InstallRun& run, BackupLog& log) {
     const std::string unitList = run.ModFile(kUnitListFile);
     if (!FileExists(unitList)) return;
-    const bool copied = CopyFileReplacing(unitList, run.BackupFile("export_descr_unit.txt"));
+    const std::string backup = run.BackupFile("export_descr_unit.txt");
+    const bool copied = CopyFileReplacing(unitList, backup);
     const int error = syserr::LastError();
     log.Note("export_descr_unit.txt");
-    if (!copied) throw EInOutError(error);
+    if (!copied) throw FileNotWritten(backup, EInOutError(error));
 }
 
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {
@@ -40,9 +42,11 @@ std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedE
 
 void AppendUnitEntry(const InstallRun& run) {
     run.Changing(kUnitListFile);
-    TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
-    for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
-    unitList.Close();
+    WritingFile(run.ModFile(kUnitListFile), [&] {
+        TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
+        for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
+        unitList.Close();
+    });
 }
 
 }  // namespace morvex

@@ -18,7 +18,7 @@ void BackUpUnitList(const InstallRun& run, BackupLog& log);
 // The lines appended after the unit list's last byte: three empty lines, the comment line and the prepared entry.
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry);
 // Three line ends, the comment line and the entry's lines, after the unit list's last byte. The list is replaced
-// whole: on a failure ("File not found", "I/O error 112", ...) it stays as it was.
+// whole: on a failure (the file named, "File not found", "I/O error 112", ... as the cause) it stays as it was.
 void AppendUnitEntry(const InstallRun& run);
 
 }  // namespace morvex

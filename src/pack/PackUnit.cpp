@@ -4,6 +4,7 @@
 
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
+#include "install/WriteFailures.h"
 #include "pack/PackTexts.h"
 #include "platform/Errors.h"
 #include "platform/FileNameCase.h"
@@ -71,7 +72,7 @@ PackedUnit PackUnit(const std::string& modFolder, const std::string& unitType, c
     RefuseOutputAmongSources(modFolder, packed.contents, output);
     // What a pack to the same file cut short left beside it.
     ReplacingFile::RemoveLeftovers(output);
-    WritePackage(output, packed.contents);
+    WritingFile(output, [&] { WritePackage(output, packed.contents); });
     return packed;
 }
 

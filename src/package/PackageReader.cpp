@@ -7,12 +7,14 @@
 #include <stdexcept>
 
 #include "package/PackageLayout.h"
+#include "package/PackageTexts.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Translation.h"
 
 namespace morvex {
 
@@ -43,7 +45,9 @@ void Allocate(Allocation allocation) {
 }  // namespace
 
 PackageReader::PackageReader(const std::string& path)
-    : stream_(std::make_unique<FileReadStream>(path, FileReadStream::Sharing::Exclusive)), fileSize_(stream_->Size()) {}
+    : path_(path),
+      stream_(std::make_unique<FileReadStream>(path, FileReadStream::Sharing::Exclusive)),
+      fileSize_(stream_->Size()) {}
 
 PackageReader::~PackageReader() = default;
 
@@ -161,7 +165,17 @@ bool PackageReader::ReadBoolean() {
 
 std::uint64_t PackageReader::ReadBlobLength() {
     const std::int32_t length = ReadInteger();
-    if (length < 0) FailOutOfMemory();
+    if (length < 0) {
+        std::string text = Translate(packagetext::kNegativeBlobLength);
+        std::size_t from = 0;
+        for (const std::string& part : {path_, std::string(messages::kOutOfMemoryExpandingStream)}) {
+            const std::size_t at = text.find("%s", from);
+            if (at == std::string::npos) break;
+            text.replace(at, 2, part);
+            from = at + part.size();
+        }
+        throw EOutOfMemory(text);
+    }
     const auto count = static_cast<std::uint64_t>(length);
     // A blob longer than the rest of the file would fail when its bytes run out; failing first spares the allocation,
     // and the file or the pieces a caller would start.

@@ -30,7 +30,8 @@ public:
     // One byte: 9 is true, anything else false. Never fails on the byte's value.
     bool ReadBoolean();
     // An Integer length, then that many raw bytes; afterwards buffer holds exactly those bytes.
-    // A negative length is "Out of memory while expanding memory stream".
+    // A negative length is EOutOfMemory: the package named as damaged, "Out of memory while expanding memory stream"
+    // as the cause.
     void ReadBlob(std::vector<std::uint8_t>& buffer);
     // A Blob copied straight into a file at path, a piece at a time, so that a blob of any size never stands in memory
     // whole. The file is whole or absent: the bytes go to a temporary file beside it, which replaces it only once the
@@ -65,6 +66,7 @@ private:
     static constexpr std::size_t kBlockSize = 4096;
     static constexpr std::size_t kPieceSize = 1 << 20;
 
+    std::string path_;
     std::unique_ptr<FileReadStream> stream_;
     std::uint64_t fileSize_ = 0;
     std::uint64_t consumed_ = 0;  // bytes handed out to values so far

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -44,7 +45,7 @@ struct DiskFullCase {
     const char* name;
     ModFiles files;
     const char* failingFile;  // the mod's file whose rewrite meets the full disk
-    std::string message;
+    std::string cause;        // the system's words, inside the message that names the file
     const char* lastStatus;  // UTF-8
 };
 
@@ -54,8 +55,9 @@ void PrintTo(const DiskFullCase& c, std::ostream* out) {
 
 class InsertUnitDiskFullTest : public ::testing::TestWithParam<DiskFullCase> {};
 
-// The disk fills while one of the three text files is rewritten: that file stays whole, the install stops with the
-// message the file's kind gives, the stages before it are put back, and no temporary file is left in the mod.
+// The disk fills while one of the three text files is rewritten: that file stays whole, the install stops with a
+// message that names the file, the next step and the words the file's kind gives, the stages before it are put back,
+// and no temporary file is left in the mod.
 TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     const DiskFullCase& c = GetParam();
     test::SmallFilesystem disk(kDiskSize);
@@ -77,8 +79,11 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     } catch (const Exception& failure) {
         message = failure.Message();
     }
-    EXPECT_EQ(message,
-              c.message + "\r\n" + std::string("Мод возвращён в то состояние, в котором он был до установки."));
+    std::string failing = c.failingFile;
+    std::replace(failing.begin(), failing.end(), '/', '\\');  // as the program names a mod's file
+    EXPECT_EQ(message, "Ошибка: не удалось записать файл " + mod.Text() + "\\" + failing + " (" + c.cause +
+                           "). Освободите место на диске или закройте программу, которая держит этот файл (игру, "
+                           "редактор), и повторите.\r\nМод возвращён в то состояние, в котором он был до установки.");
     ASSERT_FALSE(sink.events.empty());
     EXPECT_EQ(sink.events.back(), "status: " + std::string(c.lastStatus));
     EXPECT_EQ(test::ReadFileTree(mod.Path()), before) << "every file as it was, and no temporary left";

@@ -379,7 +379,10 @@ TEST_F(InsertUnitTest, MissingBackupFolderFailsWithInvalidFilenameBeforeTheModCh
     ModFolder mod(dir.Path() / "mod");
     ProgramFolder program(dir.Path() / "program", {"gauls"}, {.backupFolder = false});
     const FileTree before = ReadFileTree(dir.Path());
-    EXPECT_EQ(Failure(UnitRequest(mod.Text(), program.Text()), sink), "Invalid filename");
+    EXPECT_EQ(Failure(UnitRequest(mod.Text(), program.Text()), sink),
+              "Ошибка: не удалось записать файл " + program.Text() +
+                  "\\Backup\\export_descr_unit.txt (Invalid filename). Освободите место на диске или закройте "
+                  "программу, которая держит этот файл (игру, редактор), и повторите.");
     EXPECT_EQ(sink.events, (std::vector<std::string>{"started", Ansi("status: Обработка данных юнита..."),
                                                      "rewrite 3: soldier    test_model, 40, 0, 1",
                                                      Ansi("status: Внесение изменений в export_descr_unit.txt...")}));

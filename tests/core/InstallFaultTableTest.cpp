@@ -1,6 +1,7 @@
 // Every write point of an install fails in turn through the fault seam, with a full disk, access denied and a file
 // held by another program: afterwards the mod is byte for byte as before, with no file or folder of the install's
-// left in it, and the message is the failure's own, followed by the put-back line once the mod had begun to change.
+// left in it, and the message names the file or folder with the failure's own words as the cause, followed by the
+// put-back line once the mod had begun to change.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
+#include "platform/UserStateFolder.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -29,6 +32,7 @@
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
+#include "support/WriteFailureText.h"
 
 namespace morvex {
 namespace {
@@ -71,6 +75,15 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
     ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
     ASSERT_EQ(scene.Mod(), before);
 
+    // Where a failed write may lie: the mod, the program folder (its Backup folder) and the marks of unfinished
+    // changes.
+    const auto ourPlace = [&](const std::string& path) {
+        for (const std::string& root : {scene.mod.Text(), scene.program.Text(), UserStateFolder()}) {
+            if (path.compare(0, root.size(), root) == 0) return true;
+        }
+        return false;
+    };
+    std::set<std::string> named;
     const auto started = std::chrono::steady_clock::now();
     int installs = 0;
     for (const FileOperation kind : kAllFileOperations) {
@@ -105,14 +118,29 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
                     }
                     EXPECT_TRUE(fault.Fired());
                 }
-                // The name file is written as a stream; everything else fails as a text file or a copy does.
-                std::string expected = EInOutError(error).Message();
+                // The name file is written as a stream; everything else fails as a text file or a copy does. The
+                // stream's own failure to create names its file already and stands alone.
+                std::string cause = EInOutError(error).Message();
+                bool namedByUs = true;
                 if (status == kWritingNameFile && nameFileReached && kind != FileOperation::Copy) {
-                    expected = kind == FileOperation::Write ? "Stream write error"
-                                                            : "Cannot create file " + scene.NameFileText();
+                    cause = kind == FileOperation::Write ? "Stream write error"
+                                                         : "Cannot create file " + scene.NameFileText();
+                    namedByUs = kind == FileOperation::Write;
                 }
-                if (journalled) expected += "\r\n" + kPutBackLine;
-                EXPECT_EQ(message, expected);
+                const std::string firstLine = message.substr(0, message.find("\r\n"));
+                if (namedByUs) {
+                    const std::optional<test::NamedWriteFailure> failure = test::ReadWriteFailure(message);
+                    if (failure) {
+                        EXPECT_EQ(failure->cause, cause);
+                        EXPECT_TRUE(ourPlace(failure->path)) << failure->path;
+                        named.insert(failure->path);
+                    } else {
+                        ADD_FAILURE() << "names no file: " << message;
+                    }
+                } else {
+                    EXPECT_EQ(firstLine, cause);
+                }
+                EXPECT_EQ(message, journalled ? firstLine + "\r\n" + kPutBackLine : firstLine);
                 EXPECT_FALSE(FileExists(JournalPath(scene.program.Text()))) << "the journal of a failed install";
                 EXPECT_FALSE(std::filesystem::exists(scene.program.BackupFolder() / kJournalCopiesFolder));
                 if (scene.Mod() != before) {
@@ -126,6 +154,11 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
     std::cout << "[ figures  ] " << installs << " failed installs in " << took.count() << " ms\n";
     for (const FileOperation kind : kAllFileOperations) {
         EXPECT_GT(test::PointsOf(points, kind), 0) << "the fixture makes every kind of write point";
+    }
+    // The mod's own text files are named as themselves, not as a folder.
+    for (const char* file :
+         {"\\data\\export_descr_unit.txt", "\\data\\text\\export_units.txt", "\\data\\descr_model_battle.txt"}) {
+        EXPECT_EQ(named.count(scene.mod.Text() + file), 1u) << file;
     }
 }
 
@@ -155,9 +188,14 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
         EXPECT_TRUE(duringPutBack->Fired());
         duringPutBack.reset();
     }
-    EXPECT_EQ(message, "File access denied\r\n" +
-                           std::string("Вернуть мод в прежнее состояние не удалось (I/O error 32). Программа предложит "
-                                       "сделать это при следующем запуске."));
+    const std::string held =
+        "Освободите место на диске или закройте программу, которая держит этот файл (игру, "
+        "редактор), и повторите.";
+    EXPECT_EQ(message, "Ошибка: не удалось записать файл " + scene.mod.Text() +
+                           "\\data\\descr_model_battle.txt (File access denied). " + held +
+                           "\r\nВернуть мод в прежнее состояние не удалось (Ошибка: не удалось записать файл " +
+                           scene.mod.Text() + "\\data\\export_descr_unit.txt (I/O error 32). " + held +
+                           "). Программа предложит сделать это при следующем запуске.");
     EXPECT_FALSE(putBack);
     const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
     ASSERT_TRUE(last);

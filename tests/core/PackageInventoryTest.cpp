@@ -122,7 +122,10 @@ TEST_F(PackageInventoryTest, FailsAsTheReaderDoesAndKeepsWhatCameBefore) {
          },
          "Stream read error", 2, 2},
         {"negative model length", [](Package& p) { p.NegativeLength({Field::ModelData}); },
-         "Out of memory while expanding memory stream", 2, 0},
+         "Пакет {package} повреждён: длина блока данных в нём меньше нуля (Out of memory while expanding memory "
+         "stream). "
+         "Соберите пакет заново.",
+         2, 0},
         {"wrong tag on the texture count", [](Package& p) { p.WrongTag({Field::TextureCount}); },
          "Invalid property value", 2, 0},
     };
@@ -131,7 +134,11 @@ TEST_F(PackageInventoryTest, FailsAsTheReaderDoesAndKeepsWhatCameBefore) {
         Package package(content_);
         c.spoil(package);
         PackageInventory inventory;
-        EXPECT_EQ(Read(package, {}, inventory), c.message);
+        std::string message = c.message;
+        if (const std::size_t at = message.find("{package}"); at != std::string::npos) {
+            message.replace(at, 9, dir_.File("unit.morvex"));
+        }
+        EXPECT_EQ(Read(package, {}, inventory), message);
         EXPECT_EQ(inventory.captions.size(), 6u);
         EXPECT_EQ(inventory.cardSets.size(), c.cardSets);
         EXPECT_EQ(inventory.textures.size(), c.factions);

@@ -39,7 +39,16 @@ using test::TempDir;
 const std::string kOk;
 const std::string kReadError = "EReadError: Stream read error";
 const std::string kInvalidValue = "EReadError: Invalid property value";
-const std::string kNoMemory = "EOutOfMemory: Out of memory while expanding memory stream";
+// A negative blob length: the package named as damaged, the reader's fixed text as the cause. The tables hold this
+// mark; NamingPackage gives the whole message for the file read.
+const std::string kNoMemory = "EOutOfMemory: a negative length";
+
+std::string NamingPackage(const std::string& failure, const std::string& package) {
+    if (failure != kNoMemory) return failure;
+    return "EOutOfMemory: Пакет " + package +
+           " повреждён: длина блока данных в нём меньше нуля (Out of memory while expanding memory stream). Соберите "
+           "пакет заново.";
+}
 
 template <typename Read>
 std::string Outcome(Read read) {
@@ -249,7 +258,7 @@ TEST_F(PackageReaderTest, BlobsAndTheirFailures) {
         const std::string path = Save(bytes);
         PackageReader reader(path);
         Bytes buffer = test::ToBytes("left over from an earlier blob");
-        ASSERT_EQ(Outcome([&] { reader.ReadBlob(buffer); }), c.failure);
+        ASSERT_EQ(Outcome([&] { reader.ReadBlob(buffer); }), NamingPackage(c.failure, path));
         if (!c.failure.empty()) {
             EXPECT_LT(buffer.capacity(), 4096u) << "a failing length must not be allocated";
             continue;
@@ -298,7 +307,7 @@ TEST_F(PackageReaderTest, BlobsCopiedToFilesHoldExactlyTheirBytesOrLeaveNoFile) 
         const std::string target = dir_.File("UNIT_HIGH.cas");
         test::WriteBytes(target, "an earlier package's model");
         PackageReader reader(path);
-        ASSERT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), c.failure);
+        ASSERT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), NamingPackage(c.failure, path));
         if (!c.failure.empty()) {
             EXPECT_EQ(FolderNames(dir_), std::vector<std::string>{"values.morvex"}) << "a failing blob leaves no file";
             continue;
@@ -317,7 +326,8 @@ TEST_F(PackageReaderTest, BlobsInPiecesAreTheirBytesInOrderThroughOneBuffer) {
         SCOPED_TRACE(c.name);
         Bytes bytes = c.bytes;
         if (c.failure.empty()) bytes.push_back(kSentinel);
-        PackageReader reader(Save(bytes));
+        const std::string path = Save(bytes);
+        PackageReader reader(path);
         Bytes joined;
         std::vector<const std::uint8_t*> buffers;
         const auto take = [&](const std::uint8_t* piece, std::size_t size) {
@@ -326,7 +336,7 @@ TEST_F(PackageReaderTest, BlobsInPiecesAreTheirBytesInOrderThroughOneBuffer) {
             joined.insert(joined.end(), piece, piece + size);
             buffers.push_back(piece);
         };
-        ASSERT_EQ(Outcome([&] { reader.ReadBlobInPieces(take); }), c.failure);
+        ASSERT_EQ(Outcome([&] { reader.ReadBlobInPieces(take); }), NamingPackage(c.failure, path));
         if (!c.failure.empty()) {
             EXPECT_TRUE(joined.empty()) << "a length the file cannot hold must fail before any piece";
             continue;
@@ -712,8 +722,9 @@ TEST_F(PackageReaderTest, EverySpoiledFieldStopsTheReadThere) {
         }
         if (!isInteger && at.field != Field::Flag) {
             SCOPED_TRACE("negative length");
-            const Stop stop = ReadUntilFailure(Save(Package(content).NegativeLength(at)));
-            EXPECT_EQ(stop.failure, isBlob ? kNoMemory : kInvalidValue);
+            const std::string path = Save(Package(content).NegativeLength(at));
+            const Stop stop = ReadUntilFailure(path);
+            EXPECT_EQ(stop.failure, isBlob ? NamingPackage(kNoMemory, path) : kInvalidValue);
             EXPECT_EQ(Describe(stop.at), Describe(at));
         }
     }

@@ -2,7 +2,8 @@
 // (a crash, or the window killed): until it puts the mod back, the second refuses to change the mod and names the
 // first's folder. The first's put-back then looks at every file before it changes one: a change made since (by
 // hand, or by a copy of the program that knows no marks) stays, and only the text the cut-short install appended
-// goes; a change it cannot take apart stops the put-back before anything is touched.
+// goes; a change it cannot take apart stops the put-back before anything is touched. The second's restore of its own
+// install waits for that put-back too.
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,42 @@ TEST_F(TwoProgramFolders, AChangeThePutBackCannotTakeApartStopsItBeforeAnyChange
 
     // Forced, the copies from before the install come back all the same.
     EXPECT_EQ(RestoreLastInstall(scene_.program.Text(), RestoreMode::Force).result, RestoreResult::Restored);
+    EXPECT_EQ(scene_.Mod(), before);
+}
+
+// The second folder's restore of its own complete install would leave its mark in the place of the first folder's,
+// and undo what the first one's put-back relies on: it is refused, naming the first folder, until the mod is back.
+TEST_F(TwoProgramFolders, ARestoreWaitsForTheOtherFoldersPutBack) {
+    const test::WholeMod before = scene_.Mod();
+    {
+        test::RecordingInstallSink sink;
+        InstallRequest request = test::NumberedUnit(second_.Request(), 2, secondProgram_);
+        request.modFolder = scene_.mod.Text();
+        ASSERT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
+    }
+    const test::WholeMod withSecond = scene_.Mod();
+    CutShort(scene_);
+    const test::WholeMod cutShort = scene_.Mod();
+    const std::string mark = test::ReadBytes(UnfinishedChangeMarkPath(scene_.mod.Text()));
+
+    try {
+        RestoreLastInstall(second_.program.Text(), RestoreMode::Force);
+        ADD_FAILURE() << "the restore went ahead";
+    } catch (const Exception& refused) {
+        EXPECT_EQ(refused.Message(),
+                  InstallText(installtext::kOtherFolderUnfinished,
+                              {ModTitle(scene_.Request().modName, scene_.mod.Text()), scene_.program.Text()}));
+    }
+    EXPECT_EQ(scene_.Mod(), cutShort);
+    EXPECT_EQ(test::ReadBytes(UnfinishedChangeMarkPath(scene_.mod.Text())), mark) << "the first folder's mark stays";
+    const std::optional<LastInstall> secondsLast = ReadLastInstall(second_.program.Text());
+    ASSERT_TRUE(secondsLast);
+    EXPECT_EQ(secondsLast->state, JournalState::Complete);
+
+    // Once the first folder has put the mod back, the second one's restore goes ahead.
+    ASSERT_TRUE(PutBackUnfinishedInstall(scene_.program.Text()));
+    EXPECT_EQ(scene_.Mod(), withSecond);
+    EXPECT_EQ(RestoreLastInstall(second_.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
     EXPECT_EQ(scene_.Mod(), before);
 }
 

@@ -52,6 +52,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The box of a write the system failed: the file, then the system's words.
+std::string NotWrittenBox(const std::string& file, const std::string& cause) {
+    return "Ошибка: не удалось записать файл " + file + " (" + cause +
+           "). Освободите место на диске или закройте программу, которая держит этот файл (игру, редактор), и "
+           "повторите.";
+}
+
 // Every text the status line showed while the install ran, in order (as program texts): each is painted at once.
 class StatusTexts : public QObject {
 public:
@@ -307,7 +314,7 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
          [](PackageContent&, ModFiles&, const fs::path& p) { fs::remove_all(p / "Backup"); },
          {},
          MessageBoxKind::Failure,
-         "Invalid filename.",
+         NotWrittenBox(Program().string() + "\\Backup\\export_descr_unit.txt", "Invalid filename"),
          true},
         {"no name file",
          [](PackageContent&, ModFiles& f, const fs::path&) { f.nameFile.reset(); },
@@ -365,10 +372,13 @@ TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
         // change: the unit list's (4), the name file's (6), before the copies, and the model file's (9).
         int nth;
         int error;
-        std::string box;
+        const char* file;   // the mod's file the box names
+        const char* cause;  // the system's words
     } cases[] = {
-        {"a full disk as the unit list is replaced", 4, syserr::kDiskFull, "I/O error 112"},
-        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation, "I/O error 32"},
+        {"a full disk as the unit list is replaced", 4, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
+         "I/O error 112"},
+        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation,
+         "\\data\\descr_model_battle.txt", "I/O error 32"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -383,7 +393,8 @@ TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
         }
         EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Failure});
         EXPECT_EQ(BoxTexts(),
-                  std::vector<std::string>{c.box + "\r\nМод возвращён в то состояние, в котором он был до установки."});
+                  std::vector<std::string>{NotWrittenBox(mod->Text() + c.file, c.cause) +
+                                           "\r\nМод возвращён в то состояние, в котором он был до установки."});
         EXPECT_TRUE(stillOpen);
         EXPECT_TRUE(formPanelInFront);
         EXPECT_EQ(ReadFileTree(mod->Path()), before);
@@ -562,7 +573,8 @@ TEST_F(InstallDialogTest, EveryOpeningShowsTheFormPanel) {
     Select(0);
     fs::remove_all(Program() / "Backup");
     Install();
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Invalid filename."});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{NotWrittenBox(Program().string() + "\\Backup\\export_descr_unit.txt",
+                                                                 "Invalid filename")});
     bool inFront = false;
     OpenDialog([&inFront](TForm3&) { inFront = FormPanelInFront(); });
     EXPECT_TRUE(inFront);

@@ -147,7 +147,10 @@ TEST_F(PackageListTest, AnUnreadablePackageIsMarkedAndTheListGoesOn) {
         {"wrong tag of the card set count", [](Package& p) { p.WrongTag({Field::CardSetCount}); }, TgaFile(first),
          kVersion01, "Invalid property value."},
         {"negative length of the small card", [](Package& p) { p.NegativeLength({Field::UnitCard}); }, TgaFile(first),
-         kVersion01, "Out of memory while expanding memory stream."},
+         kVersion01,
+         "Пакет b.morvex повреждён: длина блока данных в нём меньше нуля (Out of memory while expanding memory "
+         "stream). "
+         "Соберите пакет заново."},
         {"small card colour-mapped", [](Package&) {}, colourMapped, kVersion01, "ColorMapped TGA unsupported."},
     };
     StartAtTheLibrary();
