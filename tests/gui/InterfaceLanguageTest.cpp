@@ -5,14 +5,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <filesystem>
 
 #include "ProgramWindows.h"
+#include "gui/app/AdvancedOptions.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/app/ProgramSettings.h"
 #include "gui/app/Unit1.h"
@@ -24,6 +27,7 @@
 #include "support/FileBytes.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
+#include "ui_Unit3.h"
 #include "ui_Unit4.h"
 
 namespace morvex::test {
@@ -102,6 +106,35 @@ TEST_F(InterfaceLanguageTest, TheSettingsChoiceChangesEveryOpenWindowAtOnceAndIs
     ChooseLanguage(1);
     EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
     EXPECT_EQ(LanguageSetting(Program().string()), "ru");
+}
+
+// The windows made before the change, the advanced options dialog among them, take the new language too; a mod name
+// the user typed stays, the form's own one changes with the language.
+TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
+    StartIn("ru");
+    {
+        ModalHook close;
+        Form3->BitBtn1Click();
+    }
+    const auto* options = Form3->findChild<TAdvancedOptions*>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
+
+    ChooseLanguage(2);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Advanced options"));
+    EXPECT_EQ(options->CheckBox1->text(), QStringLiteral("Install the unit as a copy of its own, with a suffix"));
+    EXPECT_TRUE(options->Edit1->accessibleDescription().startsWith(QStringLiteral("The suffix is added")));
+    EXPECT_EQ(options->findChild<QAbstractButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Copying files"));
+    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("No data"));
+
+    // Typed as a person types, so the field knows it was edited.
+    Form2->ui->Edit3->selectAll();
+    Form2->ui->Edit3->insert(QStringLiteral("Восточный ветер"));
+    ChooseLanguage(1);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
+    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Копирование файлов"));
+    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("Восточный ветер"));
 }
 
 TEST_F(InterfaceLanguageTest, AMissingOrBrokenSettingsFileGivesTheSystemChoice) {
