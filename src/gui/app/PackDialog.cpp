@@ -114,7 +114,6 @@ void PackDialog::BuildLook() {
     auto* previewCaption = new QLabel(Text(packdialogtext::kPreview), this);
     previewCaption->setBuddy(PreviewList);
     PreviewList->setAccessibleName(previewCaption->text());
-    StatusLine->setAccessibleName(QStringLiteral("StatusLine"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
