@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QToolButton>
 #include <filesystem>
 
 #include "ProgramWindows.h"
@@ -127,6 +128,11 @@ TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
     EXPECT_EQ(options->findChild<QAbstractButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Copying files"));
     EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("No data"));
+    // Qt's own words, from its translations, on the tab bars' scroll buttons.
+    for (QWidget* form : std::initializer_list<QWidget*>{Form1, Form2}) {
+        EXPECT_EQ(AccessibleName(form->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"))),
+                  QStringLiteral("Scroll Left"));
+    }
 
     // Typed as a person types, so the field knows it was edited.
     Form2->ui->Edit3->selectAll();
@@ -134,6 +140,8 @@ TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
     ChooseLanguage(1);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
     EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Копирование файлов"));
+    EXPECT_EQ(AccessibleName(Form1->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"))),
+              QStringLiteral("Прокрутить вправо"));
     EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("Восточный ветер"));
 }
 

@@ -43,6 +43,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ReadableColours.h"
 #include "gui/widgets/ScreenFit.h"
+#include "gui/widgets/TabScrollNames.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
 #include "install/InstallRecord.h"
@@ -247,6 +248,7 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    RenameTabScrollButtons(*this);
     ShowCodeTexts();
     ShowFilterTexts();
     for (QLabel* caption :

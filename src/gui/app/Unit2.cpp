@@ -13,6 +13,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
+#include "gui/widgets/TabScrollNames.h"
 #include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "package/ProgramState.h"
@@ -175,6 +176,7 @@ void TForm2::changeEvent(QEvent* event) {
     const QString library = ui->Edit1->text(), folder = ui->Edit2->text(), mod = ui->Edit3->text();
     const bool modTyped = ui->Edit3->isModified();
     ui->retranslateUi(this);
+    RenameTabScrollButtons(*this);
     ui->ComboBox1->setCurrentIndex(choice);
     ui->Edit1->setText(library);
     ui->Edit2->setText(folder);
