@@ -55,6 +55,7 @@ protected:
     static QString AccessibleName(QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     }
+    static QLineEdit* FilterEdit() { return Form1->findChild<QLineEdit*>(QStringLiteral("FilterEdit")); }
     static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
     void ChooseLanguage(int row) {
         ModalHook answer([&](QDialog&) {
@@ -75,6 +76,8 @@ TEST_F(InterfaceLanguageTest, EnglishChosenTheWindowsAndTheirBoxesSpeakEnglish) 
     EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Unit Browser settings"));
     EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Interface language:"));
     EXPECT_EQ(AccessibleName(Form2->ui->Button1), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Find:"));
+    EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("File name, title, unit type or faction"));
     EXPECT_EQ(Form2->ui->ComboBox1->currentIndex(), 2);
     // The language box is named by its label.
     EXPECT_EQ(Form2->ui->Label3->buddy(), Form2->ui->ComboBox1);
@@ -89,6 +92,10 @@ TEST_F(InterfaceLanguageTest, RussianChosenTheTextsStandAsWritten) {
     StartIn("ru");
     EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
     EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Язык интерфейса:"));
+    // The filter field's label and hint are there from the start.
+    EXPECT_EQ(Form1->findChild<QLabel*>(QStringLiteral("FilterLabel"))->text(), QStringLiteral("Найти:"));
+    EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Найти:"));
+    EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("Имя файла, название, тип юнита или фракция"));
     boxes->Clear();
     Form1->ui->SpeedButton2->click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Юнит не выбран."}));
