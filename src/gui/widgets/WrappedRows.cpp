@@ -37,9 +37,9 @@ public:
         QTextLayout layout(text, row.font);
         Lay(layout, area.width());
         painter->save();
-        painter->setPen(row.palette.color(row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-                                          row.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                             : QPalette::Text));
+        painter->setPen(
+            row.palette.color(row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                              row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         layout.draw(painter, area.topLeft());
         painter->restore();
     }
