@@ -1,9 +1,12 @@
 // The install dialog's check before the install: the findings of the same dry run the command line's "check" makes,
 // shown under the form for the mod chosen, again when the mod changes, and never a stop for a warning.
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
@@ -124,6 +127,32 @@ TEST_F(InstallFindingsTest, ACleanModShowsNoFindingAndTheFilesTheInstallWouldWri
     EXPECT_TRUE(AnyRowHas(atOpening, "data\\descr_model_battle.txt: "));
     EXPECT_TRUE(AnyRowHas(atOpening, ": нет -> 9")) << "the model file, 9 bytes, is new";
     EXPECT_TRUE(boxes->Boxes().empty());
+}
+
+// A file path wider than the list wraps inside it, in rows as tall as their lines: nothing is cut off at the edge.
+TEST_F(InstallFindingsTest, ARowWiderThanTheListWrapsInsideIt) {
+    StartWith({});
+    int wrapped = 0;
+    OpenDialog([&](TForm3& form) {
+        QListWidget* list = form.Findings->List();
+        form.show();
+        // Narrowed, so that the paths are wider than the list.
+        list->resize(220, list->height());
+        QApplication::processEvents();
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+        const int width = list->viewport()->width();
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* row = list->item(i);
+            const QFontMetrics metrics(row->data(Qt::FontRole).isValid() ? row->font() : list->font());
+            const QRect size = list->visualItemRect(row);
+            EXPECT_LE(size.width(), width) << row->text().toStdString();
+            // The lines the text needs at the list's width, at the least.
+            const int lines = 1 + metrics.horizontalAdvance(row->text()) / width;
+            EXPECT_GE(size.height(), lines * metrics.height()) << row->text().toStdString();
+            if (lines > 1) ++wrapped;
+        }
+    });
+    EXPECT_GT(wrapped, 0) << "the paths are wider than the list";
 }
 
 // The model name the mod has: a finding the install refuses, pointing to the copy with a suffix. Choosing the other

@@ -5,14 +5,18 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QToolButton>
 #include <filesystem>
 
 #include "ProgramWindows.h"
+#include "gui/app/AdvancedOptions.h"
 #include "gui/app/InterfaceTranslation.h"
 #include "gui/app/ProgramSettings.h"
 #include "gui/app/Unit1.h"
@@ -24,6 +28,7 @@
 #include "support/FileBytes.h"
 #include "ui_Unit1.h"
 #include "ui_Unit2.h"
+#include "ui_Unit3.h"
 #include "ui_Unit4.h"
 
 namespace morvex::test {
@@ -50,6 +55,7 @@ protected:
     static QString AccessibleName(QWidget* widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     }
+    static QLineEdit* FilterEdit() { return Form1->findChild<QLineEdit*>(QStringLiteral("FilterEdit")); }
     static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
     void ChooseLanguage(int row) {
         ModalHook answer([&](QDialog&) {
@@ -70,6 +76,8 @@ TEST_F(InterfaceLanguageTest, EnglishChosenTheWindowsAndTheirBoxesSpeakEnglish) 
     EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Unit Browser settings"));
     EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Interface language:"));
     EXPECT_EQ(AccessibleName(Form2->ui->Button1), QStringLiteral("Close"));
+    EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Find:"));
+    EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("File name, title, unit type or faction"));
     EXPECT_EQ(Form2->ui->ComboBox1->currentIndex(), 2);
     // The language box is named by its label.
     EXPECT_EQ(Form2->ui->Label3->buddy(), Form2->ui->ComboBox1);
@@ -84,6 +92,10 @@ TEST_F(InterfaceLanguageTest, RussianChosenTheTextsStandAsWritten) {
     StartIn("ru");
     EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
     EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Язык интерфейса:"));
+    // The filter field's label and hint are there from the start.
+    EXPECT_EQ(Form1->findChild<QLabel*>(QStringLiteral("FilterLabel"))->text(), QStringLiteral("Найти:"));
+    EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Найти:"));
+    EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("Имя файла, название, тип юнита или фракция"));
     boxes->Clear();
     Form1->ui->SpeedButton2->click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Юнит не выбран."}));
@@ -102,6 +114,42 @@ TEST_F(InterfaceLanguageTest, TheSettingsChoiceChangesEveryOpenWindowAtOnceAndIs
     ChooseLanguage(1);
     EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
     EXPECT_EQ(LanguageSetting(Program().string()), "ru");
+}
+
+// The windows made before the change, the advanced options dialog among them, take the new language too; a mod name
+// the user typed stays, the form's own one changes with the language.
+TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
+    StartIn("ru");
+    {
+        ModalHook close;
+        Form3->BitBtn1Click();
+    }
+    const auto* options = Form3->findChild<TAdvancedOptions*>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
+
+    ChooseLanguage(2);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Advanced options"));
+    EXPECT_EQ(options->CheckBox1->text(), QStringLiteral("Install the unit as a copy of its own, with a suffix"));
+    EXPECT_TRUE(options->Edit1->accessibleDescription().startsWith(QStringLiteral("The suffix is added")));
+    EXPECT_EQ(options->findChild<QAbstractButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Copying files"));
+    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("No data"));
+    // Qt's own words, from its translations, on the tab bars' scroll buttons.
+    for (QWidget* form : std::initializer_list<QWidget*>{Form1, Form2}) {
+        EXPECT_EQ(AccessibleName(form->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"))),
+                  QStringLiteral("Scroll Left"));
+    }
+
+    // Typed as a person types, so the field knows it was edited.
+    Form2->ui->Edit3->selectAll();
+    Form2->ui->Edit3->insert(QStringLiteral("Восточный ветер"));
+    ChooseLanguage(1);
+    EXPECT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
+    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Копирование файлов"));
+    EXPECT_EQ(AccessibleName(Form1->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"))),
+              QStringLiteral("Прокрутить вправо"));
+    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("Восточный ветер"));
 }
 
 TEST_F(InterfaceLanguageTest, AMissingOrBrokenSettingsFileGivesTheSystemChoice) {

@@ -1,6 +1,7 @@
 // The pack dialog driven as a user drives it: a unit installed into the sample mod from the window is packed back
 // out of it, the library lists the new package at once, and the package is the one the command line's pack makes.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -66,7 +67,9 @@ protected:
             }
             if (dialog.objectName() == QStringLiteral("PackDialog")) {
                 act(dialog);
-                status = dialog.findChild<QLabel*>(QStringLiteral("StatusLine"))->text().toStdString();
+                QLabel* line = dialog.findChild<QLabel*>(QStringLiteral("StatusLine"));
+                status = line->text().toStdString();
+                statusReadAs = QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name).toStdString();
                 for (QListWidget* preview : dialog.findChildren<QListWidget*>(QStringLiteral("PreviewList")))
                     for (int i = 0; i < preview->count(); ++i)
                         previewRows.push_back(preview->item(i)->text().toStdString());
@@ -85,6 +88,8 @@ protected:
 
     sample::SamplePackage sample;
     std::string status;
+    // What assistive technology reads on the status line.
+    std::string statusReadAs;
     std::vector<std::string> previewRows;
     std::vector<QString> shown;
 };
@@ -107,6 +112,7 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("PackDialog"), QStringLiteral("PackSaveDialog")}));
     EXPECT_TRUE(boxes->Boxes().empty()) << BoxTexts().front();
     EXPECT_NE(status.find(packedName), std::string::npos) << status;
+    EXPECT_EQ(statusReadAs, status);
     // The preview named the factions before anything was written.
     for (const auto& cardSet : sample.content.cardSets) {
         bool named = false;

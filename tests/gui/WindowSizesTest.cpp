@@ -1,15 +1,22 @@
 // The main window at its start size and at a larger one: the toolbar's bands span it and the About button keeps to
 // its right edge, the status bar's last panel ends at that edge, the settings dialog opens centred on the screen
-// whatever the main window's size, and a package name longer than its column is elided.
+// whatever the main window's size, and a package name longer than its column is elided; in Russian and in English,
+// whose texts are longer in places.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <memory>
+#include <tuple>
 #include <vector>
 
+#include "EnglishInterface.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "ui_Unit1.h"
@@ -21,21 +28,33 @@ namespace {
 const QSize kStartSize(812, 576);
 const QSize kMaximised(1280, 846);
 
-class WindowSizesTest : public ProgramWindows, public testing::WithParamInterface<QSize> {
+enum class Language { Russian, English };
+
+class WindowSizesTest : public ProgramWindows, public testing::WithParamInterface<std::tuple<QSize, Language>> {
 protected:
-    // Starts the program on the library and brings the main window to the size under test.
+    // Starts the program on the library, in the language under test, and brings the main window to the size under
+    // test.
     void StartAtSize() {
+        if (std::get<Language>(GetParam()) == Language::English)
+            english_ = std::make_unique<EnglishInterface>(Program());
         WriteOptions(Library(), {});
         Start();
-        Form1->resize(GetParam());
+        Form1->resize(Size());
         QApplication::processEvents();
-        ASSERT_EQ(Form1->size(), GetParam());
+        ASSERT_EQ(Form1->size(), Size());
+        if (english_ != nullptr) ASSERT_TRUE(StatusNotice().contains(QStringLiteral("The Morvex Units team")));
     }
+
+    static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
 
     // The control's rectangle in the main window's coordinates.
     static QRect InWindow(const QWidget* control) { return {control->mapTo(Form1, QPoint(0, 0)), control->size()}; }
 
-    static int Width() { return GetParam().width(); }
+    static QSize Size() { return std::get<QSize>(GetParam()); }
+    static int Width() { return Size().width(); }
+
+private:
+    std::unique_ptr<EnglishInterface> english_;
 };
 
 TEST_P(WindowSizesTest, TheToolbarSpansTheWindowAndTheAboutButtonKeepsToItsRightEdge) {
@@ -84,6 +103,35 @@ TEST_P(WindowSizesTest, TheSettingsDialogOpensCentredOnTheScreen) {
     }
 }
 
+// Every caption, button and tab of the main window, with a package shown, reads whole.
+TEST_P(WindowSizesTest, EveryTextOfTheMainWindowFitsItsControl) {
+    SavePackage(Library() + "/a.morvex");
+    StartAtSize();
+    QTreeWidget* list = Form1->ui->LV1;
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    list->setCurrentItem(list->topLevelItem(0));
+    QApplication::processEvents();
+    for (QLabel* label : Form1->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(Form1) || label->text().isEmpty() || label->wordWrap() ||
+            label->text().contains(QLatin1Char('\n')))
+            continue;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->objectName().toStdString() << ": " << label->text().toStdString();
+    }
+    for (QAbstractButton* button : Form1->findChildren<QAbstractButton*>()) {
+        if (!button->isVisibleTo(Form1) || button->text().isEmpty()) continue;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+            << button->objectName().toStdString() << ": " << button->text().toStdString();
+    }
+    for (QTabWidget* tabs : Form1->findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = tabs->tabBar()->tabRect(i);
+            EXPECT_LE(tabs->tabBar()->fontMetrics().horizontalAdvance(tabs->tabText(i)), tab.width())
+                << tabs->tabText(i).toStdString();
+        }
+    }
+}
+
 // In a library of many packages with long names the names are read whole: the file-name column fits its longest
 // name, and the list scrolls sideways to it rather than cutting it off.
 TEST_P(WindowSizesTest, APackageNameLongerThanTheColumnWidensIt) {
@@ -101,9 +149,13 @@ TEST_P(WindowSizesTest, APackageNameLongerThanTheColumnWidensIt) {
     EXPECT_LE(list->columnWidth(0), width);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartAndMaximised, WindowSizesTest, testing::Values(kStartSize, kMaximised),
-                         [](const testing::TestParamInfo<QSize>& info) {
-                             return info.param == kStartSize ? "AtTheStartSize" : "Maximised";
+INSTANTIATE_TEST_SUITE_P(StartAndMaximised, WindowSizesTest,
+                         testing::Combine(testing::Values(kStartSize, kMaximised),
+                                          testing::Values(Language::Russian, Language::English)),
+                         [](const testing::TestParamInfo<WindowSizesTest::ParamType>& info) {
+                             return std::string(std::get<QSize>(info.param) == kStartSize ? "AtTheStartSize"
+                                                                                          : "Maximised") +
+                                    (std::get<Language>(info.param) == Language::English ? "InEnglish" : "InRussian");
                          });
 
 }  // namespace

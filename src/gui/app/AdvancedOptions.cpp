@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,43 +20,55 @@ namespace morvex {
 
 TAdvancedOptions::TAdvancedOptions(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AdvancedOptions"));
-    setWindowTitle(QString::fromStdString(Translate(kAdvancedOptionsCaption)));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    CheckBox1 = new QCheckBox(QString::fromStdString(Translate(kInstallAsCopy)), this);
+    CheckBox1 = new QCheckBox(this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    auto* label = new QLabel(QString::fromStdString(Translate(kSuffixLabel)), this);
+    suffixLabel_ = new QLabel(this);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setMaxLength(32);
-    label->setBuddy(Edit1);
-    auto* explanation = new QLabel(QString::fromStdString(Translate(kSuffixExplanation)), this);
-    explanation->setWordWrap(true);
-    Edit1->setAccessibleDescription(explanation->text());
+    suffixLabel_->setBuddy(Edit1);
+    explanation_ = new QLabel(this);
+    explanation_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok =
-        buttons->addButton(QString::fromStdString(Translate(kAdvancedOptionsOk)), QDialogButtonBox::AcceptRole);
-    QPushButton* cancel =
-        buttons->addButton(QString::fromStdString(Translate(kAdvancedOptionsCancel)), QDialogButtonBox::RejectRole);
-    ok->setObjectName(QStringLiteral("Button1"));
-    cancel->setObjectName(QStringLiteral("Button2"));
-    ok->setDefault(true);
+    ok_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    cancel_ = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    cancel_->setObjectName(QStringLiteral("Button2"));
+    ok_->setDefault(true);
+    ShowTexts();
 
     auto* suffixRow = new QHBoxLayout;
     suffixRow->addSpacing(20);
-    suffixRow->addWidget(label);
+    suffixRow->addWidget(suffixLabel_);
     suffixRow->addWidget(Edit1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CheckBox1);
     layout->addLayout(suffixRow);
-    layout->addWidget(explanation);
+    layout->addWidget(explanation_);
     layout->addWidget(buttons);
     setMinimumWidth(380);
 
     connect(CheckBox1, &QCheckBox::toggled, Edit1, &QWidget::setEnabled);
-    connect(ok, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok_, &QPushButton::clicked, this, Guard([this] { Button1Click(); }));
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TAdvancedOptions::ShowTexts() {
+    setWindowTitle(QString::fromStdString(Translate(kAdvancedOptionsCaption)));
+    CheckBox1->setText(QString::fromStdString(Translate(kInstallAsCopy)));
+    suffixLabel_->setText(QString::fromStdString(Translate(kSuffixLabel)));
+    explanation_->setText(QString::fromStdString(Translate(kSuffixExplanation)));
+    Edit1->setAccessibleDescription(explanation_->text());
+    ok_->setText(QString::fromStdString(Translate(kAdvancedOptionsOk)));
+    cancel_->setText(QString::fromStdString(Translate(kAdvancedOptionsCancel)));
+}
+
+void TAdvancedOptions::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 std::string TAdvancedOptions::Choose(const std::string& suffix) {

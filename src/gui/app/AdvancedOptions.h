@@ -12,7 +12,10 @@
 #include <string>
 
 class QCheckBox;
+class QEvent;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace morvex {
 
@@ -30,7 +33,18 @@ public:
     QCheckBox* CheckBox1;
     QLineEdit* Edit1;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The dialog's texts in the interface's language; again when the language changes, for the dialog lives on
+    // between installs.
+    void ShowTexts();
+
+    QLabel* suffixLabel_;
+    QLabel* explanation_;
+    QPushButton* ok_;
+    QPushButton* cancel_;
     std::string chosen_;
 };
 

@@ -8,6 +8,7 @@
 #include "gui/app/InstallFindingsTexts.h"
 #include "gui/app/LibraryTexts.h"
 #include "gui/widgets/AnsiText.h"
+#include "gui/widgets/WrappedRows.h"
 
 namespace morvex {
 
@@ -40,7 +41,7 @@ InstallFindingsView::InstallFindingsView(QWidget* parent)
     list_->setObjectName(QStringLiteral("FindingsList"));
     caption_->setBuddy(list_);
     ShowCaption();
-    list_->setWordWrap(true);
+    WrapRowsAtListWidth(*list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 0, 8, 8);

@@ -20,6 +20,7 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/ModalDialog.h"
 #include "gui/widgets/QtPath.h"
+#include "gui/widgets/WrappedRows.h"
 #include "pack/ModUnit.h"
 #include "pack/PackUnit.h"
 #include "platform/Errors.h"
@@ -83,7 +84,7 @@ void PackDialog::BuildLook() {
     PreviewList = new QListWidget(this);
     PreviewList->setObjectName(QStringLiteral("PreviewList"));
     PreviewList->setMinimumHeight(140);
-    PreviewList->setWordWrap(true);
+    WrapRowsAtListWidth(*PreviewList);
     StatusLine = new QLabel(this);
     StatusLine->setObjectName(QStringLiteral("StatusLine"));
     StatusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -114,7 +115,6 @@ void PackDialog::BuildLook() {
     auto* previewCaption = new QLabel(Text(packdialogtext::kPreview), this);
     previewCaption->setBuddy(PreviewList);
     PreviewList->setAccessibleName(previewCaption->text());
-    StatusLine->setAccessibleName(QStringLiteral("StatusLine"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -43,6 +43,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ReadableColours.h"
 #include "gui/widgets/ScreenFit.h"
+#include "gui/widgets/TabScrollNames.h"
 #include "install/BackupLog.h"
 #include "install/InstallJournal.h"
 #include "install/InstallRecord.h"
@@ -247,6 +248,7 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
     ui->retranslateUi(this);
+    RenameTabScrollButtons(*this);
     ShowCodeTexts();
     ShowFilterTexts();
     for (QLabel* caption :
@@ -267,7 +269,6 @@ void TForm1::BuildLibraryTools() {
     FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
     FilterEdit->setClearButtonEnabled(true);
     filterLabel->setBuddy(FilterEdit);
-    ShowFilterTexts();
     auto* filterRow = new QHBoxLayout;
     filterRow->setContentsMargins(0, 2, 0, 2);
     filterRow->addWidget(filterLabel);
@@ -281,6 +282,8 @@ void TForm1::BuildLibraryTools() {
     ui->Splitter2->replaceWidget(at, holder);
     column->addWidget(ui->LV1, 1);
     ui->Splitter2->setSizes(sizes);
+    // Only now, in the window, can the texts find the field's label.
+    ShowFilterTexts();
     filter_ = new PackageFilter(*FilterEdit, *ui->LV1, this);
 
     auto* find = new QShortcut(QKeySequence::Find, this);

@@ -13,6 +13,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
+#include "gui/widgets/TabScrollNames.h"
 #include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "package/ProgramState.h"
@@ -169,14 +170,20 @@ void TForm2::ComboBox1Change(int index) {
 void TForm2::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
-    // The form's texts come back; the rows, the folders and the choice are the user's and stay.
+    // The form's texts come back; the rows, the folders and the choice are the user's and stay, and so does a mod
+    // name the user typed (the form's own one is a text of the form, in the new language).
     const int choice = ui->ComboBox1->currentIndex();
     const QString library = ui->Edit1->text(), folder = ui->Edit2->text(), mod = ui->Edit3->text();
+    const bool modTyped = ui->Edit3->isModified();
     ui->retranslateUi(this);
+    RenameTabScrollButtons(*this);
     ui->ComboBox1->setCurrentIndex(choice);
     ui->Edit1->setText(library);
     ui->Edit2->setText(folder);
-    ui->Edit3->setText(mod);
+    if (modTyped) {
+        ui->Edit3->setText(mod);
+        ui->Edit3->setModified(true);
+    }
 }
 
 void TForm2::setVisible(bool visible) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 
@@ -27,9 +28,22 @@ void InstallAccessibleOnce() {
 
 Animate::Animate(QWidget* parent) : QWidget(parent) {
     InstallAccessibleOnce();
-    setAccessibleName(QString::fromStdString(Translate(MORVEX_TEXT("morvex", "Копирование файлов"))));
+    defaultName_ = DefaultName();
+    setAccessibleName(defaultName_);
     timer_.setInterval(kFrameIntervalMs);
     connect(&timer_, &QTimer::timeout, this, &Animate::Advance);
+}
+
+QString Animate::DefaultName() {
+    return QString::fromStdString(Translate(MORVEX_TEXT("morvex", "Копирование файлов")));
+}
+
+void Animate::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    const bool ownName = accessibleName() == defaultName_;
+    defaultName_ = DefaultName();
+    if (ownName) setAccessibleName(defaultName_);
 }
 
 bool Animate::Open(const QString& stripPath, int frameCount) {

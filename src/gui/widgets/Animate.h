@@ -8,7 +8,8 @@
 //
 // The control draws only the frame, centred, and leaves the rest to the window behind it, so a clip drawn on a
 // transparent ground sits on whatever colour the window has. Assistive technology sees an animation named
-// "Копирование файлов" unless the window gives it another name.
+// "Копирование файлов", in the interface's language and again when it changes, unless the window gives it another
+// name.
 
 #include <QPixmap>
 #include <QSize>
@@ -50,8 +51,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    static QString DefaultName();
+
+    // The name given by the control itself, so that a name the window gave is kept when the language changes.
+    QString defaultName_;
     QPixmap strip_;
     QSize frameSize_;
     int frameCount_ = 0;
