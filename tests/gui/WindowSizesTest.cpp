@@ -42,7 +42,9 @@ protected:
         Form1->resize(Size());
         QApplication::processEvents();
         ASSERT_EQ(Form1->size(), Size());
-        if (english_ != nullptr) ASSERT_TRUE(StatusNotice().contains(QStringLiteral("The Morvex Units team")));
+        if (english_ != nullptr) {
+            ASSERT_TRUE(StatusNotice().contains(QStringLiteral("The Morvex Units team")));
+        }
     }
 
     static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
