@@ -13,7 +13,7 @@
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
