@@ -1,6 +1,6 @@
 #pragma once
-// The failure of a change that the journal put back, or tried to: what the install, restore or uninstall raises once
-// it has begun to change the mod.
+// The failure of an install or an uninstall after it began to change the mod, once the journal has put the mod back
+// or tried to.
 
 #include <string>
 #include <utility>
