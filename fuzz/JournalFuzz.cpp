@@ -2,7 +2,7 @@
 // same, or fail with the journal's own message: never a crash, a read outside a buffer or an unbounded allocation.
 
 #include "FuzzTargets.h"
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex::fuzz {
 

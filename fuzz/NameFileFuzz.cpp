@@ -2,7 +2,7 @@
 // crash or an unbounded allocation. A document that loaded must save and load again to the same code units.
 
 #include "FuzzTargets.h"
-#include "install/MemoUnicode.h"
+#include "mod/MemoUnicode.h"
 
 namespace morvex::fuzz {
 

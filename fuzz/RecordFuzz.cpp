@@ -3,7 +3,7 @@
 // allocation.
 
 #include "FuzzTargets.h"
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 
 namespace morvex::fuzz {
 

@@ -11,8 +11,8 @@
 
 #include "FuzzTargets.h"
 #include "install/InstallChecks.h"
-#include "install/UnitEntry.h"
 #include "install/UnitListStages.h"
+#include "mod/UnitEntry.h"
 #include "platform/Errors.h"
 
 namespace morvex::fuzz {

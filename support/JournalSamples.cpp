@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "history/InstallRecord.h"
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/InstallRecord.h"
+#include "journal/InstallJournal.h"
 #include "support/FileBytes.h"
 #include "support/InstallFixture.h"
 #include "support/ModFolder.h"

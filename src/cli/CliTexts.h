@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 #include "platform/Translation.h"
 
 namespace morvex::cli {

@@ -11,8 +11,8 @@
 #include "cli/JsonWriter.h"
 #include "cli/Terminal.h"
 #include "cli/TextTable.h"
-#include "install/InstallRecord.h"
-#include "install/Uninstall.h"
+#include "history/InstallRecord.h"
+#include "history/Uninstall.h"
 #include "package/ProgramState.h"
 
 namespace morvex::cli {

@@ -10,7 +10,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
 #include "install/ChangeLocks.h"
-#include "install/ModRestore.h"
+#include "journal/ModRestore.h"
 #include "package/ProgramState.h"
 
 namespace morvex::cli {

@@ -8,8 +8,8 @@
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
+#include "history/Uninstall.h"
 #include "install/InstallTexts.h"
-#include "install/Uninstall.h"
 #include "package/ProgramState.h"
 
 namespace morvex::cli {

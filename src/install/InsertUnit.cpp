@@ -5,13 +5,13 @@
 #include "install/InstallChecks.h"
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
-#include "install/JournalKeeper.h"
 #include "install/ModelEntry.h"
 #include "install/NameFileStages.h"
 #include "install/TempExtraction.h"
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
-#include "install/WriteFailures.h"
+#include "journal/JournalKeeper.h"
+#include "mod/WriteFailures.h"
 
 namespace morvex {
 

@@ -3,16 +3,17 @@
 // on the sink: the checks, the unit list entry, the name file, the copies of the model, textures and cards, the
 // model entry. Before it changes a file of the mod it copies it into the Backup folder and notes it in the backup log.
 //
-// Before its first change it also writes the install journal (install/InstallJournal.h) with a copy of every mod file
+// Before its first change it also writes the install journal (journal/InstallJournal.h) with a copy of every mod file
 // it will change, so that it either ends with all of its changes made or leaves the mod as it was: a failure after the
 // first change puts every file back (files it created are removed, and so are the folders it made when they are
 // empty), and a run cut short (a crash, a power cut) is put back from the journal at the program's next start
-// (install/ModRestore.h). The journal of a complete install stays, so that a later restore can put the mod back.
+// (journal/ModRestore.h). The journal of a complete install stays, so that a later restore can put the mod back.
 
 #include <string>
 
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
+#include "journal/PutBackFailure.h"
 #include "platform/Errors.h"
 
 namespace morvex {
@@ -25,22 +26,6 @@ enum class InstallOutcome {
     // A check failed (a name, a duplicate, a missing or unreadable mod file, an earlier install whose mod was never
     // put back): error box, nothing changed
     Refused,
-};
-
-// A failure after the install began to change the mod. The message is the failure's own, then CR LF and a line that
-// says the mod was put back as it was or, when the put-back failed too, that it will be offered at the next start.
-class EInstallPutBack : public Exception {
-public:
-    EInstallPutBack(std::string failure, bool putBack, std::string message)
-        : Exception(std::move(message)), failure_(std::move(failure)), putBack_(putBack) {}
-    // The message of the failure itself, as the stage that failed gave it.
-    const std::string& Failure() const noexcept { return failure_; }
-    // True: the mod is as it was before the install and the journal is gone. False: the journal stays, unfinished.
-    bool PutBack() const noexcept { return putBack_; }
-
-private:
-    std::string failure_;
-    bool putBack_;
 };
 
 // A failure of a file operation ends the install with the exception that carries the failure box's message. Before

@@ -32,7 +32,7 @@ std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run);
 std::optional<InstallOutcome> CheckModFileKinds(const InstallRun& run);
 // The last install's journal, when there is one, is complete: a journal that still waits for its mod to be put back
 // (or cannot be read) is not replaced by a new one, or that mod could never be put back. Nor does the install go into
-// a mod that another program folder left half-changed (install/UnfinishedChangeMark.h).
+// a mod that another program folder left half-changed (journal/UnfinishedChangeMark.h).
 std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run);
 
 }  // namespace morvex

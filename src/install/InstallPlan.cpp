@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "install/InstallJournal.h"
 #include "install/InstallRun.h"
-#include "install/UnitEntry.h"
 #include "install/UnitFileCopies.h"
+#include "journal/InstallJournal.h"
+#include "mod/UnitEntry.h"
 #include "platform/FileSystem.h"
 
 namespace morvex {

@@ -1,7 +1,7 @@
 #include "install/InstallRun.h"
 
 #include "install/InstallTexts.h"
-#include "install/JournalKeeper.h"
+#include "journal/JournalKeeper.h"
 #include "platform/Errors.h"
 #include "settings/ProgramFolders.h"
 

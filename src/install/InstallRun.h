@@ -5,16 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "install/FileFingerprint.h"
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
+#include "journal/FileFingerprint.h"
+#include "mod/ModFiles.h"
 
 namespace morvex {
-
-// The mod's files the install changes, relative to the mod's folder.
-inline constexpr char kUnitListFile[] = "data\\export_descr_unit.txt";
-inline constexpr char kNameFile[] = "data\\text\\export_units.txt";
-inline constexpr char kModelFile[] = "data\\descr_model_battle.txt";
 
 class JournalKeeper;
 

@@ -1,7 +1,7 @@
 #include "install/InstallSuffix.h"
 
 #include "install/InstallTexts.h"
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "platform/SysUtils.h"
 
 namespace morvex {

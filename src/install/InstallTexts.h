@@ -245,7 +245,7 @@ inline constexpr char kJournalCopyDamaged[] = MORVEX_TEXT(
 inline constexpr char kNotJournalled[] =
     MORVEX_TEXT("morvex", "Ошибка: \"%s\" не может быть записано в журнал установки. Юнит не внедрён, мод не изменён.");
 
-// The install history (install/InstallRecord.h) and the uninstall of one install (install/Uninstall.h).
+// The install history (history/InstallRecord.h) and the uninstall of one install (history/Uninstall.h).
 // The record's file, then the line.
 inline constexpr char kRecordDamaged[] = MORVEX_TEXT(
     "morvex",

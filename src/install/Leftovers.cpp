@@ -3,10 +3,10 @@
 #include <chrono>
 #include <memory>
 
+#include "history/InstallRecord.h"
 #include "install/BackupLog.h"
 #include "install/ChangeLocks.h"
-#include "install/InstallJournal.h"
-#include "install/InstallRecord.h"
+#include "journal/InstallJournal.h"
 #include "platform/FileLock.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

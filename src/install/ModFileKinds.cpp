@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "install/InstallJournal.h"
 #include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
-#include "install/MemoUnicode.h"
-#include "install/UnitEntry.h"
+#include "journal/InstallJournal.h"
+#include "mod/MemoUnicode.h"
+#include "mod/UnitEntry.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/PathKind.h"

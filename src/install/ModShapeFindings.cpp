@@ -5,7 +5,7 @@
 #include "install/InstallPlan.h"
 #include "install/InstallTexts.h"
 #include "install/NameClashes.h"
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"

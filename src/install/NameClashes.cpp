@@ -1,7 +1,7 @@
 #include "install/NameClashes.h"
 
 #include "install/InstallTexts.h"
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFile.h"

@@ -1,8 +1,8 @@
 #include "install/NameFileStages.h"
 
 #include "install/InstallTexts.h"
-#include "install/MemoUnicode.h"
-#include "install/WriteFailures.h"
+#include "mod/MemoUnicode.h"
+#include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"

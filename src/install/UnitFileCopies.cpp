@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "install/InstallTexts.h"
-#include "install/WriteFailures.h"
+#include "mod/WriteFailures.h"
 #include "package/PackageDetails.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
@@ -19,12 +19,6 @@ constexpr char kTextureFolder[] = "data\\models_unit\\Morvex_importer\\Textures"
 
 std::string ModelTarget(const std::string& model) {
     return std::string(kModelFolder) + "\\" + ModelFileName(model);
-}
-std::string CardFolder(const std::string& faction) {
-    return "data\\UI\\units\\" + faction;
-}
-std::string InfoFolder(const std::string& faction) {
-    return "data\\UI\\unit_info\\" + faction;
 }
 
 // A copy or folder that cannot be made stops the install, and its changes are put back: the mod would otherwise keep
@@ -57,25 +51,6 @@ void CopyKeepingBackup(const InstallRun& run, ReplacingFiles& batch, const std::
 }
 
 }  // namespace
-
-std::string ModelFileName(const std::string& model) {
-    return model + ".CAS";
-}
-std::string TextureName(const std::string& model, const std::string& faction) {
-    return "TEX_" + model + "_" + faction + ".TGA.DDS";
-}
-std::string CardName(const std::string& dictName) {
-    return "#" + dictName + ".TGA";
-}
-std::string InfoName(const std::string& dictName) {
-    return dictName + "_INFO.TGA";
-}
-std::string CardPlace(const std::string& faction, const std::string& dictName) {
-    return CardFolder(faction) + "\\" + CardName(dictName);
-}
-std::string InfoPlace(const std::string& faction, const std::string& dictName) {
-    return InfoFolder(faction) + "\\" + InfoName(dictName);
-}
 
 std::vector<std::string> UnitFileTargets(const InstallRequest& request, const std::string& dictName) {
     std::vector<std::string> targets{ModelTarget(request.modelName)};

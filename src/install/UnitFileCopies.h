@@ -9,20 +9,11 @@
 
 #include "install/InstallRequest.h"
 #include "install/InstallRun.h"
+#include "mod/UnitFilePlaces.h"
 
 namespace morvex {
 
 void CopyUnitFiles(const InstallRun& run);
-
-// The names of the files the stage writes, without their folders: the model, a faction's texture, and the card and
-// info image in each faction's folder.
-std::string ModelFileName(const std::string& model);
-std::string TextureName(const std::string& model, const std::string& faction);
-std::string CardName(const std::string& dictName);
-std::string InfoName(const std::string& dictName);
-// The places of a faction's card and info image in the mod, relative to its folder.
-std::string CardPlace(const std::string& faction, const std::string& dictName);
-std::string InfoPlace(const std::string& faction, const std::string& dictName);
 
 // The places the stage writes in the mod, relative to its folder, in its order: the model, then each faction's
 // texture, card and info image.

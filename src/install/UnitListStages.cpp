@@ -1,8 +1,8 @@
 #include "install/UnitListStages.h"
 
 #include "install/InstallTexts.h"
-#include "install/UnitEntry.h"
-#include "install/WriteFailures.h"
+#include "mod/UnitEntry.h"
+#include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"

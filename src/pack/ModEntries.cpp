@@ -1,6 +1,6 @@
 #include "pack/ModEntries.h"
 
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "platform/Paths.h"
 #include "platform/SysUtils.h"
 

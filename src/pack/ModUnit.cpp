@@ -4,11 +4,11 @@
 #include <limits>
 #include <optional>
 
-#include "install/InstallRun.h"
 #include "install/InstallTexts.h"
-#include "install/MemoUnicode.h"
-#include "install/UnitEntry.h"
-#include "install/UnitFileCopies.h"
+#include "mod/MemoUnicode.h"
+#include "mod/ModFiles.h"
+#include "mod/UnitEntry.h"
+#include "mod/UnitFilePlaces.h"
 #include "pack/ModEntries.h"
 #include "pack/PackTexts.h"
 #include "package/PlainName.h"

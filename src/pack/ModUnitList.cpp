@@ -1,8 +1,8 @@
 #include "pack/ModUnitList.h"
 
-#include "install/InstallRun.h"
 #include "install/InstallTexts.h"
-#include "install/UnitEntry.h"
+#include "mod/ModFiles.h"
+#include "mod/UnitEntry.h"
 #include "pack/PackTexts.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"

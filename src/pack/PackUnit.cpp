@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "install/InstallRun.h"
 #include "install/InstallTexts.h"
-#include "install/WriteFailures.h"
+#include "mod/ModFiles.h"
+#include "mod/WriteFailures.h"
 #include "pack/PackTexts.h"
 #include "platform/Errors.h"
 #include "platform/FileNameCase.h"

@@ -1,6 +1,6 @@
 #include "settings/ModFolderFiles.h"
 
-#include "install/InstallRun.h"
+#include "mod/ModFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 

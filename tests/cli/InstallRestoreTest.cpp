@@ -5,7 +5,7 @@
 
 #include "imaging/Picture.h"
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 #include "package/PackageDetails.h"
 #include "platform/CodePage.h"
 #include "support/CliProgram.h"

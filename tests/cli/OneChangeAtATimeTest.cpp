@@ -9,11 +9,11 @@
 #include <thread>
 #include <utility>
 
-#include "support/CliProgram.h"
 #include "install/ChangeLocks.h"
-#include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
+#include "journal/InstallJournal.h"
 #include "platform/CodePage.h"
+#include "support/CliProgram.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/ModFolder.h"

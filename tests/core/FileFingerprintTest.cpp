@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "install/FileFingerprint.h"
+#include "journal/FileFingerprint.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 

@@ -8,10 +8,10 @@
 #include <iostream>
 #include <string>
 
+#include "history/Uninstall.h"
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/ModRestore.h"
-#include "install/Uninstall.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
 #include "support/FileBytes.h"

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FaultInjection.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"

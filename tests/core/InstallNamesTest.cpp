@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
-#include "install/ModRestore.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "support/FileTree.h"
 #include "support/InstallScene.h"

@@ -8,9 +8,9 @@
 
 #include "install/ChangeLocks.h"
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
 #include "install/Leftovers.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "support/FileBytes.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "install/InsertUnit.h"
-#include "install/ModRestore.h"
+#include "journal/ModRestore.h"
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/ReplacingFiles.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "install/MemoUnicode.h"
+#include "mod/MemoUnicode.h"
 #include "platform/Errors.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"

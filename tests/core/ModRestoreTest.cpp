@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 #include "support/FileBytes.h"

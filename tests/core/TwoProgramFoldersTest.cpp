@@ -13,11 +13,11 @@
 #include <string>
 
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
 #include "install/InstallTexts.h"
-#include "install/JournalPutBack.h"
-#include "install/ModRestore.h"
-#include "install/UnfinishedChangeMark.h"
+#include "journal/InstallJournal.h"
+#include "journal/JournalPutBack.h"
+#include "journal/ModRestore.h"
+#include "journal/UnfinishedChangeMark.h"
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"

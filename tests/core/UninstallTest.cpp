@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "history/InstallRecord.h"
+#include "history/Uninstall.h"
 #include "install/InsertUnit.h"
-#include "install/InstallRecord.h"
-#include "install/ModRestore.h"
-#include "install/Uninstall.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/InstallScene.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 
 namespace morvex {
 namespace {

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
+#include "history/Uninstall.h"
 #include "install/InsertUnit.h"
-#include "install/ModRestore.h"
-#include "install/Uninstall.h"
+#include "journal/ModRestore.h"
 #include "pack/PackUnit.h"
 #include "platform/Errors.h"
 #include "platform/FaultInjection.h"

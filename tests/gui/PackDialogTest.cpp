@@ -22,7 +22,7 @@
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit3.h"
 #include "gui/widgets/AnsiText.h"
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "pack/PackUnit.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"

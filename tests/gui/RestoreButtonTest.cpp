@@ -9,10 +9,10 @@
 
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
+#include "history/InstallRecord.h"
+#include "history/Uninstall.h"
 #include "install/InsertUnit.h"
-#include "install/InstallRecord.h"
-#include "install/ModRestore.h"
-#include "install/Uninstall.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 #include "support/FileBytes.h"

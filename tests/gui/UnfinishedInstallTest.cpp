@@ -7,8 +7,8 @@
 
 #include "ProgramWindows.h"
 #include "install/InsertUnit.h"
-#include "install/InstallJournal.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/SysUtils.h"
 #include "support/FileBytes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 
 class QLabel;
 class QTreeWidget;

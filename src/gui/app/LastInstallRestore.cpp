@@ -4,11 +4,11 @@
 
 #include "gui/app/UnfinishedInstall.h"
 #include "gui/widgets/MessageBoxes.h"
+#include "history/InstallRecord.h"
 #include "install/BackupLog.h"
-#include "install/InstallJournal.h"
-#include "install/InstallRecord.h"
 #include "install/InstallTexts.h"
-#include "install/ModRestore.h"
+#include "journal/InstallJournal.h"
+#include "journal/ModRestore.h"
 #include "platform/FileSystem.h"
 #include "settings/ProgramFolders.h"
 

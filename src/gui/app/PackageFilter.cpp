@@ -5,7 +5,7 @@
 #include <QTreeWidget>
 
 #include "gui/widgets/AnsiText.h"
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 #include "package/PackageInventory.h"
 #include "platform/Errors.h"
 

@@ -7,7 +7,7 @@
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
 #include "install/Leftovers.h"
-#include "install/ModRestore.h"
+#include "journal/ModRestore.h"
 
 namespace morvex {
 

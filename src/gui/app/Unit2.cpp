@@ -14,7 +14,7 @@
 #include "gui/widgets/ScreenCentre.h"
 #include "gui/widgets/ShellTreeView.h"
 #include "gui/widgets/TabScrollNames.h"
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 #include "install/InstallTexts.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"

@@ -14,8 +14,8 @@
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/PixelFont.h"
 #include "gui/widgets/ScreenCentre.h"
+#include "history/Uninstall.h"
 #include "install/InstallTexts.h"
-#include "install/Uninstall.h"
 #include "platform/CodePage.h"
 #include "ui_Unit5.h"
 

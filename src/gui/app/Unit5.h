@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 
 namespace Ui {
 class TForm5;

@@ -1,4 +1,4 @@
-#include "install/UnitEntry.h"
+#include "mod/UnitEntry.h"
 
 #include "platform/SysUtils.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Taking one install of the history (install/InstallRecord.h) out of its mod again, whatever was installed into the mod
+// Taking one install of the history (history/InstallRecord.h) out of its mod again, whatever was installed into the mod
 // before or after it: the mod is left byte for byte as it would be had that install never been made.
 //   - from a text file, the block the install appended goes (found by its bytes, at or before where it was written);
 //   - from the name file, the lines it added go; a file whose line breaks it rewrote gets its earlier bytes back when
@@ -10,8 +10,8 @@
 // lines changed since, a file it created or replaced that a later install of the history replaced again or that
 // was changed since. The later install can be uninstalled first.
 //
-// The uninstall is journalled as an install is (install/InstallJournal.h): a failure puts the mod back and raises
-// EInstallPutBack; a run cut short is put back at the next start (install/ModRestore.h), and the record then stays
+// The uninstall is journalled as an install is (journal/InstallJournal.h): a failure puts the mod back and raises
+// EInstallPutBack; a run cut short is put back at the next start (journal/ModRestore.h), and the record then stays
 // installed. It holds the program folder's lock and the mod's (install/ChangeLocks.h): EChangeBusy, nothing changed.
 // Its journal takes the place of the last install's, so "restore" has nothing to put back after it.
 
@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 
 namespace morvex {
 

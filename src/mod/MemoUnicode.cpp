@@ -1,4 +1,4 @@
-#include "install/MemoUnicode.h"
+#include "mod/MemoUnicode.h"
 
 #include <algorithm>
 #include <bit>

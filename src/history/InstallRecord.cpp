@@ -1,4 +1,4 @@
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 
 #include <algorithm>
 

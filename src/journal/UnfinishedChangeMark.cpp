@@ -1,11 +1,11 @@
-#include "install/UnfinishedChangeMark.h"
+#include "journal/UnfinishedChangeMark.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "install/FileFingerprint.h"
-#include "install/InstallJournal.h"
-#include "install/WriteFailures.h"
+#include "journal/FileFingerprint.h"
+#include "journal/InstallJournal.h"
+#include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The running install's side of its journal (install/InstallJournal.h). Made after the unit list's backup copy and
+// The running install's side of its journal (journal/InstallJournal.h). Made after the unit list's backup copy and
 // before the unit list changes: it copies every file of the plan that exists and puts the journal on the disk. The
 // stages then say each file before they change it (InstallRun::Changing). After the last change the journal is marked
 // complete; on a failure before that, every file is put back.
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallJournal.h"
 #include "install/InstallRun.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex {
 

@@ -1,14 +1,14 @@
-#include "install/Uninstall.h"
+#include "history/Uninstall.h"
 
 #include <algorithm>
 
+#include "history/InstallRecording.h"
 #include "install/ChangeLocks.h"
-#include "install/InstallRecording.h"
 #include "install/InstallTexts.h"
-#include "install/JournalPutBack.h"
-#include "install/MemoUnicode.h"
-#include "install/UnfinishedChangeMark.h"
-#include "install/WriteFailures.h"
+#include "journal/JournalPutBack.h"
+#include "journal/UnfinishedChangeMark.h"
+#include "mod/MemoUnicode.h"
+#include "mod/WriteFailures.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

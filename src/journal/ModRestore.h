@@ -1,5 +1,5 @@
 #pragma once
-// Putting a mod back as it was before the last install, from the install journal (install/InstallJournal.h) that
+// Putting a mod back as it was before the last install, from the install journal (journal/InstallJournal.h) that
 // every install keeps in the Backup folder. For the program's next start after an install that never ended, for the
 // main window's restore button and for "morvex restore". No windows here: the callers ask the user.
 //
@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex {
 
@@ -48,7 +48,7 @@ struct LastInstall {
     std::string unitTitle;           // the unit's title as the user knows it; empty when the install did not know it
     std::string date;                // the day of the install, in the user's short date format
     std::vector<std::string> files;  // the mod's files the install changes or creates, relative to modFolder
-    bool uninstall = false;  // the journal is an uninstall's (install/Uninstall.h): its put-back keeps the install in
+    bool uninstall = false;  // the journal is an uninstall's (history/Uninstall.h): its put-back keeps the install in
 
     bool NeedsPutBack() const { return state != JournalState::Complete; }
     bool operator==(const LastInstall&) const = default;

@@ -1,4 +1,4 @@
-#include "install/WriteFailures.h"
+#include "mod/WriteFailures.h"
 
 #include "install/InstallTexts.h"
 

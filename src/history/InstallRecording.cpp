@@ -1,11 +1,11 @@
-#include "install/InstallRecording.h"
+#include "history/InstallRecording.h"
 
 #include <algorithm>
 #include <memory>
 
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 #include "install/InstallRun.h"
-#include "install/MemoUnicode.h"
+#include "mod/MemoUnicode.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

@@ -1,10 +1,10 @@
-#include "install/ModRestore.h"
+#include "journal/ModRestore.h"
 
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
-#include "install/JournalPutBack.h"
-#include "install/UnfinishedChangeMark.h"
-#include "install/WriteFailures.h"
+#include "journal/JournalPutBack.h"
+#include "journal/UnfinishedChangeMark.h"
+#include "mod/WriteFailures.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {

@@ -1,14 +1,14 @@
-#include "install/JournalPutBack.h"
+#include "journal/JournalPutBack.h"
 
 #include <exception>
 #include <optional>
 
-#include "install/InsertUnit.h"
-#include "install/InstallRecord.h"
+#include "history/InstallRecord.h"
 #include "install/InstallRun.h"
 #include "install/InstallTexts.h"
 #include "install/ModFileKinds.h"
-#include "install/WriteFailures.h"
+#include "journal/PutBackFailure.h"
+#include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"

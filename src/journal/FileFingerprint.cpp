@@ -1,4 +1,4 @@
-#include "install/FileFingerprint.h"
+#include "journal/FileFingerprint.h"
 
 #include <cstring>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 #include <set>
 
 #include "install/InstallTexts.h"
-#include "install/UnfinishedChangeMark.h"
+#include "journal/UnfinishedChangeMark.h"
 #include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"

@@ -1,14 +1,14 @@
-#include "install/JournalKeeper.h"
+#include "journal/JournalKeeper.h"
 
 #include <exception>
 
-#include "install/InsertUnit.h"
+#include "history/InstallRecord.h"
+#include "history/InstallRecording.h"
 #include "install/InstallPlan.h"
-#include "install/InstallRecord.h"
-#include "install/InstallRecording.h"
 #include "install/InstallTexts.h"
-#include "install/JournalPutBack.h"
-#include "install/WriteFailures.h"
+#include "journal/JournalPutBack.h"
+#include "journal/PutBackFailure.h"
+#include "mod/WriteFailures.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"

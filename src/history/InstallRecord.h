@@ -1,6 +1,6 @@
 #pragma once
 // The install history: a record of every complete install, kept in the Backup folder beside the program until the
-// user prunes it, so that any one install can be taken out again later (install/Uninstall.h), whatever was installed
+// user prunes it, so that any one install can be taken out again later (history/Uninstall.h), whatever was installed
 // before or after it, and into whichever mod.
 //
 // Each record is a folder "Backup\history\<id>" holding the file "install.record" and the bytes the record needs:
@@ -30,7 +30,7 @@
 // A file line is "file", the change, where it was made (the block's byte offset; the index of the first added line;
 // "-"), what "<n>.add" holds ("-" when none), what "<n>.bak" holds ("-" when none), what the install left in the file,
 // and the file's place in the mod. A name file whose line breaks the install rewrote keeps its earlier bytes in
-// "<n>.bak" too. Fingerprints and places are as in the install journal (install/InstallJournal.h); as there, version
+// "<n>.bak" too. Fingerprints and places are as in the install journal (journal/InstallJournal.h); as there, version
 // 1 is the same with FNV-1a hashes, still read and written back in its own version.
 
 #include <cstdint>
@@ -39,7 +39,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex {
 

@@ -1,5 +1,5 @@
 #pragma once
-// The record an install leaves in the history (install/InstallRecord.h), made once its last change is in the mod and
+// The record an install leaves in the history (history/InstallRecord.h), made once its last change is in the mod and
 // before its journal is marked complete: from the journal's pre-install copies and the mod's files as the install
 // left them. What changed in each file is told from the bytes themselves:
 //   - a file that was not there: created;
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/InstallJournal.h"
+#include "journal/InstallJournal.h"
 
 namespace morvex {
 

@@ -19,7 +19,7 @@
 //   unit roman hastati                               the unit's type
 //   title Гастаты                                    the unit's title, as the user knows it; left out when unknown
 //   date 01.02.2025                                  the user's short date format
-//   history 0007 install                             the install's record (install/InstallRecord.h), or the record
+//   history 0007 install                             the install's record (history/InstallRecord.h), or the record
 //                                                    an uninstall takes out ("uninstall"); left out when none
 //   progress                                         the install notes each file it comes to (below)
 //   folder data\models_unit                          one line for each folder the install makes
@@ -35,7 +35,7 @@
 // known) and a fingerprint what it left (or is about to rename into place). Without that line (an older journal, an
 // uninstall's) "-" says nothing of how far it came. A journal is written whole through a temporary file
 // and a rename, so on the disk it is either the old one or the new one. Version 1 is the same with FNV-1a hashes in
-// place of XXH64 (install/FileFingerprint.h): it is still read, and written back in its own version.
+// place of XXH64 (journal/FileFingerprint.h): it is still read, and written back in its own version.
 //
 // It is read as carefully as a package: a journal that is cut, damaged, of another version, or that names a place
 // outside its mod fails with EJournalDamaged, whose message says so in Russian, and nothing is changed.
@@ -47,7 +47,7 @@
 #include <string_view>
 #include <vector>
 
-#include "install/FileFingerprint.h"
+#include "journal/FileFingerprint.h"
 #include "platform/Errors.h"
 
 namespace morvex {
