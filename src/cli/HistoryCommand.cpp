@@ -40,9 +40,8 @@ void PrintJson(const std::vector<InstallRecord>& records) {
 }
 
 void PrintTable(const std::vector<InstallRecord>& records) {
-    TextTable table({CliText(clitext::kIdColumn), CliText(clitext::kDateColumn),
-                     CliText(clitext::kUnitColumn), CliText(clitext::kTitleColumn),
-                     CliText(clitext::kPackageColumn), CliText(clitext::kModColumn),
+    TextTable table({CliText(clitext::kIdColumn), CliText(clitext::kDateColumn), CliText(clitext::kUnitColumn),
+                     CliText(clitext::kTitleColumn), CliText(clitext::kPackageColumn), CliText(clitext::kModColumn),
                      CliText(clitext::kFolderColumn), CliText(clitext::kStateColumn)});
     for (const InstallRecord& record : records) {
         table.AddRow({record.id, record.date, record.unitType, record.unitTitle, record.package, record.modName,

@@ -15,8 +15,7 @@
 namespace morvex::cli {
 
 void AddModOptions(Command& command, InstallTargetOptions& options) {
-    CommandOption* mod =
-        command.add_option("--mod", options.mod, CliText(clitext::kModOption))->type_name("FOLDER");
+    CommandOption* mod = command.add_option("--mod", options.mod, CliText(clitext::kModOption))->type_name("FOLDER");
     CommandOption* name =
         command.add_option("--mod-name", options.modName, CliText(clitext::kModNameOption))->type_name("NAME");
     mod->excludes(name);

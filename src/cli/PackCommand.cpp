@@ -110,9 +110,7 @@ void AddPackCommand(Command& app, Action& chosen) {
     Command* command = app.add_subcommand("pack", CliText(clitext::kPackDescription));
     AddModOptions(*command, options->target);
     command->add_option("--unit", options->unit, CliText(clitext::kUnitOption))->type_name("TYPE")->required();
-    command->add_option("--output", options->output, CliText(clitext::kOutputOption))
-        ->type_name("FILE")
-        ->required();
+    command->add_option("--output", options->output, CliText(clitext::kOutputOption))->type_name("FILE")->required();
     command->add_option("--title", options->title, CliText(clitext::kTitleOption));
     command->add_option("--unit-author", options->unitAuthor, CliText(clitext::kUnitAuthorOption));
     command->add_option("--pack-author", options->packAuthor, CliText(clitext::kPackAuthorOption));

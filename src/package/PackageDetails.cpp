@@ -25,14 +25,13 @@ std::string TextureFileName(const std::string& faction) {
 
 // A faction name becomes part of file and folder names; a package that breaks this is not a valid package.
 Exception NotPlainFactionError(const std::string& faction) {
-    return Exception(Translate(MORVEX_TEXT("morvex", "Недопустимое имя фракции в пакете: \"")) + faction +
-                     "\"");
+    return Exception(Translate(MORVEX_TEXT("morvex", "Недопустимое имя фракции в пакете: \"")) + faction + "\"");
 }
 
 Exception TooManyFactionsError(std::int64_t count) {
     // The count the package gives, then the most a package may hold.
-    std::string text = Translate(MORVEX_TEXT(
-        "morvex", "Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново."));
+    std::string text = Translate(
+        MORVEX_TEXT("morvex", "Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново."));
     std::size_t from = 0;
     for (const std::string& number : {std::to_string(count), std::to_string(kMaxFactions)}) {
         const std::size_t at = text.find("%s", from);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "support/CliProgram.h"
 #include "platform/CodePage.h"
+#include "support/CliProgram.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/ModFolder.h"

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/CliProgram.h"
 #include "imaging/Picture.h"
 #include "package/PackageDetails.h"
 #include "platform/CodePage.h"
+#include "support/CliProgram.h"
 #include "support/FileTree.h"
 #include "support/PackageWriter.h"
 #include "support/TempDir.h"

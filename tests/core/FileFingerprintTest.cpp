@@ -68,9 +68,9 @@ TEST(FileFingerprintTest, BytesInPiecesAndFilesHashAsTheWhole) {
             EXPECT_EQ(test::ReadBytes(copy), bytes);
         }
     }
-    EXPECT_EQ(CopyFingerprinted((dir.Path() / "missing").string(), (dir.Path() / "copy").string(),
-                                kCurrentFingerprintHash),
-              std::nullopt);
+    EXPECT_EQ(
+        CopyFingerprinted((dir.Path() / "missing").string(), (dir.Path() / "copy").string(), kCurrentFingerprintHash),
+        std::nullopt);
     EXPECT_NE(FingerprintOfBytes(Bytes(100), FingerprintHash::Xxh64),
               FingerprintOfBytes(Bytes(100).replace(63, 1, "?"), FingerprintHash::Xxh64));
 }

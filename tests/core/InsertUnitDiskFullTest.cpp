@@ -46,7 +46,7 @@ struct DiskFullCase {
     ModFiles files;
     const char* failingFile;  // the mod's file whose rewrite meets the full disk
     std::string cause;        // the system's words, inside the message that names the file
-    const char* lastStatus;  // UTF-8
+    const char* lastStatus;   // UTF-8
 };
 
 void PrintTo(const DiskFullCase& c, std::ostream* out) {

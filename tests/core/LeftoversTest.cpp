@@ -65,8 +65,7 @@ TEST(LeftoversTest, APutBackThatCannotRemoveALeftoverSaysSoAndTheNextRestoreFini
     } catch (const Exception& failure) {
         message = failure.Message();
     }
-    EXPECT_NE(message.find(scene.mod.Text() + "\\data\\descr_model_battle.txt"), std::string::npos)
-        << message;
+    EXPECT_NE(message.find(scene.mod.Text() + "\\data\\descr_model_battle.txt"), std::string::npos) << message;
     EXPECT_NE(message.find("morvex restore"), std::string::npos) << message;
     ASSERT_TRUE(ReadLastInstall(scene.program.Text())) << "the journal stays for the restore that finishes";
     EXPECT_TRUE(ReadLastInstall(scene.program.Text())->NeedsPutBack());

@@ -5,14 +5,14 @@
 #include <fstream>
 
 #include "GuiTest.h"
+#include "gui/widgets/DirectoryListBox.h"
+#include "gui/widgets/DriveComboBox.h"
+#include "gui/widgets/FileListBox.h"
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
-#include "gui/widgets/DirectoryListBox.h"
-#include "gui/widgets/DriveComboBox.h"
-#include "gui/widgets/FileListBox.h"
 
 namespace morvex {
 namespace {
@@ -164,7 +164,8 @@ TEST_F(FolderViewsTest, DirectoryListShowsOpenFoldersThenVisibleSubfoldersSorted
     EXPECT_EQ(entries.front(), SplitPath(current).root);
     EXPECT_EQ(entries[open - 1], current);
     EXPECT_EQ(entries[open - 2], root.Text());
-    EXPECT_EQ(Names(entries.begin() + open, entries.end()), (Names{JoinPath(current, "A"), JoinPath(current, "b"), JoinPath(current, "c")}));
+    EXPECT_EQ(Names(entries.begin() + open, entries.end()),
+              (Names{JoinPath(current, "A"), JoinPath(current, "b"), JoinPath(current, "c")}));
     EXPECT_EQ(dlb->item(open - 1)->text(), QStringLiteral("Lib"));
     EXPECT_EQ(dlb->currentRow(), open - 1);
     EXPECT_EQ(dlb->sizeHintForRow(0), DirectoryListBox::kItemHeight);

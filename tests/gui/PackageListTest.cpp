@@ -38,8 +38,8 @@ PackageContent WithCard(const Bytes& unitCard, const std::string& formatTag = "M
 
 struct Row {
     std::string caption;
-    std::string version;  // UTF-8
-    const Bitmap* card;   // null: the row shows no card
+    std::string version;          // UTF-8
+    const Bitmap* card;           // null: the row shows no card
     std::string unreadable = {};  // the message a row marked unreadable shows in its tooltip, UTF-8
 };
 

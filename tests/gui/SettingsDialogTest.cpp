@@ -106,8 +106,7 @@ TEST_F(SettingsDialogTest, AFolderThatIsNoModIsFlaggedButKeptAndTheSameFolderIsR
         AddMod(form, mod.string() + "/", "Снова");
         form.ui->Button1->click();
     });
-    EXPECT_EQ(Form2->ModList(),
-              (std::vector<ModEntry>{{"East Wind", mod.string()}, {"Пустой", empty.string()}}));
+    EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{"East Wind", mod.string()}, {"Пустой", empty.string()}}));
     ASSERT_EQ(boxes->Boxes().size(), 2u);
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Information);
     EXPECT_EQ(BoxTexts()[0],

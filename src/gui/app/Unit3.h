@@ -62,8 +62,8 @@ public:
     bool Installing() const { return installing_; }
 
     std::unique_ptr<Ui::TForm3> ui;
-    QList<QIcon> ImageList1;  // 16 x 16; image 0 is every mod row's icon
-    QListWidget* ListBox1;    // the faction names of the package viewed last, in package order; never shown
+    QList<QIcon> ImageList1;        // 16 x 16; image 0 is every mod row's icon
+    QListWidget* ListBox1;          // the faction names of the package viewed last, in package order; never shown
     InstallFindingsView* Findings;  // under the form: what the check before the install found
 
 protected:

@@ -107,10 +107,11 @@ void TForm5::Reload() {
     records_ = history.records;
     ui->ListView1->clear();
     for (const InstallRecord& record : records_) {
-        const QStringList cells{ToQString(record.id),        ShownDate(record.date),
-                                ToQString(record.unitType),  ToQString(record.unitTitle),
-                                ToQString(record.package),   ToQString(record.modName),
-                                ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
+        const QStringList cells{
+            ToQString(record.id),        ShownDate(record.date),
+            ToQString(record.unitType),  ToQString(record.unitTitle),
+            ToQString(record.package),   ToQString(record.modName),
+            ToQString(record.modFolder), QString::fromStdString(Translate(StateText(record.state)))};
         auto* item = new QTreeWidgetItem(ui->ListView1, cells);
         item->setToolTip(6, cells[6]);
     }

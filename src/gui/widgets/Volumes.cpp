@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/CodePage.h"
-#include "platform/FileSystem.h"
-#include "platform/FileNameCase.h"
-#include "platform/Paths.h"
 #include "gui/widgets/AnsiText.h"
+#include "platform/CodePage.h"
+#include "platform/FileNameCase.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
 
 namespace morvex {
 
