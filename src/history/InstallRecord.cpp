@@ -6,6 +6,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/KeyValueLines.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
@@ -53,7 +54,7 @@ std::string IdText(std::uint64_t number) {
 // The record's lines, one at a time; each must end with CR LF (or LF), as a record is written whole.
 class RecordReader {
 public:
-    RecordReader(std::string_view bytes, const std::string& path) : rest_(bytes), path_(path) {}
+    RecordReader(std::string_view text, const std::string& path) : lines_(text), path_(path) {}
 
     InstallRecord Read() {
         InstallRecord record;
@@ -83,30 +84,25 @@ public:
             record.files.push_back(File(line.substr(5)));
             line = Next();
         }
-        if (line != "end" || !rest_.empty()) Damaged();
+        if (line != "end" || !lines_.AtEnd()) Damaged();
         return record;
     }
 
 private:
     [[noreturn]] void Damaged() const {
-        throw EJournalDamaged(InstallText(installtext::kRecordDamaged, {path_, std::to_string(line_)}));
+        throw EJournalDamaged(InstallText(installtext::kRecordDamaged, {path_, std::to_string(lines_.LineNumber())}));
     }
 
     std::string_view Next() {
-        ++line_;
-        const std::size_t end = rest_.find('\n');
-        if (end == std::string_view::npos) Damaged();
-        std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!FitsOnALine(line)) Damaged();
-        return line;
+        const std::optional<std::string_view> line = lines_.Next();
+        if (!line) Damaged();
+        return *line;
     }
 
     std::string Value(std::string_view line, std::string_view key) const {
-        if (line == key) return {};
-        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ') Damaged();
-        return std::string(line.substr(key.size() + 1));
+        const std::optional<std::string_view> value = ValueOfKey(line, key);
+        if (!value) Damaged();
+        return std::string(*value);
     }
 
     // The next space-separated field of fields, taken off its front.
@@ -156,10 +152,9 @@ private:
         return file;
     }
 
-    std::string_view rest_;
+    KeyValueLineReader lines_;
     const std::string& path_;
     FingerprintHash hash_ = kCurrentFingerprintHash;
-    int line_ = 0;
 };
 
 }  // namespace
@@ -228,7 +223,7 @@ void KeepLastRecordId(const std::string& exeFolder) {
 std::string FormatRecord(const InstallRecord& record) {
     const auto line = [](std::string_view key, std::string_view value) {
         if (!FitsOnALine(value)) throw Exception(InstallText(installtext::kNotJournalled, std::string(value)));
-        return std::string(key) + (value.empty() ? "" : " ") + std::string(value) + "\r\n";
+        return KeyValueLine(key, value);
     };
     const auto place = [](const std::string& path) {
         if (!IsPlaceInMod(path)) throw Exception(InstallText(installtext::kNotJournalled, path));

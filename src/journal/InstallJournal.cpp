@@ -8,6 +8,7 @@
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/KeyValueLines.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFiles.h"
@@ -35,7 +36,7 @@ const char* StateName(JournalState state) {
 
 class JournalReader {
 public:
-    JournalReader(std::string_view bytes, const std::string& journalPath) : rest_(bytes), path_(journalPath) {}
+    JournalReader(std::string_view text, const std::string& journalPath) : lines_(text), path_(journalPath) {}
 
     InstallJournal Read() {
         InstallJournal journal;
@@ -50,8 +51,8 @@ public:
         if (journal.modFolder.empty()) Damaged();
         journal.unitType = std::string(Value(NextLine(), "unit"));
         std::string_view line = NextLine();
-        if (line == "title" || line.substr(0, 6) == "title ") {
-            journal.unitTitle = std::string(Value(line, "title"));
+        if (const std::optional<std::string_view> title = ValueOfKey(line, "title")) {
+            journal.unitTitle = std::string(*title);
             line = NextLine();
         }
         journal.date = std::string(Value(line, "date"));
@@ -86,41 +87,32 @@ public:
             line = NextLine();
         }
         if (line != "end") Damaged();
-        if (!rest_.empty()) {
-            ++lineNumber_;
-            Damaged();
-        }
+        // Anything after the end is damage on the line after it.
+        if (!lines_.AtEnd()) Damaged(lines_.LineNumber() + 1);
         return journal;
     }
 
 private:
-    [[noreturn]] void Damaged() const {
-        throw EJournalDamaged(
-            InstallText(installtext::kJournalDamaged,
-                        {path_, InstallText(installtext::kJournalLine, std::to_string(lineNumber_))}));
+    [[noreturn]] void Damaged() const { Damaged(lines_.LineNumber()); }
+    [[noreturn]] void Damaged(int lineNumber) const {
+        throw EJournalDamaged(InstallText(installtext::kJournalDamaged,
+                                          {path_, InstallText(installtext::kJournalLine, std::to_string(lineNumber))}));
     }
 
-    // The next line without its CR LF (or LF). A journal is written whole, each line ended: one that ends without
-    // them was cut.
+    // A journal is written whole, each line ended: one that ends without them was cut.
     std::string_view NextLine() {
-        ++lineNumber_;
-        const std::size_t end = rest_.find('\n');
-        if (end == std::string_view::npos) {
+        if (const std::optional<std::string_view> line = lines_.Next()) return *line;
+        if (lines_.LastFault() == KeyValueLineReader::Fault::Cut) {
             throw EJournalDamaged(
                 InstallText(installtext::kJournalDamaged, {path_, InstallText(installtext::kJournalCut)}));
         }
-        std::string_view line = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (!FitsOnALine(line)) Damaged();
-        return line;
+        Damaged();
     }
 
-    // What follows "key " on the line; "" for the key alone.
     std::string_view Value(std::string_view line, std::string_view key) const {
-        if (line == key) return {};
-        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ') Damaged();
-        return line.substr(key.size() + 1);
+        const std::optional<std::string_view> value = ValueOfKey(line, key);
+        if (!value) Damaged();
+        return *value;
     }
 
     JournalState State(std::string_view name) const {
@@ -160,9 +152,8 @@ private:
         return file;
     }
 
-    std::string_view rest_;
+    KeyValueLineReader lines_;
     const std::string& path_;
-    int lineNumber_ = 0;
     FingerprintHash hash_ = kCurrentFingerprintHash;
 };
 
@@ -172,10 +163,6 @@ std::string BackupFolderInMessages(const std::string& exeFolder) {
 }
 
 }  // namespace
-
-bool FitsOnALine(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
 
 // A place in the mod: relative, "\" between names, none of them empty, "." or "..", and no "/" or ":" that would
 // take it elsewhere.
@@ -211,7 +198,7 @@ std::string FormatJournal(const InstallJournal& journal) {
     };
     const auto line = [&refuse](std::string_view key, std::string_view value) {
         if (!FitsOnALine(value)) refuse(value);
-        return std::string(key) + (key.empty() || value.empty() ? "" : " ") + std::string(value) + "\r\n";
+        return KeyValueLine(key, value);
     };
     const auto place = [&refuse](const std::string& path, std::set<std::u16string>& seen) {
         if (!IsPlaceInMod(path) || !seen.insert(JournalPathKey(path)).second) refuse(path);

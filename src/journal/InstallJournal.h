@@ -49,6 +49,7 @@
 
 #include "journal/FileFingerprint.h"
 #include "platform/Errors.h"
+#include "platform/KeyValueLines.h"
 
 namespace morvex {
 
@@ -118,10 +119,8 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder);
 // its copies.
 void RemoveJournal(const std::string& exeFolder);
 
-// The pieces of the journal's lines that the history's records share: whether a value fits on a line (no CR, LF or
-// NUL); whether a path is a place in a mod (relative, "\" between names, none of them empty, "." or "..", and no "/"
-// or ":" that would take it elsewhere).
-bool FitsOnALine(std::string_view text);
+// The piece of the journal's lines that the history's records share: whether a path is a place in a mod (relative, "\"
+// between names, none of them empty, "." or "..", and no "/" or ":" that would take it elsewhere).
 bool IsPlaceInMod(std::string_view path);
 
 // The key two places of the same file share: letter case folded as the file system folds it.
