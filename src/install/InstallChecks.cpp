@@ -70,8 +70,8 @@ Refusal CheckEightBitTexts(const InstallRun& run) {
     };
     for (const Field& field : fields) {
         if (const std::optional<std::string> lacking = CharacterOutsideCodePage(field.lines)) {
-            return Refuse(InstallText(installtext::kCharacterOutsideCodePage,
-                                           {InstallText(field.name), *lacking, field.file}));
+            return Refuse(
+                InstallText(installtext::kCharacterOutsideCodePage, {InstallText(field.name), *lacking, field.file}));
         }
     }
     return std::nullopt;
@@ -128,7 +128,7 @@ Refusal CheckNoUnfinishedInstall(const InstallRun& run) {
         if (const std::optional<std::string> other =
                 OtherFolderChangingMod(run.request.modFolder, run.request.exeFolder)) {
             return Refuse(InstallText(installtext::kOtherFolderUnfinished,
-                                           {ModTitle(run.request.modName, run.request.modFolder), *other}));
+                                      {ModTitle(run.request.modName, run.request.modFolder), *other}));
         }
         return std::nullopt;
     }
@@ -141,9 +141,14 @@ Refusal CheckNoUnfinishedInstall(const InstallRun& run) {
 // the names the mod has come after an unfinished install's refusal, since a mod that still holds part of that install
 // may hold its names too.
 constexpr InstallCheck kCheckOrder[] = {
-    InstallCheck::UnitAndNames,     InstallCheck::EightBitTexts,       InstallCheck::ModFileKinds,
-    InstallCheck::NotInMod,         InstallCheck::ModFiles,            InstallCheck::ModFilesWritable,
-    InstallCheck::NoUnfinishedInstall, InstallCheck::NamesFree,
+    InstallCheck::UnitAndNames,
+    InstallCheck::EightBitTexts,
+    InstallCheck::ModFileKinds,
+    InstallCheck::NotInMod,
+    InstallCheck::ModFiles,
+    InstallCheck::ModFilesWritable,
+    InstallCheck::NoUnfinishedInstall,
+    InstallCheck::NamesFree,
 };
 
 std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, const InstallCheckResults& found) {
@@ -152,17 +157,25 @@ std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, cons
         return CheckRefusal{check, std::move(*refusal), std::nullopt};
     };
     switch (check) {
-    case InstallCheck::UnitAndNames: return listed(CheckUnitAndNames(run, found));
-    case InstallCheck::EightBitTexts: return listed(CheckEightBitTexts(run));
-    case InstallCheck::ModFileKinds: return listed(CheckModFileKinds(run));
-    case InstallCheck::NotInMod: return listed(CheckNotInMod(run, found.unitType));
-    case InstallCheck::ModFiles: return listed(CheckModFiles(run));
-    case InstallCheck::ModFilesWritable: return listed(CheckModFilesWritable(run));
-    case InstallCheck::NoUnfinishedInstall: return listed(CheckNoUnfinishedInstall(run));
-    case InstallCheck::NamesFree:
-        if (std::optional<NameClash> clash = FindNameClash(run))
-            return CheckRefusal{check, InstallRefusal{InstallOutcome::Refused, std::move(clash->text)}, clash->kind};
-        return std::nullopt;
+        case InstallCheck::UnitAndNames:
+            return listed(CheckUnitAndNames(run, found));
+        case InstallCheck::EightBitTexts:
+            return listed(CheckEightBitTexts(run));
+        case InstallCheck::ModFileKinds:
+            return listed(CheckModFileKinds(run));
+        case InstallCheck::NotInMod:
+            return listed(CheckNotInMod(run, found.unitType));
+        case InstallCheck::ModFiles:
+            return listed(CheckModFiles(run));
+        case InstallCheck::ModFilesWritable:
+            return listed(CheckModFilesWritable(run));
+        case InstallCheck::NoUnfinishedInstall:
+            return listed(CheckNoUnfinishedInstall(run));
+        case InstallCheck::NamesFree:
+            if (std::optional<NameClash> clash = FindNameClash(run))
+                return CheckRefusal{check, InstallRefusal{InstallOutcome::Refused, std::move(clash->text)},
+                                    clash->kind};
+            return std::nullopt;
     }
     return std::nullopt;
 }
@@ -174,7 +187,8 @@ std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, cons
 std::optional<InstallRefusal> CheckUnitAndNames(const InstallRun& run, const InstallCheckResults& found) {
     const InstallRequest& request = run.request;
     if (const std::optional<std::string> refused = RefusedSuffix(request.suffix)) return Refuse(*refused);
-    if (found.unitType.empty()) return InstallRefusal{InstallOutcome::NoUnitType, InstallText(installtext::kNoUnitType)};
+    if (found.unitType.empty())
+        return InstallRefusal{InstallOutcome::NoUnitType, InstallText(installtext::kNoUnitType)};
     if (const std::optional<std::string> refused = RefusedName(request, found.unitType, found.dictName))
         return Refuse(*refused);
     return std::nullopt;
@@ -188,7 +202,7 @@ std::optional<InstallRefusal> CheckNotInMod(const InstallRun& run, const std::st
             if (run.request.fromCommandLine)
                 return Refuse(InstallText(installtext::kDuplicateTypeCommandLine, unitType));
             return Refuse(InstallText(installtext::kDuplicateBeforeType) + unitType +
-                                   InstallText(installtext::kDuplicateAfterType));
+                          InstallText(installtext::kDuplicateAfterType));
         }
     }
     return std::nullopt;
