@@ -2,9 +2,8 @@
 // The install's checks, made before it changes anything: the unit's type and the names that become file names, the
 // texts of the mod's 8-bit files, the kinds of the mod's files, a unit of the same type already in the mod, the mod's
 // files that the later stages need as they are, files the system keeps from writing, an unfinished change, and names
-// another of the mod's things has. The install and its dry run make them from one list, in one order; each check
-// reads and changes nothing of the mod, and says why it refuses instead of showing it, so that the caller can show it
-// once no lock is held any more.
+// another of the mod's things has. The install and its dry run make them from one list, in one order. A check changes
+// nothing and shows nothing: it says why it refuses, and the install's caller shows that once no lock is held.
 
 #include <optional>
 #include <string>
