@@ -22,10 +22,8 @@ namespace {
 class PreparationSink : public InstallSink {
 public:
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override { rewrites[index] = line; }
-    void Refused(const std::string& why) override { refusals.push_back(why); }
 
     std::map<std::size_t, std::string> rewrites;
-    std::vector<std::string> refusals;
 };
 
 std::vector<std::string> SplitAtLineFeeds(std::string_view text) {
@@ -81,11 +79,14 @@ void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
 
     PreparationSink sink;
     InstallRun run(request, sink);
-    const std::optional<InstallOutcome> refused = CheckUnitAndNames(run);
-    if (run.unitType.empty() != (refused == InstallOutcome::NoUnitType)) {
+    InstallCheckResults found;
+    found.unitType = UnitTypeOf(request.unitEntryLines);
+    found.dictName = DictNameOf(request.unitEntryLines);
+    const std::optional<InstallRefusal> refused = CheckUnitAndNames(run, found);
+    if (found.unitType.empty() != (refused && refused->outcome == InstallOutcome::NoUnitType)) {
         FuzzFailure("an entry without a type was not refused as one, or one with a type was");
     }
-    if (refused.has_value() != (sink.refusals.size() == 1)) FuzzFailure("a refusal without its one reason told");
+    if (refused && refused->why.empty()) FuzzFailure("a refusal without its reason");
     if (refused) return;
 
     PrepareUnitEntry(run);
@@ -102,12 +103,12 @@ void FuzzUnitList(const std::uint8_t* data, std::size_t size) {
         if (!soldier && prepared[i] != lines[i]) FuzzFailure("a line other than a soldier line changed");
     }
     // The checks took the type and the dictionary name before the soldier lines were rewritten.
-    if (UnitTypeOf(prepared) != run.unitType) FuzzFailure("the prepared entry has another type");
-    if (run.dictName != DictNameOf(lines)) FuzzFailure("the prepared entry has another dictionary name");
+    if (UnitTypeOf(prepared) != found.unitType) FuzzFailure("the prepared entry has another type");
+    if (run.dictName != found.dictName) FuzzFailure("the prepared entry has another dictionary name");
 
     try {
-        if (CheckNotInMod(run)) {
-            if (sink.refusals.size() != 1 || sink.refusals.front().find(run.unitType) == std::string::npos) {
+        if (const std::optional<InstallRefusal> inMod = CheckNotInMod(run, found.unitType)) {
+            if (inMod->why.find(found.unitType) == std::string::npos) {
                 FuzzFailure("a unit found in the mod without the box that names its type");
             }
         }

@@ -28,12 +28,11 @@ struct InstallOptions {
     InstallTargetOptions target;
 };
 
-// The dialog's effects on the terminal: status texts and the information box on standard output, error boxes on
-// standard error. The panels and the dialog have nothing to show here.
+// The dialog's effects on the terminal: status texts and the information box on standard output; the refusal's box
+// goes to standard error. The panels and the dialog have nothing to show here.
 class TerminalInstallSink : public InstallSink {
 public:
     void ShowStatus(const std::string& text) override { PrintLine(text); }
-    void Refused(const std::string& why) override { PrintErrorLine(why); }
     void Installed(const std::string& message) override { PrintLine(message); }
 };
 
@@ -51,7 +50,10 @@ int RunInstall(const InstallOptions& options) {
     // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
     LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
     TerminalInstallSink sink;
-    return InsertUnit(std::move(request), sink, extraction.Lock()) == InstallOutcome::Installed ? kSucceeded : kFailed;
+    const InstallResult result = TryInsertUnit(std::move(request), sink, extraction.Lock());
+    if (result.outcome == InstallOutcome::Installed) return kSucceeded;
+    PrintErrorLine(result.refusal);
+    return kFailed;
 }
 
 }  // namespace

@@ -25,23 +25,19 @@ void Finish(const InstallRun& run) {
 }
 
 // The install up to its journal marked complete, under the locks: the program folder's (held by the caller) and the
-// mod's.
-InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
+// mod's. A refusal is only returned: it is shown once both locks are released.
+InstallResult ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     program.Doing(InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
     const ModFolderLock mod(run.request.modFolder);
-    if (!run.request.tempMark.empty() && TempMark(run.request.exeFolder) != run.request.tempMark) {
-        run.sink.Refused(InstallText(installtext::kTempChangedSince));
-        return InstallOutcome::Refused;
+    if (!run.request.tempMark.empty() && TempMark(run.request.exeFolder) != run.request.tempMark)
+        return {InstallOutcome::Refused, InstallText(installtext::kTempChangedSince)};
+    const InstallCheckResults checked = RunInstallChecks(run, CheckMode::FirstRefusal);
+    if (!checked.refusals.empty()) {
+        const InstallRefusal& refusal = checked.refusals.front().refusal;
+        return {refusal.outcome, refusal.why};
     }
-    if (const auto stop = CheckUnitAndNames(run)) return *stop;
-    if (const auto stop = CheckEightBitTexts(run)) return *stop;
-    if (const auto stop = CheckModFileKinds(run)) return *stop;
-    if (const auto stop = CheckNotInMod(run)) return *stop;
-    if (const auto stop = CheckModFiles(run)) return *stop;
-    if (const auto stop = CheckModFilesWritable(run)) return *stop;
-    if (const auto stop = CheckNoUnfinishedInstall(run)) return *stop;
-    // After the unfinished install's refusal: a mod that still holds part of it may hold its names too.
-    if (const auto stop = CheckNamesFree(run)) return *stop;
+    run.unitType = checked.unitType;
+    run.dictName = checked.dictName;
 
     PrepareUnitEntry(run);
 
@@ -64,30 +60,36 @@ InstallOutcome ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     } catch (...) {
         journal.PutBackAndRethrow();
     }
-    return InstallOutcome::Installed;
+    return {InstallOutcome::Installed, {}};
 }
 
 }  // namespace
 
-InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
+InstallResult TryInsertUnit(InstallRequest request, InstallSink& sink) {
     InstallRun run(std::move(request), sink);
-    InstallOutcome outcome = InstallOutcome::Refused;
+    InstallResult result;
     {
         ProgramFolderLock program(
             run.request.exeFolder,
             InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
-        outcome = ChangeMod(run, program);
+        result = ChangeMod(run, program);
     }
     // The last box may stay open long: the next operation need not wait for it.
-    if (outcome == InstallOutcome::Installed) Finish(run);
-    return outcome;
+    if (result.outcome == InstallOutcome::Installed) Finish(run);
+    return result;
 }
 
-InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held) {
+InstallResult TryInsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held) {
     InstallRun run(std::move(request), sink);
-    const InstallOutcome outcome = ChangeMod(run, held);
-    if (outcome == InstallOutcome::Installed) Finish(run);
-    return outcome;
+    const InstallResult result = ChangeMod(run, held);
+    if (result.outcome == InstallOutcome::Installed) Finish(run);
+    return result;
+}
+
+InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink) {
+    const InstallResult result = TryInsertUnit(std::move(request), sink);
+    if (result.outcome != InstallOutcome::Installed) sink.Refused(result.refusal);
+    return result.outcome;
 }
 
 }  // namespace morvex

@@ -22,10 +22,21 @@ class ProgramFolderLock;
 
 enum class InstallOutcome {
     Installed,   // every stage ran; the sink closed the dialog
-    NoUnitType,  // the entry names no type: error box, the sink closed the dialog, nothing changed
+    NoUnitType,  // the entry names no type: error box, the dialog closes, nothing changed
     // A check failed (a name, a duplicate, a missing or unreadable mod file, an earlier install whose mod was never
     // put back): error box, nothing changed
     Refused,
+};
+
+// Why the install would not go in: the error box's text, and the outcome it ends with.
+struct InstallRefusal {
+    InstallOutcome outcome = InstallOutcome::Refused;
+    std::string why;
+};
+
+struct InstallResult {
+    InstallOutcome outcome = InstallOutcome::Refused;
+    std::string refusal;  // the error box's text when it was refused
 };
 
 // A failure of a file operation ends the install with the exception that carries the failure box's message. Before
@@ -34,9 +45,15 @@ enum class InstallOutcome {
 //
 // It holds the program folder's lock and the mod's (install/ChangeLocks.h) from its first check until the journal is
 // complete; one of them taken elsewhere for longer than a short wait refuses it with EChangeBusy, nothing changed.
-// Files in the temp folder from an extraction other than request.tempMark's refuse it with an error box.
+// Files in the temp folder from an extraction other than request.tempMark's refuse it.
+//
+// A refusal is returned, not shown: the caller shows it once the locks are released, so that a box left open keeps
+// no other operation waiting. The sink's Refused is never called.
+InstallResult TryInsertUnit(InstallRequest request, InstallSink& sink);
+// The same, for a caller that holds the program folder's lock already, since it extracted the package: its refusal is
+// for the caller to show after it has released that lock.
+InstallResult TryInsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held);
+// The install whose refusal the sink's Refused shows, after the locks are released.
 InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink);
-// The same, for a caller that holds the program folder's lock already, since it extracted the package.
-InstallOutcome InsertUnit(InstallRequest request, InstallSink& sink, ProgramFolderLock& held);
 
 }  // namespace morvex

@@ -1,38 +1,55 @@
 #pragma once
-// The install's checks, made before it changes anything: the unit's type and the names that become file names, a
-// unit of the same type already in the mod, and the mod's files that the later stages need as they are.
+// The install's checks, made before it changes anything: the unit's type and the names that become file names, the
+// texts of the mod's 8-bit files, the kinds of the mod's files, a unit of the same type already in the mod, the mod's
+// files that the later stages need as they are, files the system keeps from writing, an unfinished change, and names
+// another of the mod's things has. The install and its dry run make them from one list, in one order. A check changes
+// nothing and shows nothing: it says why it refuses, and the install's caller shows that once no lock is held.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "install/InsertUnit.h"
 #include "install/InstallRun.h"
+#include "install/NameClashes.h"
 
 namespace morvex {
 
-// Each shows its error box and gives the install's outcome when the install must end there; nothing when it goes on.
+enum class InstallCheck {
+    UnitAndNames,         // a type line; a suffix and names the files and the journal can take
+    EightBitTexts,        // texts for the 8-bit files all in Windows-1251
+    ModFileKinds,         // the mod's files are of kinds the install can read and write
+    NotInMod,             // no unit of the mod has the unit's type
+    ModFiles,             // the name file (UTF-16) and the model file are there
+    ModFilesWritable,     // the system lets the install write every file it changes
+    NoUnfinishedInstall,  // no earlier install or uninstall waits to be put back, here or from another program folder
+    NamesFree,            // no model or unit of the mod has the unit's model or dictionary name
+};
 
-// Sets run.unitType. A suffix must be one the names can take (install/InstallSuffix.h); every name the install writes
-// into the mod and the journal must be one it can keep (InstallNames).
-std::optional<InstallOutcome> CheckUnitAndNames(InstallRun& run);
-// Every text the install writes into the mod's 8-bit files (the unit entry, the model entry and the names it puts in
-// that) is one Windows-1251 holds: a character it lacks would become another in the game's files.
-std::optional<InstallOutcome> CheckEightBitTexts(const InstallRun& run);
-// No "type" line of the mod's unit list names run.unitType. Text-file failures ("File not found", ...).
-std::optional<InstallOutcome> CheckNotInMod(const InstallRun& run);
-// No model of the mod has the unit's model name and no unit of it its dictionary name (install/NameClashes.h).
-std::optional<InstallOutcome> CheckNamesFree(const InstallRun& run);
-// The name file exists and is UTF-16 with its mark, or shorter than the mark; the model file exists. Otherwise the
-// install would stop after it has changed the unit list, and leave a mod the game cannot start.
-std::optional<InstallOutcome> CheckModFiles(const InstallRun& run);
-// Every file of the mod the install would change can be written now: one the system keeps from writing (read-only,
-// immutable) would stop the install half-way.
-std::optional<InstallOutcome> CheckModFilesWritable(const InstallRun& run);
-// The mod's files are of kinds the install can read and write (install/ModFileKinds.h); first of the mod's checks,
-// before any of its files is opened.
-std::optional<InstallOutcome> CheckModFileKinds(const InstallRun& run);
-// The last install's journal, when there is one, is complete: a journal that still waits for its mod to be put back
-// (or cannot be read) is not replaced by a new one, or that mod could never be put back. Nor does the install go into
-// a mod that another program folder left half-changed (journal/UnfinishedChangeMark.h).
-std::optional<InstallOutcome> CheckNoUnfinishedInstall(const InstallRun& run);
+struct CheckRefusal {
+    InstallCheck check;
+    InstallRefusal refusal;
+    std::optional<NameClashKind> clash;  // for NamesFree: which name the mod has already
+};
+
+struct InstallCheckResults {
+    std::string unitType;  // from the unit entry's type line; empty when it has none
+    std::string dictName;  // from its dictionary line; may be empty
+    // In the list's order. The install stops at the first; the dry run goes on where the later checks can still read
+    // the mod safely.
+    std::vector<CheckRefusal> refusals;
+};
+
+enum class CheckMode {
+    FirstRefusal,  // the install's: the first refusal ends the list; a failure to read a file ends the install
+    Every,         // the dry run's: every refusal, a failure to read a file being one
+};
+
+InstallCheckResults RunInstallChecks(const InstallRun& run, CheckMode mode);
+
+// Two checks of the list on their own, for a caller that looks at one of them (the unit list's fuzzing).
+std::optional<InstallRefusal> CheckUnitAndNames(const InstallRun& run, const InstallCheckResults& found);
+// A text-file failure ("File not found", ...) is raised.
+std::optional<InstallRefusal> CheckNotInMod(const InstallRun& run, const std::string& unitType);
 
 }  // namespace morvex

@@ -30,14 +30,6 @@ namespace morvex {
 
 namespace {
 
-// Keeps the install's error boxes as findings; the install's other effects have nothing to show in a dry run.
-class CheckSink : public InstallSink {
-public:
-    void Refused(const std::string& why) override { boxes.push_back(why); }
-
-    std::vector<std::string> boxes;
-};
-
 std::optional<std::uint64_t> SizeOf(const std::string& path) {
     if (!FileExists(path)) return std::nullopt;
     return FileReadStream(path).Size();
@@ -55,45 +47,18 @@ bool SameGameName(const std::string& a, const std::string& b) {
     return LowerCase(a) == LowerCase(b);
 }
 
-void RunInstallChecks(InstallRun& run, CheckSink& sink, PreflightReport& report) {
-    bool refused = false;
-    const std::optional<InstallOutcome> names = CheckUnitAndNames(run);
-    refused = names.has_value();
-    const auto check = [&](auto&& next) {
-        try {
-            if (next()) refused = true;
-        } catch (const Exception& failure) {
-            // What the install would stop with in its failure box.
-            refused = true;
-            sink.boxes.push_back(failure.Message());
+// The install's own checks, each refusal a finding: a name the mod has already keeps the kind of what it names.
+void AddInstallChecks(const InstallRun& run, PreflightReport& report) {
+    const InstallCheckResults checked = RunInstallChecks(run, CheckMode::Every);
+    for (const CheckRefusal& refused : checked.refusals) {
+        PreflightKind kind = PreflightKind::InstallCheck;
+        if (refused.clash) {
+            kind = *refused.clash == NameClashKind::ModelName ? PreflightKind::ModelTypeInMod
+                                                              : PreflightKind::DictionaryInUnitList;
         }
-    };
-    // A file that cannot be read safely is not read by the checks after it.
-    if (CheckModFileKinds(run)) {
-        report.installWouldRun = false;
-        for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
-        return;
+        report.findings.push_back({kind, refused.refusal.why});
     }
-    // Without a type there is nothing to look for in the unit list.
-    if (names != InstallOutcome::NoUnitType) check([&] { return CheckNotInMod(run); });
-    // The install refuses a name clash as a check of its own; here it keeps the kind of what clashes.
-    try {
-        if (const std::optional<NameClash> clash = FindNameClash(run)) {
-            refused = true;
-            const PreflightKind kind = clash->kind == NameClashKind::ModelName ? PreflightKind::ModelTypeInMod
-                                                                               : PreflightKind::DictionaryInUnitList;
-            report.findings.push_back({kind, clash->text});
-        }
-    } catch (const Exception& failure) {
-        refused = true;
-        sink.boxes.push_back(failure.Message());
-    }
-    check([&] { return CheckEightBitTexts(run); });
-    check([&] { return CheckModFiles(run); });
-    check([&] { return CheckModFilesWritable(run); });
-    check([&] { return CheckNoUnfinishedInstall(run); });
-    for (const std::string& box : sink.boxes) report.findings.push_back({PreflightKind::InstallCheck, box});
-    report.installWouldRun = !refused;
+    report.installWouldRun = checked.refusals.empty();
 }
 
 void CheckNameFile(const InstallRun& run, const std::string& dictName, std::vector<PreflightFinding>& findings) {
@@ -214,9 +179,10 @@ void PlanFiles(InstallRun& run, const PreflightPackage& package, PreflightReport
 
 PreflightReport PreflightInstall(const InstallRequest& request, const PreflightPackage& package) {
     PreflightReport report;
-    CheckSink sink;
-    InstallRun run(request, sink);
-    RunInstallChecks(run, sink, report);
+    // The dry run has no effect to show.
+    InstallSink quiet;
+    InstallRun run(request, quiet);
+    AddInstallChecks(run, report);
     RunCrossFileChecks(run, package, report);
     if (report.installWouldRun) {
         try {

@@ -17,8 +17,8 @@ public:
     virtual void Started() {}
     // The unit list entry's line at index now reads line (a rewritten soldier line).
     virtual void RewriteUnitEntryLine(std::size_t /*index*/, const std::string& /*line*/) {}
-    // The install's own checks refused it, for the reason given, before it changed anything; returns once the user
-    // has been told.
+    // The install's own checks refused it, for the reason given, before it changed anything; told by InsertUnit once
+    // the install's locks are released, and returns once the user has been told.
     virtual void Refused(const std::string& /*why*/) {}
     // The mod holds the unit; message tells the user so. The last effect of an install that went through.
     virtual void Installed(const std::string& /*message*/) {}

@@ -26,9 +26,6 @@ public:
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override {
         OnGuiThread([&] { target_.RewriteUnitEntryLine(index, line); });
     }
-    void Refused(const std::string& why) override {
-        OnGuiThread([&] { target_.Refused(why); });
-    }
     void Installed(const std::string& message) override {
         OnGuiThread([&] { target_.Installed(message); });
     }
@@ -55,15 +52,15 @@ private:
 
 }  // namespace
 
-InstallOutcome RunInstallInBackground(InstallRequest request, InstallSink& guiSink) {
+InstallResult RunInstallInBackground(InstallRequest request, InstallSink& guiSink) {
     GuiThreadSink sink(guiSink);
-    InstallOutcome outcome = InstallOutcome::Refused;
+    InstallResult result;
     std::exception_ptr failure;
     std::atomic<bool> ended = false;
     QEventLoop loop;
     std::thread worker([&] {
         try {
-            outcome = InsertUnit(std::move(request), sink);
+            result = TryInsertUnit(std::move(request), sink);
         } catch (...) {
             failure = std::current_exception();
         }
@@ -78,7 +75,7 @@ InstallOutcome RunInstallInBackground(InstallRequest request, InstallSink& guiSi
     while (!ended) loop.processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     if (failure) std::rethrow_exception(failure);
-    return outcome;
+    return result;
 }
 
 }  // namespace morvex

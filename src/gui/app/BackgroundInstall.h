@@ -8,7 +8,8 @@
 namespace morvex {
 
 // Called on the GUI thread; returns when the install has ended. guiSink is only ever called on the GUI thread.
-// A failure of the install is raised again here, on the GUI thread.
-InstallOutcome RunInstallInBackground(InstallRequest request, InstallSink& guiSink);
+// A failure of the install is raised again here, on the GUI thread. A refusal is returned for the caller to show: the
+// install has released its locks by then.
+InstallResult RunInstallInBackground(InstallRequest request, InstallSink& guiSink);
 
 }  // namespace morvex

@@ -260,18 +260,20 @@ void TForm3::InsertUnit() {
     if (installing_) return;
     const Running running(installing_);
     qApp->installEventFilter(this);
-    InstallOutcome outcome = InstallOutcome::Refused;
+    InstallResult result;
     try {
-        outcome = RunInstallInBackground(GatherRequest(), *this);
+        result = RunInstallInBackground(GatherRequest(), *this);
     } catch (...) {
         qApp->removeEventFilter(this);
         BringFormPanelForward();
         throw;
     }
     qApp->removeEventFilter(this);
+    // Shown only now that the install has released its locks: a box left open keeps no other install waiting.
+    if (result.outcome != InstallOutcome::Installed) ShowErrorBox(result.refusal);
     // An entry without a unit type cannot be installed with any choice of the dialog's: once the user has read why,
     // the dialog closes.
-    if (outcome == InstallOutcome::NoUnitType) CloseDialog();
+    if (result.outcome == InstallOutcome::NoUnitType) CloseDialog();
 }
 
 void TForm3::reject() {
@@ -325,10 +327,6 @@ void TForm3::RewriteUnitEntryLine(std::size_t index, const std::string& line) {
 void TForm3::Started() {
     ui->Label4->show();
     BringProgressPanelForward();
-}
-
-void TForm3::Refused(const std::string& why) {
-    ShowErrorBox(why);
 }
 
 // The box first; the dialog closes once the user has read it.

@@ -83,7 +83,6 @@ private:
     void ShowStatus(const std::string& text) override;
     void Started() override;
     void RewriteUnitEntryLine(std::size_t index, const std::string& line) override;
-    void Refused(const std::string& why) override;
     void Installed(const std::string& message) override;
 
     void BringProgressPanelForward();
