@@ -139,7 +139,7 @@ TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst
             ~Mutable() { (void)std::system(command.c_str()); }
         } undo{"chattr -i '" + c.path.string() + "'"};
         const FileTree before = ReadFileTree(Mod());
-        const FileTree backups = ReadFileTree(program_.BackupFolder());
+        const FileTree backups = program_.Backups();
 
         const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
         EXPECT_EQ(check.status, 1) << check.out;
@@ -153,7 +153,7 @@ TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst
         EXPECT_EQ(install.status, 1);
         EXPECT_NE(install.err.find(c.named), std::string::npos) << install.err;
         EXPECT_EQ(ReadFileTree(Mod()), before);
-        EXPECT_EQ(ReadFileTree(program_.BackupFolder()), backups);
+        EXPECT_EQ(program_.Backups(), backups);
     }
 }
 

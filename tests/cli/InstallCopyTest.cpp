@@ -55,7 +55,7 @@ TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
          "\"test_unit\" (строка dictionary)"},
     };
     const FileTree before = ReadFileTree(Mod());
-    const FileTree backup = ReadFileTree(cli_.BackupFolder());
+    const FileTree backup = cli_.Backups();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PackageContent content = UnitPackage();
@@ -67,7 +67,7 @@ TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("--suffix _2"), std::string::npos) << refused.err;
         EXPECT_EQ(ReadFileTree(Mod()), before);
-        EXPECT_EQ(ReadFileTree(cli_.BackupFolder()), backup);
+        EXPECT_EQ(cli_.Backups(), backup);
     }
 }
 

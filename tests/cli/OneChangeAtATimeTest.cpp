@@ -11,6 +11,7 @@
 
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
 #include "journal/InstallJournal.h"
 #include "platform/CodePage.h"
 #include "support/CliProgram.h"
@@ -258,7 +259,12 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
         EXPECT_NE(refused.err.find("Ошибка: " + std::string(c.holderSays) + ". " + kBusy), std::string::npos)
             << refused.err;
         EXPECT_EQ(ReadFileTree(Mod()), before.mod);
-        EXPECT_EQ(ReadFileTree(cli_.BackupFolder()), before.backup);
+        // Past the program folder, the install's own extraction has left its mark beside the lock.
+        const auto withoutMark = [&c](FileTree backup) {
+            if (!c.programFolder) backup.erase(kExtractionMarkName);
+            return backup;
+        };
+        EXPECT_EQ(withoutMark(ReadFileTree(cli_.BackupFolder())), withoutMark(before.backup));
         if (c.programFolder) {
             EXPECT_EQ(ReadFileTree(cli_.Path() / "temp"), temp);
         }
