@@ -62,7 +62,7 @@ std::size_t EntriesIn(const TempDir& dir) {
 TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
     TempDir dir;
     const std::string path = dir.File("Unit.morvex");
-    test::PackageWriter().ShortString("MorvexPAKx0.1").Save(path);
+    test::PackageBytes().ShortString("MorvexPAKx0.1").Save(path);
     {
         // Even a reader that lets everybody else in keeps the package from being opened without sharing.
         OtherHandle reader(path, GENERIC_READ, kShareAll);
@@ -76,7 +76,7 @@ TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
 TEST(WindowsSharing, OpenPackageKeepsEveryoneElseOutUntilClosed) {
     TempDir dir;
     const std::string path = dir.File("Unit.morvex");
-    test::PackageWriter().ShortString("a").Save(path);
+    test::PackageBytes().ShortString("a").Save(path);
     PackageReader package(path);
     for (const DWORD access : {DWORD{GENERIC_READ}, DWORD{GENERIC_WRITE}}) {
         OtherHandle other(path, access, kShareAll);
