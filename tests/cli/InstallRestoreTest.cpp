@@ -27,9 +27,9 @@ FileTree WithoutTimeOfDay(FileTree backup) {
     return backup;
 }
 
-class CliInstall : public testing::Test {
+class CliInstallTest : public testing::Test {
 protected:
-    CliInstall() {
+    CliInstallTest() {
         Package(content_).Save(PackagePath());
         ModFolder mod(Mod());
         // A card of the unit's name is already there for one faction, so the install backs it up.
@@ -73,7 +73,7 @@ protected:
     FileTree pristine_;
 };
 
-TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
+TEST_F(CliInstallTest, WritesWhatTheCoreInstallWritesForTheDialog) {
     struct Case {
         const char* name;
         std::vector<std::string> options;
@@ -141,7 +141,7 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
     }
 }
 
-TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
+TEST_F(CliInstallTest, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     const FileTree installed = ReadFileTree(Mod());
@@ -162,7 +162,7 @@ TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     }
 }
 
-TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
+TEST_F(CliInstallTest, RestoreGivesTheModBackByteForByte) {
     const CliProgram cli(dir_.Path() / "cli");
     const CliResult nothing = cli.Run({"restore"});
     EXPECT_EQ(nothing.status, 1);
@@ -178,7 +178,7 @@ TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 
-TEST_F(CliInstall, RestoreStopsAtAFileChangedSinceUnlessForced) {
+TEST_F(CliInstallTest, RestoreStopsAtAFileChangedSinceUnlessForced) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     const std::string modelFile = (Mod() / kModModelFile).string();
@@ -197,7 +197,7 @@ TEST_F(CliInstall, RestoreStopsAtAFileChangedSinceUnlessForced) {
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 
-TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
+TEST_F(CliInstallTest, RestorePutsBackAnInstallThatNeverEnded) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     // The journal as an install cut short after its last change leaves it.
