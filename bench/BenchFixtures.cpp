@@ -28,7 +28,7 @@ test::Bytes Card(int width, int height, int seed) {
     return stream.Bytes();
 }
 
-void WritePackageFront(test::PackageWriter& w) {
+void WritePackageFront(test::PackageBytes& w) {
     w.String("MorvexPAKx0.1").String("header");
     for (int i = 0; i < 5; ++i) w.Integer(i);
     w.Integer(2).Integer(10).Integer(20).Integer(30);
@@ -44,7 +44,7 @@ void DiscardingList::ShowCard(const Bitmap& card) {
 namespace {
 
 std::uint64_t WriteListedPackage(const std::string& path, int seed) {
-    test::PackageWriter w;
+    test::PackageBytes w;
     WritePackageFront(w);
     w.Integer(2).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
     const std::uint64_t front = w.Size();

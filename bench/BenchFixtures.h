@@ -19,7 +19,7 @@ test::Bytes Filled(std::size_t size, unsigned seed);
 test::Bytes Card(int width, int height, int seed);
 
 // The values of a packer 0.1 package up to its card sets: format tag, header, captions and extras.
-void WritePackageFront(test::PackageWriter& writer);
+void WritePackageFront(test::PackageBytes& writer);
 
 // The package list of a scan that keeps nothing, but looks at each card.
 class DiscardingList : public PackageListSink {

@@ -23,7 +23,7 @@
 namespace {
 
 using morvex::bench::Card;
-using morvex::test::PackageWriter;
+using morvex::test::PackageBytes;
 
 constexpr int kPackages = 1000;
 constexpr std::int32_t kModelSize = 64 * 1024 * 1024;
@@ -37,7 +37,7 @@ Library g_library;
 
 // The layout value by value, so that the model can be a hole while the cards are real.
 std::uint64_t WritePackage(const std::string& path, int seed) {
-    PackageWriter w;
+    PackageBytes w;
     morvex::bench::WritePackageFront(w);
     w.Integer(1).String("romans_julii").Blob(Card(160, 210, seed)).Blob(Card(48, 64, seed + 1));
     const std::uint64_t front = w.Size();

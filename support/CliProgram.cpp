@@ -12,6 +12,7 @@
 #include <map>
 
 #include "install/ChangeLocks.h"
+#include "install/TempExtraction.h"
 #include "support/FileBytes.h"
 #include "support/TgaWriter.h"
 
@@ -143,6 +144,12 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
 
 void CliProgram::WriteOptions(const std::vector<ModEntry>& mods) const {
     WriteOptionsFile((folder_ / "options.ini").string(), "library", mods);
+}
+
+FileTree CliProgram::Backups() const {
+    FileTree backups = ReadFileTree(BackupFolder());
+    backups.erase(kExtractionMarkName);
+    return backups;
 }
 
 Bytes SmallCard(int seed) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "settings/OptionsFile.h"
+#include "support/FileTree.h"
 #include "support/PackageWriter.h"
 
 namespace morvex::test {
@@ -39,6 +40,9 @@ public:
     std::string Text() const { return folder_.string(); }
     std::string Temp(const std::string& name) const { return (folder_ / "temp" / name).string(); }
     std::filesystem::path BackupFolder() const { return folder_ / "Backup"; }
+    // The Backup folder's files but the mark an extraction leaves beside the lock (install/TempExtraction.h): every
+    // "install" extracts its package first and leaves a new one, even when the install is then refused.
+    FileTree Backups() const;
     void WriteOptions(const std::vector<ModEntry>& mods) const;
 
 private:

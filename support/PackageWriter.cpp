@@ -42,76 +42,76 @@ Bytes ToBytes(std::string_view text) {
     return Bytes(text.begin(), text.end());
 }
 
-// ---- PackageWriter
+// ---- PackageBytes
 
-Bytes& PackageWriter::Tail() {
+Bytes& PackageBytes::Tail() {
     if (pieces_.empty() || pieces_.back().zerosAfter > 0) pieces_.emplace_back();
     return pieces_.back().bytes;
 }
 
-PackageWriter& PackageWriter::Byte(std::uint8_t value) {
+PackageBytes& PackageBytes::Byte(std::uint8_t value) {
     Tail().push_back(value);
     return *this;
 }
 
-PackageWriter& PackageWriter::Raw(std::span<const std::uint8_t> bytes) {
+PackageBytes& PackageBytes::Raw(std::span<const std::uint8_t> bytes) {
     Bytes& tail = Tail();
     tail.insert(tail.end(), bytes.begin(), bytes.end());
     return *this;
 }
 
-PackageWriter& PackageWriter::RawInt32(std::int32_t value) {
+PackageBytes& PackageBytes::RawInt32(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(bits >> shift));
     return *this;
 }
 
-PackageWriter& PackageWriter::Zeros(std::uint64_t count) {
+PackageBytes& PackageBytes::Zeros(std::uint64_t count) {
     if (count == 0) return *this;
     if (pieces_.empty()) pieces_.emplace_back();
     pieces_.back().zerosAfter += count;
     return *this;
 }
 
-PackageWriter& PackageWriter::Int8(std::int8_t value) {
+PackageBytes& PackageBytes::Int8(std::int8_t value) {
     return Byte(kTagInt8).Byte(static_cast<std::uint8_t>(value));
 }
 
-PackageWriter& PackageWriter::Int16(std::int16_t value) {
+PackageBytes& PackageBytes::Int16(std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);
     return Byte(kTagInt16).Byte(static_cast<std::uint8_t>(bits)).Byte(static_cast<std::uint8_t>(bits >> 8));
 }
 
-PackageWriter& PackageWriter::Int32(std::int32_t value) {
+PackageBytes& PackageBytes::Int32(std::int32_t value) {
     return Byte(kTagInt32).RawInt32(value);
 }
 
-PackageWriter& PackageWriter::Integer(std::int32_t value) {
+PackageBytes& PackageBytes::Integer(std::int32_t value) {
     if (value >= INT8_MIN && value <= INT8_MAX) return Int8(static_cast<std::int8_t>(value));
     if (value >= INT16_MIN && value <= INT16_MAX) return Int16(static_cast<std::int16_t>(value));
     return Int32(value);
 }
 
-PackageWriter& PackageWriter::ShortString(std::string_view text) {
+PackageBytes& PackageBytes::ShortString(std::string_view text) {
     if (text.size() > 255) throw std::invalid_argument("a tag 6 string holds at most 255 bytes");
     return Byte(kTagString).Byte(static_cast<std::uint8_t>(text.size())).Raw(test::ToBytes(text));
 }
 
-PackageWriter& PackageWriter::LongString(std::string_view text) {
+PackageBytes& PackageBytes::LongString(std::string_view text) {
     return Byte(kTagLongString).RawInt32(static_cast<std::int32_t>(text.size())).Raw(test::ToBytes(text));
 }
 
-PackageWriter& PackageWriter::WideString(std::u16string_view text) {
+PackageBytes& PackageBytes::WideString(std::u16string_view text) {
     Byte(kTagWideString).RawInt32(static_cast<std::int32_t>(text.size()));
     for (char16_t unit : text) Byte(static_cast<std::uint8_t>(unit)).Byte(static_cast<std::uint8_t>(unit >> 8));
     return *this;
 }
 
-PackageWriter& PackageWriter::Utf8String(std::string_view utf8) {
+PackageBytes& PackageBytes::Utf8String(std::string_view utf8) {
     return Byte(kTagUtf8String).RawInt32(static_cast<std::int32_t>(utf8.size())).Raw(test::ToBytes(utf8));
 }
 
-PackageWriter& PackageWriter::String(std::string_view text, StringTag tag) {
+PackageBytes& PackageBytes::String(std::string_view text, StringTag tag) {
     switch (tag) {
         case StringTag::Auto:
             return String(text, Utf8ToWindows1251(text).size() <= 255 ? StringTag::Short : StringTag::Long);
@@ -127,31 +127,31 @@ PackageWriter& PackageWriter::String(std::string_view text, StringTag tag) {
     throw std::invalid_argument("unknown string tag");
 }
 
-PackageWriter& PackageWriter::Boolean(bool value) {
+PackageBytes& PackageBytes::Boolean(bool value) {
     return Byte(value ? kTagTrue : kTagFalse);
 }
 
-PackageWriter& PackageWriter::Blob(std::span<const std::uint8_t> bytes) {
+PackageBytes& PackageBytes::Blob(std::span<const std::uint8_t> bytes) {
     return Integer(static_cast<std::int32_t>(bytes.size())).Raw(bytes);
 }
 
-PackageWriter& PackageWriter::ZeroBlob(std::int32_t size) {
+PackageBytes& PackageBytes::ZeroBlob(std::int32_t size) {
     return Integer(size).Zeros(static_cast<std::uint64_t>(size));
 }
 
-PackageWriter& PackageWriter::Lines(const std::vector<std::string>& lines, StringTag tag) {
+PackageBytes& PackageBytes::Lines(const std::vector<std::string>& lines, StringTag tag) {
     Integer(static_cast<std::int32_t>(lines.size()));
     for (const std::string& line : lines) String(line, tag);
     return *this;
 }
 
-std::uint64_t PackageWriter::Size() const {
+std::uint64_t PackageBytes::Size() const {
     std::uint64_t size = 0;
     for (const Piece& piece : pieces_) size += piece.bytes.size() + piece.zerosAfter;
     return size;
 }
 
-Bytes PackageWriter::ToBytes() const {
+Bytes PackageBytes::ToBytes() const {
     Bytes bytes;
     bytes.reserve(Size());
     for (const Piece& piece : pieces_) {
@@ -161,7 +161,7 @@ Bytes PackageWriter::ToBytes() const {
     return bytes;
 }
 
-void PackageWriter::Truncate(std::uint64_t size) {
+void PackageBytes::Truncate(std::uint64_t size) {
     std::uint64_t start = 0;
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         Piece& piece = pieces_[i];
@@ -181,7 +181,7 @@ void PackageWriter::Truncate(std::uint64_t size) {
     }
 }
 
-void PackageWriter::SetByte(std::uint64_t offset, std::uint8_t value) {
+void PackageBytes::SetByte(std::uint64_t offset, std::uint8_t value) {
     std::uint64_t start = 0;
     for (Piece& piece : pieces_) {
         if (offset < start + piece.bytes.size()) {
@@ -194,7 +194,7 @@ void PackageWriter::SetByte(std::uint64_t offset, std::uint8_t value) {
     throw std::out_of_range("SetByte: the offset is not a written byte");
 }
 
-void PackageWriter::Save(const std::filesystem::path& path) const {
+void PackageBytes::Save(const std::filesystem::path& path) const {
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         for (const Piece& piece : pieces_) {
@@ -212,14 +212,14 @@ void PackageWriter::Save(const std::filesystem::path& path) const {
 
 template <typename Write>
 void Package::Record(Field field, int index, Write write) {
-    const std::uint64_t begin = writer_.Size();
+    const std::uint64_t begin = bytes_.Size();
     write();
-    marks_.push_back({{field, index}, {begin, writer_.Size()}});
+    marks_.push_back({{field, index}, {begin, bytes_.Size()}});
 }
 
 Package::Package(const PackageContent& content) {
     const StringTag tag = content.stringTag;
-    PackageWriter& w = writer_;
+    PackageBytes& w = bytes_;
     const auto blob = [&](const Bytes& bytes) {
         if (content.zeroBlobSize) {
             w.ZeroBlob(*content.zeroBlobSize);
@@ -286,24 +286,24 @@ std::vector<FieldAt> Package::Fields() const {
 }
 
 Package& Package::CutBefore(FieldAt at) {
-    writer_.Truncate(Where(at).begin);
+    bytes_.Truncate(Where(at).begin);
     return *this;
 }
 
 Package& Package::CutAfter(FieldAt at) {
-    writer_.Truncate(Where(at).end);
+    bytes_.Truncate(Where(at).end);
     return *this;
 }
 
 Package& Package::CutInside(FieldAt at, std::uint64_t keep) {
     const Span span = Where(at);
     if (keep >= span.end - span.begin) throw std::out_of_range("CutInside: keep must be less than the field's size");
-    writer_.Truncate(span.begin + keep);
+    bytes_.Truncate(span.begin + keep);
     return *this;
 }
 
 Package& Package::WrongTag(FieldAt at, std::uint8_t tag) {
-    writer_.SetByte(Where(at).begin, tag);
+    bytes_.SetByte(Where(at).begin, tag);
     return *this;
 }
 
@@ -311,17 +311,17 @@ Package& Package::NegativeLength(FieldAt at) {
     if (!IsStringField(at.field) && !IsBlobField(at.field)) {
         throw std::invalid_argument("NegativeLength needs a String or Blob field");
     }
-    writer_.Truncate(Where(at).begin);
+    bytes_.Truncate(Where(at).begin);
     if (IsStringField(at.field)) {
-        writer_.Byte(kTagLongString).RawInt32(-1);
+        bytes_.Byte(kTagLongString).RawInt32(-1);
     } else {
-        writer_.Int32(-1);
+        bytes_.Int32(-1);
     }
     return *this;
 }
 
 Package& Package::Append(std::span<const std::uint8_t> bytes) {
-    writer_.Raw(bytes);
+    bytes_.Raw(bytes);
     return *this;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Package fixtures: tagged values one by one (PackageWriter), or a whole package laid out from a PackageContent
+// Package fixtures: tagged values one by one (PackageBytes), or a whole package laid out from a PackageContent
 // (Package), which can then be cut or spoiled at any field.
 //
 //   PackageContent content;                            // a small valid package: one card set, one texture
@@ -8,7 +8,7 @@
 //   package.CutInside({Field::TextureData, 1}, 3);   // ends 3 bytes into the second texture blob
 //   package.Save(dir.File("cut.morvex"));
 //
-//   PackageWriter raw;                           // hand-made values for the reader's own cases
+//   PackageBytes raw;                             // hand-made values for the reader's own cases
 //   raw.Int16(-32768).ShortString("").Byte(4);
 //
 // Texts are program texts (Windows-1251 for Russian); the wide and UTF-8 forms convert them on the way out. Cards are
@@ -32,30 +32,30 @@ Bytes ToBytes(std::string_view text);
 // Which tag a String is written with. Auto takes 6 up to 255 bytes and 12 beyond.
 enum class StringTag { Auto, Short, Long, Wide, Utf8 };
 
-class PackageWriter {
+class PackageBytes {
 public:
-    PackageWriter& Int8(std::int8_t value);      // tag 2
-    PackageWriter& Int16(std::int16_t value);    // tag 3
-    PackageWriter& Int32(std::int32_t value);    // tag 4
-    PackageWriter& Integer(std::int32_t value);  // the smallest of the three forms that holds it
+    PackageBytes& Int8(std::int8_t value);      // tag 2
+    PackageBytes& Int16(std::int16_t value);    // tag 3
+    PackageBytes& Int32(std::int32_t value);    // tag 4
+    PackageBytes& Integer(std::int32_t value);  // the smallest of the three forms that holds it
 
-    PackageWriter& ShortString(std::string_view text);    // tag 6; at most 255 bytes
-    PackageWriter& LongString(std::string_view text);     // tag 12
-    PackageWriter& WideString(std::u16string_view text);  // tag 18
-    PackageWriter& Utf8String(std::string_view utf8);     // tag 20; the bytes as given, broken ones too
-    PackageWriter& String(std::string_view text, StringTag tag = StringTag::Auto);  // a program text in any form
+    PackageBytes& ShortString(std::string_view text);    // tag 6; at most 255 bytes
+    PackageBytes& LongString(std::string_view text);     // tag 12
+    PackageBytes& WideString(std::u16string_view text);  // tag 18
+    PackageBytes& Utf8String(std::string_view utf8);     // tag 20; the bytes as given, broken ones too
+    PackageBytes& String(std::string_view text, StringTag tag = StringTag::Auto);  // a program text in any form
 
-    PackageWriter& Boolean(bool value);  // 9 or 8
-    PackageWriter& Blob(std::span<const std::uint8_t> bytes);
-    PackageWriter& Blob(std::string_view bytes) { return Blob(test::ToBytes(bytes)); }
-    PackageWriter& ZeroBlob(std::int32_t size);  // a blob of zero bytes, kept as a hole
-    PackageWriter& Lines(const std::vector<std::string>& lines, StringTag tag = StringTag::Auto);  // count, then lines
+    PackageBytes& Boolean(bool value);  // 9 or 8
+    PackageBytes& Blob(std::span<const std::uint8_t> bytes);
+    PackageBytes& Blob(std::string_view bytes) { return Blob(test::ToBytes(bytes)); }
+    PackageBytes& ZeroBlob(std::int32_t size);  // a blob of zero bytes, kept as a hole
+    PackageBytes& Lines(const std::vector<std::string>& lines, StringTag tag = StringTag::Auto);  // count, then lines
 
     // Untagged pieces, for values made by hand.
-    PackageWriter& Byte(std::uint8_t value);
-    PackageWriter& Raw(std::span<const std::uint8_t> bytes);
-    PackageWriter& RawInt32(std::int32_t value);  // four bytes, little-endian
-    PackageWriter& Zeros(std::uint64_t count);    // kept as a hole
+    PackageBytes& Byte(std::uint8_t value);
+    PackageBytes& Raw(std::span<const std::uint8_t> bytes);
+    PackageBytes& RawInt32(std::int32_t value);  // four bytes, little-endian
+    PackageBytes& Zeros(std::uint64_t count);    // kept as a hole
 
     std::uint64_t Size() const;
     Bytes ToBytes() const;
@@ -174,9 +174,9 @@ public:
     Package& NegativeLength(FieldAt at);
     Package& Append(std::span<const std::uint8_t> bytes);  // bytes behind the last field
 
-    std::uint64_t Size() const { return writer_.Size(); }
-    Bytes ToBytes() const { return writer_.ToBytes(); }
-    void Save(const std::filesystem::path& path) const { writer_.Save(path); }
+    std::uint64_t Size() const { return bytes_.Size(); }
+    Bytes ToBytes() const { return bytes_.ToBytes(); }
+    void Save(const std::filesystem::path& path) const { bytes_.Save(path); }
 
 private:
     struct FieldMark {
@@ -186,7 +186,7 @@ private:
     template <typename Write>
     void Record(Field field, int index, Write write);
 
-    PackageWriter writer_;
+    PackageBytes bytes_;
     std::vector<FieldMark> marks_;
 };
 

@@ -29,7 +29,7 @@ void Finish(const InstallRun& run) {
 InstallResult ChangeMod(InstallRun& run, ProgramFolderLock& program) {
     program.Doing(InstallText(installtext::kHeldByInstall, ModTitle(run.request.modName, run.request.modFolder)));
     const ModFolderLock mod(run.request.modFolder);
-    if (!run.request.tempMark.empty() && TempMark(run.request.exeFolder) != run.request.tempMark)
+    if (TempChangedSince(run.request.exeFolder, run.request.tempMark))
         return {InstallOutcome::Refused, InstallText(installtext::kTempChangedSince)};
     const InstallCheckResults checked = RunInstallChecks(run, CheckMode::FirstRefusal);
     if (!checked.refusals.empty()) {

@@ -28,7 +28,7 @@ struct InstallRequest {
     PathMode pathMode = PathMode::SwitchModFolder;
     std::string switchModFolder;  // the folder name the switch-mod mode writes
     // The mark of the extraction the files in the temp folder come from (install/TempExtraction.h); the install is
-    // refused when the folder holds another. Empty: the temp folder is taken as it is.
+    // refused when another extraction has written there since. Empty: the temp folder is taken as it is.
     std::string tempMark;
     // The suffix the unit's names were given, to be installed as a copy of its own (install/InstallSuffix.h); empty
     // for the unit as it is.

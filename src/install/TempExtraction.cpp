@@ -7,7 +7,6 @@
 #include "platform/FileLock.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
-#include "platform/SystemError.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {
@@ -15,7 +14,7 @@ namespace morvex {
 namespace {
 
 std::string MarkPath(const std::string& exeFolder) {
-    return TempFolderOf(exeFolder) + kTempMarkName;
+    return BackupFolderOf(exeFolder) + kExtractionMarkName;
 }
 
 // Unlike any mark another extraction leaves, in this process or another.
@@ -32,21 +31,8 @@ std::string NewMark() {
     return mark;
 }
 
-}  // namespace
-
-TempExtraction::TempExtraction(const std::string& exeFolder, const std::string& packageName)
-    : exeFolder_(exeFolder), lock_(exeFolder, InstallText(installtext::kHeldByExtraction, packageName)) {
-    // A package read part of the way leaves a mix of two packages, which no install may take for the earlier one.
-    if (!RemoveFile(MarkPath(exeFolder_)) && FileExists(MarkPath(exeFolder_))) throw EInOutError(syserr::LastError());
-}
-
-std::string TempExtraction::Done() {
-    std::string mark = NewMark();
-    WriteWholeFile(MarkPath(exeFolder_), mark.data(), mark.size());
-    return mark;
-}
-
-std::string TempMark(const std::string& exeFolder) {
+// The mark the last extraction left; "" when there is none.
+std::string CurrentMark(const std::string& exeFolder) {
     const std::string path = MarkPath(exeFolder);
     if (!FileExists(path)) return {};
     try {
@@ -58,6 +44,37 @@ std::string TempMark(const std::string& exeFolder) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+}  // namespace
+
+TempExtraction::TempExtraction(const std::string& exeFolder, const std::string& packageName)
+    : exeFolder_(exeFolder), lock_(exeFolder, InstallText(installtext::kHeldByExtraction, packageName)) {
+    // A package read part of the way leaves a mix of two packages, which no install may take for the earlier one. A
+    // Backup folder that lets nothing be removed may still let the mark be written over; when neither is possible,
+    // the failure names the mark.
+    const std::string path = MarkPath(exeFolder_);
+    if (!RemoveFile(path) && FileExists(path)) WriteWholeFile(path, "", 0);
+}
+
+std::string TempExtraction::Done() {
+    if (!DirectoryExists(BackupFolderOf(exeFolder_))) return {};
+    std::string mark = NewMark();
+    try {
+        WriteWholeFile(MarkPath(exeFolder_), mark.data(), mark.size());
+    } catch (const EStreamError&) {
+        // The files are extracted whole; only our own note of them is missing. A Backup folder that takes no file
+        // takes no install either, and the install's check names that folder, which this failure would not.
+        return {};
+    }
+    return mark;
+}
+
+bool TempChangedSince(const std::string& exeFolder, const std::string& mark) {
+    // A Backup folder removed since leaves no mark to compare; the install then fails on its first backup copy,
+    // which says so better than a refusal that blames another extraction.
+    if (mark.empty() || !DirectoryExists(BackupFolderOf(exeFolder))) return false;
+    return CurrentMark(exeFolder) != mark;
 }
 
 }  // namespace morvex

@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-TEST(CliCheckShapes, EachFindingItsTextAndTheExitStatus) {
+TEST(CliCheckShapesTest, EachFindingItsTextAndTheExitStatus) {
     TempDir dir;
     const CliProgram cli(dir.Path() / "program");
     const fs::path modPath = dir.Path() / "mods" / "EastWind";

@@ -19,9 +19,9 @@ namespace {
 
 using nlohmann::json;
 
-class CliCheck : public testing::Test {
+class CliCheckTest : public testing::Test {
 protected:
-    CliCheck() : program_(dir_.Path() / "program") {}
+    CliCheckTest() : program_(dir_.Path() / "program") {}
 
     std::filesystem::path Mod() const { return dir_.Path() / "mods" / "EastWind"; }
     std::string Save(const PackageContent& content) const {
@@ -47,7 +47,7 @@ std::vector<std::string> Kinds(const json& report) {
     return kinds;
 }
 
-TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
+TEST_F(CliCheckTest, FindsEachProblemOfABrokenMod) {
     struct Case {
         const char* name;
         void (*spoil)(PackageContent&, ModFiles&);
@@ -117,7 +117,7 @@ TEST_F(CliCheck, FindsEachProblemOfABrokenMod) {
 
 // A file or folder the system keeps from writing would stop the install half-way: the dry run finds it as the install
 // does, and the install refuses it before any change, naming it.
-TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst) {
+TEST_F(CliCheckTest, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst) {
     const std::string package = Save(UnitPackage());
     const struct {
         std::filesystem::path path;
@@ -139,7 +139,7 @@ TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst
             ~Mutable() { (void)std::system(command.c_str()); }
         } undo{"chattr -i '" + c.path.string() + "'"};
         const FileTree before = ReadFileTree(Mod());
-        const FileTree backups = ReadFileTree(program_.BackupFolder());
+        const FileTree backups = program_.Backups();
 
         const CliResult check = program_.Run({"check", package, "--mod", Mod().string(), "--json"});
         EXPECT_EQ(check.status, 1) << check.out;
@@ -153,11 +153,11 @@ TEST_F(CliCheck, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItFirst
         EXPECT_EQ(install.status, 1);
         EXPECT_NE(install.err.find(c.named), std::string::npos) << install.err;
         EXPECT_EQ(ReadFileTree(Mod()), before);
-        EXPECT_EQ(ReadFileTree(program_.BackupFolder()), backups);
+        EXPECT_EQ(program_.Backups(), backups);
     }
 }
 
-TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {
+TEST_F(CliCheckTest, AGoodModPassesAndNothingAnywhereChanges) {
     ModFolder mod(Mod());
     const std::string package = Save(UnitPackage());
     const FileTree before = ReadFileTree(dir_.Path());
@@ -172,7 +172,7 @@ TEST_F(CliCheck, AGoodModPassesAndNothingAnywhereChanges) {
 
 // What check says each file will hold is what the install then writes: the mod's text files grow by their
 // entries, the name file is rewritten, and the copies take the package's blobs.
-TEST_F(CliCheck, SaysToTheByteWhatTheInstallWrites) {
+TEST_F(CliCheckTest, SaysToTheByteWhatTheInstallWrites) {
     ModFiles files;
     *files.unitList += "type no line end";  // the entry's first line end closes it
     ModFolder mod(Mod(), files);

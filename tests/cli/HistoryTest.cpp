@@ -26,7 +26,7 @@ PackageContent OtherUnit(const std::string& name) {
     return content;
 }
 
-TEST(CliHistory, ListsInstallsNewestFirstAndUninstallsAnyOfThem) {
+TEST(CliHistoryTest, ListsInstallsNewestFirstAndUninstallsAnyOfThem) {
     TempDir dir;
     const CliProgram cli(dir.Path() / "cli");
     const ModFolder mod(dir.Path() / "mods" / "EastWind");

@@ -17,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliInstallCopy : public testing::Test {
+class CliInstallCopyTest : public testing::Test {
 protected:
-    CliInstallCopy() : cli_(dir_.Path() / "program") {
+    CliInstallCopyTest() : cli_(dir_.Path() / "program") {
         ModFolder mod(Mod());
         Package(UnitPackage()).Save(Original());
         const CliResult first = cli_.Run({"install", Original(), "--mod", Mod().string()});
@@ -34,7 +34,7 @@ protected:
     CliProgram cli_;
 };
 
-TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
+TEST_F(CliInstallCopyTest, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
     const struct {
         const char* name;
         std::function<void(PackageContent&)> change;
@@ -55,7 +55,7 @@ TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
          "\"test_unit\" (строка dictionary)"},
     };
     const FileTree before = ReadFileTree(Mod());
-    const FileTree backup = ReadFileTree(cli_.BackupFolder());
+    const FileTree backup = cli_.Backups();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PackageContent content = UnitPackage();
@@ -67,11 +67,11 @@ TEST_F(CliInstallCopy, ANameTheModHasIsRefusedBeforeAnyChangeNamingTheSuffix) {
         EXPECT_NE(refused.err.find(c.named), std::string::npos) << refused.err;
         EXPECT_NE(refused.err.find("--suffix _2"), std::string::npos) << refused.err;
         EXPECT_EQ(ReadFileTree(Mod()), before);
-        EXPECT_EQ(ReadFileTree(cli_.BackupFolder()), backup);
+        EXPECT_EQ(cli_.Backups(), backup);
     }
 }
 
-TEST_F(CliInstallCopy, ASuffixedInstallPutsACopyBesideTheUnitAndItsUninstallGivesTheModBack) {
+TEST_F(CliInstallCopyTest, ASuffixedInstallPutsACopyBesideTheUnitAndItsUninstallGivesTheModBack) {
     const FileTree before = ReadFileTree(Mod());
     // The dry run takes the suffix too: the copy fits where the unit itself does not.
     EXPECT_EQ(cli_.Run({"check", Original(), "--mod", Mod().string()}).status, 1);
@@ -108,7 +108,7 @@ TEST_F(CliInstallCopy, ASuffixedInstallPutsACopyBesideTheUnitAndItsUninstallGive
     EXPECT_EQ(ReadFileTree(Mod()), before);
 }
 
-TEST_F(CliInstallCopy, ASuffixTheGamesNamesCannotTakeIsRefused) {
+TEST_F(CliInstallCopyTest, ASuffixTheGamesNamesCannotTakeIsRefused) {
     const FileTree before = ReadFileTree(Mod());
     for (const char* suffix : {" 2", "_2;", "\\2"}) {
         SCOPED_TRACE(suffix);

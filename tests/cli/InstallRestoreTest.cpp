@@ -27,9 +27,9 @@ FileTree WithoutTimeOfDay(FileTree backup) {
     return backup;
 }
 
-class CliInstall : public testing::Test {
+class CliInstallTest : public testing::Test {
 protected:
-    CliInstall() {
+    CliInstallTest() {
         Package(content_).Save(PackagePath());
         ModFolder mod(Mod());
         // A card of the unit's name is already there for one faction, so the install backs it up.
@@ -73,7 +73,7 @@ protected:
     FileTree pristine_;
 };
 
-TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
+TEST_F(CliInstallTest, WritesWhatTheCoreInstallWritesForTheDialog) {
     struct Case {
         const char* name;
         std::vector<std::string> options;
@@ -132,26 +132,26 @@ TEST_F(CliInstall, WritesWhatTheCoreInstallWritesForTheDialog) {
         const std::filesystem::path core = dir_.Path() / ("core" + std::to_string(run));
         CoreInstall(core, c.mode, c.switchFolder, std::string("Восточный ветер"));
         EXPECT_EQ(cliMod, ReadFileTree(Mod()));
-        // The backups, the backup log, the journal and the history; the files extracted from the package.
-        EXPECT_EQ(WithoutTimeOfDay(ReadFileTree(cli.BackupFolder())), WithoutTimeOfDay(ReadFileTree(core / "Backup")));
-        // Beside them, the mark of the command's own extraction, which an install from those files hands in.
-        FileTree cliTemp = ReadFileTree(cli.Path() / "temp");
-        EXPECT_EQ(cliTemp.erase("extraction.mark"), 1u);
-        EXPECT_EQ(cliTemp, ReadFileTree(core / "temp"));
+        // The backups, the backup log, the journal and the history, and beside them the mark of the command's own
+        // extraction, which an install from those files hands in; the files extracted from the package.
+        FileTree cliBackup = ReadFileTree(cli.BackupFolder());
+        EXPECT_EQ(cliBackup.erase("extraction.mark"), 1u);
+        EXPECT_EQ(WithoutTimeOfDay(cliBackup), WithoutTimeOfDay(ReadFileTree(core / "Backup")));
+        EXPECT_EQ(ReadFileTree(cli.Path() / "temp"), ReadFileTree(core / "temp"));
     }
 }
 
-TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
+TEST_F(CliInstallTest, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     const FileTree installed = ReadFileTree(Mod());
-    const FileTree backups = ReadFileTree(cli.BackupFolder());
+    const FileTree backups = cli.Backups();
     // The same unit again: the duplicate's box, on standard error.
     const CliResult again = cli.Run({"install", PackagePath(), "--mod", Mod().string()});
     EXPECT_EQ(again.status, 1);
     EXPECT_NE(again.err.find("Ошибка: юнит \"Test Unit\" уже существует"), std::string::npos) << again.err;
     EXPECT_EQ(ReadFileTree(Mod()), installed);
-    EXPECT_EQ(ReadFileTree(cli.BackupFolder()), backups);
+    EXPECT_EQ(cli.Backups(), backups);
     // A mod the options file does not name, and a mod folder that is not there.
     EXPECT_EQ(cli.Run({"install", PackagePath(), "--mod-name", "Nobody"}).status, 1);
     const std::string missing = (dir_.Path() / "mods" / "Missing").string();
@@ -162,7 +162,7 @@ TEST_F(CliInstall, AnInstallTheCoreRefusesExitsWithOneAndChangesNothing) {
     }
 }
 
-TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
+TEST_F(CliInstallTest, RestoreGivesTheModBackByteForByte) {
     const CliProgram cli(dir_.Path() / "cli");
     const CliResult nothing = cli.Run({"restore"});
     EXPECT_EQ(nothing.status, 1);
@@ -178,7 +178,7 @@ TEST_F(CliInstall, RestoreGivesTheModBackByteForByte) {
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 
-TEST_F(CliInstall, RestoreStopsAtAFileChangedSinceUnlessForced) {
+TEST_F(CliInstallTest, RestoreStopsAtAFileChangedSinceUnlessForced) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     const std::string modelFile = (Mod() / kModModelFile).string();
@@ -197,7 +197,7 @@ TEST_F(CliInstall, RestoreStopsAtAFileChangedSinceUnlessForced) {
     EXPECT_EQ(ReadFileTree(Mod()), pristine_);
 }
 
-TEST_F(CliInstall, RestorePutsBackAnInstallThatNeverEnded) {
+TEST_F(CliInstallTest, RestorePutsBackAnInstallThatNeverEnded) {
     const CliProgram cli(dir_.Path() / "cli");
     ASSERT_EQ(cli.Run({"install", PackagePath(), "--mod", Mod().string()}).status, 0);
     // The journal as an install cut short after its last change leaves it.

@@ -23,9 +23,9 @@ namespace {
 const char kEnglishNoNameFile[] = "Error: the mod has no export_units.txt";
 const char kRussianNoNameFile[] = "Ошибка: в моде нет файла export_units.txt";
 
-class CliLanguage : public testing::Test {
+class CliLanguageTest : public testing::Test {
 protected:
-    CliLanguage() : program_(dir_.Path() / "program") {
+    CliLanguageTest() : program_(dir_.Path() / "program") {
         std::filesystem::copy(MORVEX_TRANSLATIONS, program_.Path() / "translations",
                               std::filesystem::copy_options::recursive);
         Package(UnitPackage()).Save(PackagePath());
@@ -56,7 +56,7 @@ std::string CheckMessages(const CliProgram& program, const std::string& package,
     return result.out;
 }
 
-TEST_F(CliLanguage, CheckSpeaksTheLanguageOfTheOption) {
+TEST_F(CliLanguageTest, CheckSpeaksTheLanguageOfTheOption) {
     ModFiles files;
     files.nameFile.reset();
     ModFolder mod(Mod(), files);
@@ -66,7 +66,7 @@ TEST_F(CliLanguage, CheckSpeaksTheLanguageOfTheOption) {
     EXPECT_NE(russian.find(kRussianNoNameFile), std::string::npos) << russian;
 }
 
-TEST_F(CliLanguage, ADamagedTranslationIsNamedAndTheMessagesStayRussian) {
+TEST_F(CliLanguageTest, ADamagedTranslationIsNamedAndTheMessagesStayRussian) {
     ModFiles files;
     files.nameFile.reset();
     ModFolder mod(Mod(), files);
@@ -104,7 +104,7 @@ private:
     std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST_F(CliLanguage, CheckFollowsTheSystemsLanguage) {
+TEST_F(CliLanguageTest, CheckFollowsTheSystemsLanguage) {
     ModFiles files;
     files.nameFile.reset();
     ModFolder mod(Mod(), files);
@@ -139,7 +139,7 @@ bool HasCyrillic(std::string text) {
 // Each command's own labels, headings and help in the language asked for, with the core's messages beside them in
 // the same one. The package and the mod have Latin names only, so an English screen has no Cyrillic but the format's
 // packer version.
-TEST_F(CliLanguage, EachCommandSpeaksOneLanguage) {
+TEST_F(CliLanguageTest, EachCommandSpeaksOneLanguage) {
     const struct {
         const char* language;
         std::vector<std::string> list, show, check, install, history, help, commandHelp;
@@ -202,7 +202,7 @@ TEST_F(CliLanguage, EachCommandSpeaksOneLanguage) {
 }
 
 // Messages of the command line itself and of its parser, in either language.
-TEST_F(CliLanguage, MessagesAndUsageErrorsFollowTheLanguage) {
+TEST_F(CliLanguageTest, MessagesAndUsageErrorsFollowTheLanguage) {
     const std::string missing = (dir_.Path() / "no such mod").string();
     const struct {
         std::vector<std::string> arguments;
@@ -244,7 +244,7 @@ TEST_F(CliLanguage, MessagesAndUsageErrorsFollowTheLanguage) {
     }
 }
 
-TEST_F(CliLanguage, AnInstallLeavesTheSameModInEitherLanguage) {
+TEST_F(CliLanguageTest, AnInstallLeavesTheSameModInEitherLanguage) {
     std::map<std::string, std::string> mods[2];
     const char* languages[] = {"ru", "en"};
     for (int i = 0; i < 2; ++i) {

@@ -18,9 +18,9 @@ namespace {
 
 using nlohmann::json;
 
-class CliListShow : public testing::Test {
+class CliListShowTest : public testing::Test {
 protected:
-    CliListShow() : program_(dir_.Path() / "program") { std::filesystem::create_directories(Library()); }
+    CliListShowTest() : program_(dir_.Path() / "program") { std::filesystem::create_directories(Library()); }
 
     std::filesystem::path Library() const { return dir_.Path() / "library"; }
     std::string Save(const std::string& name, const Package& package) const {
@@ -33,7 +33,7 @@ protected:
     CliProgram program_;
 };
 
-TEST_F(CliListShow, ListsAsTheWindowDoesAndGoesOnPastABrokenPackage) {
+TEST_F(CliListShowTest, ListsAsTheWindowDoesAndGoesOnPastABrokenPackage) {
     PackageContent cyrillic = UnitPackage({"romans_julii"});
     cyrillic.unitTitle = std::string("Гастаты");
     Save("b.morvex", Package(cyrillic));
@@ -78,7 +78,7 @@ TEST_F(CliListShow, ListsAsTheWindowDoesAndGoesOnPastABrokenPackage) {
     EXPECT_NE(table.out.find("[Stream read error]"), std::string::npos) << table.out;
 }
 
-TEST_F(CliListShow, AFolderOfGoodPackagesListsWithStatusZero) {
+TEST_F(CliListShowTest, AFolderOfGoodPackagesListsWithStatusZero) {
     Save("unit.morvex", Package(UnitPackage()));
     const CliResult result = program_.Run({"list", Library().string(), "--json"});
     EXPECT_EQ(result.status, 0) << result.err;
@@ -91,7 +91,7 @@ TEST_F(CliListShow, AFolderOfGoodPackagesListsWithStatusZero) {
     EXPECT_EQ(program_.Run({"list", (dir_.Path() / "missing").string()}).status, 1);
 }
 
-TEST_F(CliListShow, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) {
+TEST_F(CliListShowTest, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) {
     PackageContent content = UnitPackage();
     content.comment = std::string("Комментарий");
     content.unitEntryLines.push_back("two\r\nlines");  // a memo splits it as the window's does
@@ -124,7 +124,7 @@ TEST_F(CliListShow, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) {
     EXPECT_EQ(ReadFileTree(dir_.Path() / "out").size(), 7u);
 }
 
-TEST_F(CliListShow, ShowFailsWithTheDetailsMessage) {
+TEST_F(CliListShowTest, ShowFailsWithTheDetailsMessage) {
     Package cut(UnitPackage());
     cut.CutInside({Field::TextureData, 1}, 2);
     const CliResult result = program_.Run({"show", Save("cut.morvex", cut)});
@@ -148,7 +148,7 @@ std::string RawControlIn(const std::string& out) {
 // A package whose every printed text holds ESC with a colour, an OSC window title ended by BEL, a NUL, a BEL and a
 // DEL: the table and the details show them as visible escapes, and --json gives them back exactly, escaped as JSON
 // escapes them.
-TEST_F(CliListShow, PackageTextReachesTheTerminalWithItsControlsEscaped) {
+TEST_F(CliListShowTest, PackageTextReachesTheTerminalWithItsControlsEscaped) {
     const std::string hostile = std::string("\x1b[31mred\x1b]0;title\x07", 18) + std::string(
                                                                                      "\0nul\x07"
                                                                                      "bel\x7f",

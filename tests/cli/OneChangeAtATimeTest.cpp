@@ -11,6 +11,7 @@
 
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
+#include "install/TempExtraction.h"
 #include "journal/InstallJournal.h"
 #include "platform/CodePage.h"
 #include "support/CliProgram.h"
@@ -53,9 +54,9 @@ bool WentThrough(const CliResult& result) {
 // What a refused operation says: another one held the program folder.
 const char* const kBusy = "Дождитесь, пока это закончится, и повторите. Ничего не изменено.";
 
-class OneChangeAtATime : public testing::Test {
+class OneChangeAtATimeTest : public testing::Test {
 protected:
-    OneChangeAtATime() : cli_(dir_.Path() / "program") {
+    OneChangeAtATimeTest() : cli_(dir_.Path() / "program") {
         Package(UnitPackage()).Save(first_);
         Package(SecondUnit()).Save(second_);
         ModFolder mod(Mod());
@@ -124,7 +125,7 @@ protected:
     State original_;
 };
 
-TEST_F(OneChangeAtATime, TwoInstallsIntoOneMod) {
+TEST_F(OneChangeAtATimeTest, TwoInstallsIntoOneMod) {
     const FileTree first = AfterInstalls(original_, {first_});
     const FileTree firstThenSecond = AfterInstalls(original_, {first_, second_});
     const FileTree second = AfterInstalls(original_, {second_});
@@ -150,7 +151,7 @@ TEST_F(OneChangeAtATime, TwoInstallsIntoOneMod) {
     }
 }
 
-TEST_F(OneChangeAtATime, AnInstallAndARestore) {
+TEST_F(OneChangeAtATimeTest, AnInstallAndARestore) {
     // The second unit is installed, complete: the restore would take it out.
     AfterInstalls(original_, {second_});
     const State secondInstalled = Now();
@@ -183,7 +184,7 @@ TEST_F(OneChangeAtATime, AnInstallAndARestore) {
 
 // The put-back of an install cut short, as the windows make it at their start and `morvex restore` makes it, while
 // another install begins.
-TEST_F(OneChangeAtATime, APutBackOfAnInstallCutShortAndAnInstall) {
+TEST_F(OneChangeAtATimeTest, APutBackOfAnInstallCutShortAndAnInstall) {
     // The second unit's install, killed after its last change and before its journal was marked complete.
     AfterInstalls(original_, {second_});
     State cutShort = Now();
@@ -222,7 +223,7 @@ TEST_F(OneChangeAtATime, APutBackOfAnInstallCutShortAndAnInstall) {
 
 // An operation that finds the program folder or the mod taken for longer than its wait is refused, says what holds
 // it, and changes nothing: not the mod, not the journal, and, refused at the program folder, not the temp folder.
-TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
+TEST_F(OneChangeAtATimeTest, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
     AfterInstalls(original_, {first_});
     struct Case {
         const char* name;
@@ -258,7 +259,12 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
         EXPECT_NE(refused.err.find("Ошибка: " + std::string(c.holderSays) + ". " + kBusy), std::string::npos)
             << refused.err;
         EXPECT_EQ(ReadFileTree(Mod()), before.mod);
-        EXPECT_EQ(ReadFileTree(cli_.BackupFolder()), before.backup);
+        // Past the program folder, the install's own extraction has left its mark beside the lock.
+        const auto withoutMark = [&c](FileTree backup) {
+            if (!c.programFolder) backup.erase(kExtractionMarkName);
+            return backup;
+        };
+        EXPECT_EQ(withoutMark(ReadFileTree(cli_.BackupFolder())), withoutMark(before.backup));
         if (c.programFolder) {
             EXPECT_EQ(ReadFileTree(cli_.Path() / "temp"), temp);
         }
@@ -269,7 +275,7 @@ TEST_F(OneChangeAtATime, ARefusedOperationNamesWhatHoldsItAndChangesNothing) {
 
 // While an install runs, its journal says "installing": an install refused meanwhile must not take it for one cut
 // short and advise putting the mod back.
-TEST_F(OneChangeAtATime, ARefusalWhileAnInstallRunsGivesNoAdviceToPutBack) {
+TEST_F(OneChangeAtATimeTest, ARefusalWhileAnInstallRunsGivesNoAdviceToPutBack) {
     AfterInstalls(original_, {second_});
     InstallJournal journal = ParseJournal(ReadBytes((cli_.BackupFolder() / kJournalName).string()));
     journal.state = JournalState::Installing;

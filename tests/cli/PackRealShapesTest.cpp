@@ -17,9 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class CliPackRealShapes : public testing::Test {
+class CliPackRealShapesTest : public testing::Test {
 protected:
-    CliPackRealShapes() : cli_(dir_.Path() / "program") {}
+    CliPackRealShapesTest() : cli_(dir_.Path() / "program") {}
 
     json Pack(const fs::path& mod, const fs::path& output, const std::vector<std::string>& more = {}) const {
         std::vector<std::string> arguments{"pack",         "--mod",    mod.string(),    "--unit",
@@ -50,7 +50,7 @@ protected:
     CliProgram cli_;
 };
 
-TEST_F(CliPackRealShapes, EachShapePacksInstallsAndPacksAgainAlike) {
+TEST_F(CliPackRealShapesTest, EachShapePacksInstallsAndPacksAgainAlike) {
     const struct {
         const char* name;
         RealShape shape;
@@ -93,7 +93,7 @@ TEST_F(CliPackRealShapes, EachShapePacksInstallsAndPacksAgainAlike) {
 }
 
 // Every line of each name entry is packed, and the title is the text after the key's tag or on the line after it.
-TEST_F(CliPackRealShapes, NameEntriesArePackedWhole) {
+TEST_F(CliPackRealShapesTest, NameEntriesArePackedWhole) {
     RealModShapes::Write(dir_.Path() / "RealMod", RealShape::NextLineNames);
     const json packed = Pack(dir_.Path() / "RealMod", dir_.Path() / "unit.morvex");
     EXPECT_EQ(packed["unitTitle"], "Гастаты — Hastati");
@@ -103,7 +103,7 @@ TEST_F(CliPackRealShapes, NameEntriesArePackedWhole) {
                     "{hastati_real_descr_short}\tYoung men, «cheap»"}));
 }
 
-TEST_F(CliPackRealShapes, FactionsCanBeFewerButOnlyOwners) {
+TEST_F(CliPackRealShapesTest, FactionsCanBeFewerButOnlyOwners) {
     RealModShapes::Write(dir_.Path() / "RealMod", RealShape::DefaultTexture);
     const json one = Pack(dir_.Path() / "RealMod", dir_.Path() / "unit.morvex", {"--faction", "GAULS"});
     ASSERT_EQ(one["factions"].size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(CliPackRealShapes, FactionsCanBeFewerButOnlyOwners) {
     EXPECT_FALSE(fs::exists(dir_.Path() / "other.morvex"));
 }
 
-TEST_F(CliPackRealShapes, TheTextOutputNamesWhatIsNotCarried) {
+TEST_F(CliPackRealShapesTest, TheTextOutputNamesWhatIsNotCarried) {
     RealModShapes::Write(dir_.Path() / "RealMod", RealShape::NotCarried);
     const CliResult packed = cli_.Run({"pack", "--mod", (dir_.Path() / "RealMod").string(), "--unit", "hastati real",
                                        "--output", (dir_.Path() / "unit.morvex").string()});

@@ -16,9 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class CliPack : public testing::Test {
+class CliPackTest : public testing::Test {
 protected:
-    CliPack() : cli_(dir_.Path() / "program") {
+    CliPackTest() : cli_(dir_.Path() / "program") {
         Package(UnitPackage()).Save(Original());
         ModFolder first(First());
         ModFolder second(Second());
@@ -40,7 +40,7 @@ protected:
     CliProgram cli_;
 };
 
-TEST_F(CliPack, AnInstalledUnitPacksBackIntoAPackageThatInstallsTheSameMod) {
+TEST_F(CliPackTest, AnInstalledUnitPacksBackIntoAPackageThatInstallsTheSameMod) {
     for (const std::vector<std::string>& mode : {std::vector<std::string>{}, {"--relative"}}) {
         SCOPED_TRACE(mode.empty() ? "switch-mod folder" : "relative");
         RestoreTree(First(), ReadFileTree(Second()));
@@ -77,7 +77,7 @@ TEST_F(CliPack, AnInstalledUnitPacksBackIntoAPackageThatInstallsTheSameMod) {
     }
 }
 
-TEST_F(CliPack, WhatTheModLacksFailsWithItsMessageAndNoFile) {
+TEST_F(CliPackTest, WhatTheModLacksFailsWithItsMessageAndNoFile) {
     const CliResult missing =
         cli_.Run({"pack", "--mod", First().string(), "--unit", "No Such Unit", "--output", Packed()});
     EXPECT_EQ(missing.status, 1);

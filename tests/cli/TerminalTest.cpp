@@ -34,7 +34,7 @@ Stream PipeForWriting() {
 #endif
 }
 
-TEST(TerminalOutput, APipeAndAFileTakeUtf8Bytes) {
+TEST(TerminalOutputTest, APipeAndAFileTakeUtf8Bytes) {
     const Stream file(std::tmpfile(), std::fclose);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(ChannelOf(file.get()), OutputChannel::Utf8Bytes);
@@ -44,7 +44,7 @@ TEST(TerminalOutput, APipeAndAFileTakeUtf8Bytes) {
 }
 
 #ifdef _WIN32
-TEST(TerminalOutput, AConsoleTakesTheWideConsoleOutput) {
+TEST(TerminalOutputTest, AConsoleTakesTheWideConsoleOutput) {
     const HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                        nullptr, OPEN_EXISTING, 0, nullptr);
     DWORD mode = 0;

@@ -11,7 +11,7 @@
 namespace morvex::test {
 namespace {
 
-TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
+TEST(CliUsageTest, BadUsageExitsWithTwoAndOneLine) {
     TempDir dir;
     const CliProgram program(dir.Path() / "program");
     struct Case {
@@ -43,7 +43,7 @@ TEST(CliUsage, BadUsageExitsWithTwoAndOneLine) {
     }
 }
 
-TEST(CliUsage, EveryCommandHasHelp) {
+TEST(CliUsageTest, EveryCommandHasHelp) {
     TempDir dir;
     const CliProgram program(dir.Path() / "program");
     for (const char* command : {"list", "show", "check", "install", "restore"}) {
@@ -56,7 +56,7 @@ TEST(CliUsage, EveryCommandHasHelp) {
 }
 
 // With nothing to do (a double-click), with "/?" as on Windows, and --version.
-TEST(CliUsage, NoArgumentsAndSlashQuestionShowTheHelpAndVersionSaysTheVersion) {
+TEST(CliUsageTest, NoArgumentsAndSlashQuestionShowTheHelpAndVersionSaysTheVersion) {
     TempDir dir;
     const CliProgram program(dir.Path() / "program");
     const CliResult help = program.Run({"--help"});

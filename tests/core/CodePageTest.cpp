@@ -5,14 +5,14 @@
 namespace morvex {
 namespace {
 
-TEST(CodePage, EveryWindows1251ByteRoundTripsThroughUtf8) {
+TEST(CodePageTest, EveryWindows1251ByteRoundTripsThroughUtf8) {
     std::string all;
     for (int b = 1; b < 256; ++b) all.push_back(static_cast<char>(b));
     EXPECT_EQ(Utf8ToWindows1251(Windows1251ToUtf8(all)), all);
     EXPECT_EQ(FirstCharacterOutsideWindows1251(Windows1251ToUtf8(all)), std::nullopt);
 }
 
-TEST(CodePage, MapsCyrillicToWindows1251) {
+TEST(CodePageTest, MapsCyrillicToWindows1251) {
     EXPECT_EQ(Utf8ToWindows1251("Привет, Ёж №1"),
               "\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xE6 \xB9"
               "1");
@@ -20,7 +20,7 @@ TEST(CodePage, MapsCyrillicToWindows1251) {
     EXPECT_EQ(Windows1251ToUtf8("\x88"), "\u20AC");
 }
 
-TEST(CodePage, FindsTheFirstCharacterWindows1251Lacks) {
+TEST(CodePageTest, FindsTheFirstCharacterWindows1251Lacks) {
     struct Case {
         const char* name;
         std::string text;
@@ -39,20 +39,20 @@ TEST(CodePage, FindsTheFirstCharacterWindows1251Lacks) {
     EXPECT_EQ(Utf8ToWindows1251("a\u4E2Db\xD0"), "a?b?");
 }
 
-TEST(CodePage, Utf16RoundTripKeepsEveryCodeUnitOfWellFormedText) {
+TEST(CodePageTest, Utf16RoundTripKeepsEveryCodeUnitOfWellFormedText) {
     const std::u16string text = u"Aichmētai Ἀσπιδ 步兵 \U0001F600 Гастаты";
     EXPECT_EQ(Utf8ToUtf16(Utf16ToUtf8(text)), text);
     EXPECT_EQ(Utf16ToUtf8(u"\xD800x"), "\uFFFDx");
     EXPECT_EQ(Utf8ToUtf16("a\xC0\xAF"), u"a\uFFFD\uFFFD");
 }
 
-TEST(CodePage, OwnFilesAreUtf8AfterTheirMarkAndOlderOnesWindows1251) {
+TEST(CodePageTest, OwnFilesAreUtf8AfterTheirMarkAndOlderOnesWindows1251) {
     EXPECT_EQ(OwnFileBytes("mod-folder C:\\Jürgen"), "\xEF\xBB\xBFmod-folder C:\\Jürgen");
     EXPECT_EQ(OwnFileText(OwnFileBytes("mod-folder C:\\Jürgen")), "mod-folder C:\\Jürgen");
     EXPECT_EQ(OwnFileText("title \xC3\xE0\xF1\xF2\xE0\xF2\xFB"), "title Гастаты");
 }
 
-TEST(CodePage, DecodesPackageUtf8ByItsOwnRule) {
+TEST(CodePageTest, DecodesPackageUtf8ByItsOwnRule) {
     struct Case {
         const char* name;
         std::string bytes;

@@ -114,7 +114,7 @@ std::vector<Writer> Writers() {
 
 // Every fault point of every writer, with each of the three errors a user meets most: the caller gets the message a
 // real failure gives, and a writer that replaces its file leaves the old one whole and no temporary beside it.
-TEST(FaultInjection, EachWriterFailsAtEachPointWithTheRealMessage) {
+TEST(FaultInjectionTest, EachWriterFailsAtEachPointWithTheRealMessage) {
     for (const Writer& writer : Writers()) {
         SCOPED_TRACE(writer.name);
         test::TempDir dir;
@@ -147,7 +147,7 @@ TEST(FaultInjection, EachWriterFailsAtEachPointWithTheRealMessage) {
 }
 
 // A write that fails puts down part of its bytes first, as a filling disk does: an append in place tears.
-TEST(FaultInjection, AFailingWriteLeavesItsFirstHalf) {
+TEST(FaultInjectionTest, AFailingWriteLeavesItsFirstHalf) {
     test::TempDir dir;
     const std::string target = dir.File("list.txt");
     WriteBytes(target, "line 1\r\n");
@@ -161,7 +161,7 @@ TEST(FaultInjection, AFailingWriteLeavesItsFirstHalf) {
     EXPECT_EQ(ReadBytes(target), "line 1\r\nline");
 }
 
-TEST(FaultInjection, FolderCreationCountsEachFolderMadeAndStopsAtTheFailingOne) {
+TEST(FaultInjectionTest, FolderCreationCountsEachFolderMadeAndStopsAtTheFailingOne) {
     test::TempDir dir;
     const std::string path = dir.Text() + "\\data\\models_unit\\textures";
     {
@@ -179,7 +179,7 @@ TEST(FaultInjection, FolderCreationCountsEachFolderMadeAndStopsAtTheFailingOne) 
 }
 
 // The nth operation fails and no other: a later one, as a put-back after the failure, runs.
-TEST(FaultInjection, OnlyTheNthOperationOfTheKindFails) {
+TEST(FaultInjectionTest, OnlyTheNthOperationOfTheKindFails) {
     test::TempDir dir;
     const std::string target = dir.File("options.ini");
     ScopedFault fault(FileOperation::Replace, 2, syserr::kSharingViolation);
@@ -193,7 +193,7 @@ TEST(FaultInjection, OnlyTheNthOperationOfTheKindFails) {
     EXPECT_EQ(fault.Count(FileOperation::Write), 3);
 }
 
-TEST(FaultInjection, ScopesNestAndTheNewestOneCounts) {
+TEST(FaultInjectionTest, ScopesNestAndTheNewestOneCounts) {
     test::TempDir dir;
     ScopedFault outer;
     ReplaceFileAtomically(dir.File("a"), "a");
@@ -208,7 +208,7 @@ TEST(FaultInjection, ScopesNestAndTheNewestOneCounts) {
 
 // The action runs where the failure strikes: a failing write has put down its first half by then, and nothing after
 // the point has happened yet. A crash test ends the process there.
-TEST(FaultInjection, TheActionRunsAtThePointOfFailure) {
+TEST(FaultInjectionTest, TheActionRunsAtThePointOfFailure) {
     test::TempDir dir;
     const std::string target = dir.File("unit.txt");
     WriteBytes(target, "ab");
@@ -223,7 +223,7 @@ TEST(FaultInjection, TheActionRunsAtThePointOfFailure) {
     EXPECT_EQ(seen, "abcde");
 }
 
-TEST(FaultInjection, AFaultMustNameAnOperationAndAnError) {
+TEST(FaultInjectionTest, AFaultMustNameAnOperationAndAnError) {
     EXPECT_THROW(ScopedFault(FileOperation::Write, 1, 0), std::invalid_argument);
     EXPECT_THROW(ScopedFault(FileOperation::Write, -1, 5), std::invalid_argument);
 }

@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 
 // Both kinds: a second take waits out its time and fails while the first is held (also in one process, where a lock
 // of the wrong sort would let it through), and goes through once the first has let go.
-TEST(FileLock, OneHolderAtATimeOfAFileOrAFolder) {
+TEST(FileLockTest, OneHolderAtATimeOfAFileOrAFolder) {
     test::TempDir dir;
     std::filesystem::create_directory(dir.Path() / "mod");
     const struct {
@@ -34,7 +34,7 @@ TEST(FileLock, OneHolderAtATimeOfAFileOrAFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path() / "mod"));
 }
 
-TEST(FileLock, AMissingFolderIsNotLockedAndSaysSo) {
+TEST(FileLockTest, AMissingFolderIsNotLockedAndSaysSo) {
     test::TempDir dir;
     for (const FileLock::Kind kind : {FileLock::Kind::LockFile, FileLock::Kind::Folder}) {
         int error = 0;
@@ -44,7 +44,7 @@ TEST(FileLock, AMissingFolderIsNotLockedAndSaysSo) {
 }
 
 // Whoever finds the lock taken reads what its holder says; a file that is too long to be a note says nothing.
-TEST(FileLock, ItsHolderSaysWhatItDoes) {
+TEST(FileLockTest, ItsHolderSaysWhatItDoes) {
     test::TempDir dir;
     const std::string path = dir.File("install.lock");
     int error = 0;

@@ -11,7 +11,7 @@
 namespace morvex {
 namespace {
 
-TEST(FileNames, CompareWithoutLetterCase) {
+TEST(FileNamesTest, CompareWithoutLetterCase) {
     EXPECT_TRUE(SameFileName("UNIT_HIGH.cas", "unit_high.CAS"));
     EXPECT_TRUE(SameFileName(std::string("Фракция_Ё"), std::string("фРАКЦИЯ_ё")));
     EXPECT_TRUE(SameFileName(std::string("ЂЃЉЊЌЋЏЎЈҐЄЇІЅ"), std::string("ђѓљњќћџўјґєїіѕ")));
@@ -20,7 +20,7 @@ TEST(FileNames, CompareWithoutLetterCase) {
     EXPECT_FALSE(SameFileName("a_", "a-"));
 }
 
-TEST(FileNames, KnowLettersBeyondTheCodePage) {
+TEST(FileNamesTest, KnowLettersBeyondTheCodePage) {
     EXPECT_TRUE(SameFileNameUtf16(u"\u00C9t\u00E9.txt", u"\u00E9T\u00C9.TXT"));
     EXPECT_TRUE(SameFileNameUtf16(u"\u03A9\u03BC\u03AD\u03B3\u03B1", u"\u03C9\u039C\u0388\u0393\u0391"));
     EXPECT_TRUE(SameFileNameUtf16(u"\u0141\u00F3d\u017A", u"\u0142\u00D3D\u0179"));
@@ -31,7 +31,7 @@ TEST(FileNames, KnowLettersBeyondTheCodePage) {
 
 // Letters sort as their small letters do, so "_" comes before "a" and "A" alike; names that differ only in case
 // keep the order of their bytes, and Cyrillic comes after Latin.
-TEST(FileNames, SortWithoutLetterCase) {
+TEST(FileNamesTest, SortWithoutLetterCase) {
     std::vector<std::string> names = {"b.morvex", std::string("Ж.morvex"), "A.morvex", "_x.morvex",
                                       "a.morvex", std::string("ё.morvex"), "B.morvex", "a.morvex.bak"};
     std::sort(names.begin(), names.end(), FileNameLess);
@@ -46,7 +46,7 @@ TEST(FileNames, SortWithoutLetterCase) {
     EXPECT_EQ(names, expected);
 }
 
-TEST(FileNames, MasksTakeStarAndQuestionMarkWithoutRegardToCase) {
+TEST(FileNamesTest, MasksTakeStarAndQuestionMarkWithoutRegardToCase) {
     const struct {
         const char* name;
         const char* mask;

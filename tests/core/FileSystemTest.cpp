@@ -28,7 +28,7 @@ using test::WriteBytes;
 
 namespace fs = std::filesystem;
 
-TEST(FileSystem, ExistsIgnoresLetterCaseAndTellsFilesFromFolders) {
+TEST(FileSystemTest, ExistsIgnoresLetterCaseAndTellsFilesFromFolders) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "Backup");
     std::ofstream(dir.Path() / "Backup" / "backup.info") << "log";
@@ -39,7 +39,7 @@ TEST(FileSystem, ExistsIgnoresLetterCaseAndTellsFilesFromFolders) {
     EXPECT_FALSE(FileExists(dir.Text() + "\\Backup\\other.info"));
 }
 
-TEST(FileSystem, CopyReplacesItsTargetOrLeavesItAlone) {
+TEST(FileSystemTest, CopyReplacesItsTargetOrLeavesItAlone) {
     test::TempDir dir;
     std::ofstream(dir.Path() / "from.bin") << "new bytes";
     std::ofstream(dir.Path() / "to.bin") << "old";
@@ -51,7 +51,7 @@ TEST(FileSystem, CopyReplacesItsTargetOrLeavesItAlone) {
     EXPECT_FALSE(CopyFileReplacing(dir.File("from.bin"), dir.File("no-folder\\to.bin")));
 }
 
-TEST(FileSystem, CopyOntoAFullDiskLeavesTheTargetWhole) {
+TEST(FileSystemTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     test::TempDir dir;
@@ -62,7 +62,7 @@ TEST(FileSystem, CopyOntoAFullDiskLeavesTheTargetWhole) {
     EXPECT_EQ(ReadBytes(disk.File("target.bin")), "old");
 }
 
-TEST(FileSystem, ForceDirectoriesMakesEveryMissingFolder) {
+TEST(FileSystemTest, ForceDirectoriesMakesEveryMissingFolder) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "Data");
     EXPECT_TRUE(ForceDirectories(dir.Text() + "\\data\\models_unit\\Morvex_importer\\Textures"));
@@ -72,7 +72,7 @@ TEST(FileSystem, ForceDirectoriesMakesEveryMissingFolder) {
     EXPECT_FALSE(ForceDirectories(dir.Text() + "\\file\\sub"));
 }
 
-TEST(FileSystem, CurrentFolderMovesOnlyIntoFoldersThatExist) {
+TEST(FileSystemTest, CurrentFolderMovesOnlyIntoFoldersThatExist) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "Library");
     const std::string before = GetCurrentDir();
@@ -90,7 +90,7 @@ TEST(FileSystem, CurrentFolderMovesOnlyIntoFoldersThatExist) {
     ASSERT_TRUE(SetCurrentDir(before));
 }
 
-TEST(FileSystem, ListsAFolder) {
+TEST(FileSystemTest, ListsAFolder) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "sub");
     std::ofstream(dir.Path() / "a.morvex") << "x";
@@ -108,7 +108,7 @@ TEST(FileSystem, ListsAFolder) {
     EXPECT_TRUE(ListFolder(dir.File("missing")).empty());
 }
 
-TEST(FileSystem, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
+TEST(FileSystemTest, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
     test::TempDir dir;
     fs::create_directory(dir.Path() / "folder.morvex");
     for (const char* name : {"b.morvex", "A.morvex", ".hidden.morvex", "notes.txt"})
@@ -127,7 +127,7 @@ TEST(FileSystem, ListsOnlyThePlainFilesThatMatchTheMaskInNameOrder) {
     EXPECT_TRUE(ListFiles(dir.File("missing"), "*.morvex").empty());
 }
 
-TEST(FileStreams, ReportTheirPathsAndFailures) {
+TEST(FileStreamsTest, ReportTheirPathsAndFailures) {
     test::TempDir dir;
     try {
         FileReadStream stream("no-such-package.morvex");
@@ -158,7 +158,7 @@ TEST(FileStreams, ReportTheirPathsAndFailures) {
 
 // A file written again ends where the new bytes end, whether the old ones were more or fewer, and also when a writer
 // left without finishing.
-TEST(FileStreams, AFileWrittenAgainHoldsOnlyTheNewBytes) {
+TEST(FileStreamsTest, AFileWrittenAgainHoldsOnlyTheNewBytes) {
     test::TempDir dir;
     const std::string path = dir.File("temp_stream.tga");
     for (const std::string bytes : {"a long first version", "short", "a little longer", ""}) {
@@ -172,7 +172,7 @@ TEST(FileStreams, AFileWrittenAgainHoldsOnlyTheNewBytes) {
     }
 }
 
-TEST(FileStreams, WritingOntoAFullDiskFails) {
+TEST(FileStreamsTest, WritingOntoAFullDiskFails) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     disk.Fill();

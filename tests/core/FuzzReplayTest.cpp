@@ -18,7 +18,7 @@ void Replay(const fuzz::FuzzTarget& target, const std::string& bytes) {
     target.run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
-TEST(FuzzReplay, EveryTargetTakesItsSeeds) {
+TEST(FuzzReplayTest, EveryTargetTakesItsSeeds) {
     for (const fuzz::FuzzTarget& target : fuzz::FuzzTargets()) {
         for (const auto& [name, bytes] : fuzz::FuzzSeeds(target.name)) {
             SCOPED_TRACE(std::string(target.name) + " seed " + name);
@@ -27,7 +27,7 @@ TEST(FuzzReplay, EveryTargetTakesItsSeeds) {
     }
 }
 
-TEST(FuzzReplay, EveryKeptInputGoesThroughItsTarget) {
+TEST(FuzzReplayTest, EveryKeptInputGoesThroughItsTarget) {
     const std::filesystem::path kept = MORVEX_FUZZ_REGRESSIONS;
     ASSERT_TRUE(std::filesystem::is_directory(kept)) << kept;
     for (const auto& folder : std::filesystem::directory_iterator(kept)) {

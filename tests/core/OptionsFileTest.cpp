@@ -29,7 +29,7 @@ std::pair<OptionsFileContent, std::string> Read(const std::string& path) {
 }
 
 // A portable copy of the program keeps its library and mods beside it, named relative to its own folder.
-TEST(OptionsFile, ARelativeFolderIsTakenFromTheProgramFolder) {
+TEST(OptionsFileTest, ARelativeFolderIsTakenFromTheProgramFolder) {
     const std::string d = JoinPath("", "");
     EXPECT_EQ(OptionsFolder("/opt/morvex", "../sample/mod"), "/opt" + d + "sample" + d + "mod");
     EXPECT_EQ(OptionsFolder("C:\\Morvex", "library"), "C:\\Morvex" + d + "library");
@@ -37,7 +37,7 @@ TEST(OptionsFile, ARelativeFolderIsTakenFromTheProgramFolder) {
     EXPECT_EQ(OptionsFolder("/opt/morvex", ""), "");
 }
 
-TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
+TEST(OptionsFileTest, RoundTripsCyrillicEmptyNamesAndBlanks) {
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
     const std::string folder = std::string("D:\\Юниты RTW ");
@@ -58,7 +58,7 @@ TEST(OptionsFile, RoundTripsCyrillicEmptyNamesAndBlanks) {
 
 // A value Windows-1251 holds is the same bytes as ever, so files of earlier versions and other tools read as before;
 // any other is UTF-8 after a mark that an earlier version, taking the line for a path, finds no folder for.
-TEST(OptionsFile, KeepsAFolderWindows1251CannotHoldAfterItsMark) {
+TEST(OptionsFileTest, KeepsAFolderWindows1251CannotHoldAfterItsMark) {
     test::TempDir dir;
     const std::string path = dir.File("options.ini");
     const std::vector<ModEntry> mods = {
@@ -83,13 +83,13 @@ TEST(OptionsFile, KeepsAFolderWindows1251CannotHoldAfterItsMark) {
     EXPECT_EQ(content.mods, mods);
 }
 
-TEST(OptionsFile, NoModsIsExactlyThreeLines) {
+TEST(OptionsFileTest, NoModsIsExactlyThreeLines) {
     test::TempDir dir;
     WriteOptionsFile(dir.File("options.ini"), "", {});
     EXPECT_EQ(ReadBytes(dir.File("options.ini")), "Morvex Unit Browser. Configuration.\r\n\r\n0\r\n");
 }
 
-TEST(OptionsFile, ReadsTheCountLineByTheNumberRules) {
+TEST(OptionsFileTest, ReadsTheCountLineByTheNumberRules) {
     struct Case {
         const char* name;
         std::string text;
@@ -118,7 +118,7 @@ TEST(OptionsFile, ReadsTheCountLineByTheNumberRules) {
     }
 }
 
-TEST(OptionsFile, EmptyOrMissingFile) {
+TEST(OptionsFileTest, EmptyOrMissingFile) {
     test::TempDir dir;
     WriteBytes(dir.File("options.ini"), "");
     auto [content, error] = Read(dir.File("options.ini"));
@@ -131,7 +131,7 @@ TEST(OptionsFile, EmptyOrMissingFile) {
     EXPECT_TRUE(content.mods.empty());
 }
 
-TEST(OptionsFile, AHugeCountAddsOnlyBoundedEmptyRows) {
+TEST(OptionsFileTest, AHugeCountAddsOnlyBoundedEmptyRows) {
     test::TempDir dir;
     WriteBytes(dir.File("options.ini"), "h\r\nlib\r\n2147483647\r\nA\r\nB\r\n");
     const auto [content, error] = Read(dir.File("options.ini"));
@@ -141,7 +141,7 @@ TEST(OptionsFile, AHugeCountAddsOnlyBoundedEmptyRows) {
     EXPECT_EQ(content.mods.back(), (ModEntry{"", ""}));
 }
 
-TEST(OptionsFile, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
+TEST(OptionsFileTest, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     const std::string path = disk.File("options.ini");
@@ -159,7 +159,7 @@ TEST(OptionsFile, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
     EXPECT_EQ(ReadBytes(path), before);
 }
 
-TEST(OptionsFile, AFolderThatCannotBeWrittenDeniesAccess) {
+TEST(OptionsFileTest, AFolderThatCannotBeWrittenDeniesAccess) {
     test::SmallFilesystem disk(64 * 1024, /*readOnly=*/true);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     try {
@@ -173,7 +173,7 @@ TEST(OptionsFile, AFolderThatCannotBeWrittenDeniesAccess) {
 // Every write point of the save, failed in turn with each of the errors a user meets most (the disk full, no access,
 // the file held by another program): the save reports the text-file message, and the old file stays byte for byte
 // with nothing left beside it.
-TEST(OptionsFile, ASaveFailingAtAnyWritePointKeepsTheOldFile) {
+TEST(OptionsFileTest, ASaveFailingAtAnyWritePointKeepsTheOldFile) {
     struct Fault {
         int error;
         std::string message;

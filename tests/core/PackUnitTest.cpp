@@ -53,9 +53,9 @@ const std::vector<std::string> kHastatiModel{
     "model_tri\t\t\t400, 0.5f, 0.5f, 0.5f",
 };
 
-class GameUnit : public testing::Test {
+class GameUnitTest : public testing::Test {
 protected:
-    GameUnit() {
+    GameUnitTest() {
         test::ModFiles files;
         std::vector<std::string> units{";", "type             roman velites", "dictionary       roman_velites",
                                        "soldier          roman_velites, 40, 0, 1", ""};
@@ -96,7 +96,7 @@ protected:
     std::optional<test::ModFolder> mod_;
 };
 
-TEST_F(GameUnit, IsFoundWhateverItsCaseAndPathsAndPacksItsOwnFiles) {
+TEST_F(GameUnitTest, IsFoundWhateverItsCaseAndPathsAndPacksItsOwnFiles) {
     const ModUnit unit = GatherModUnit(Mod(), "roman hastati");
     EXPECT_EQ(unit.unitType, "Roman Hastati");
     EXPECT_EQ(unit.unitEntryLines, kHastatiEntry);
@@ -134,7 +134,7 @@ TEST_F(GameUnit, IsFoundWhateverItsCaseAndPathsAndPacksItsOwnFiles) {
     EXPECT_EQ(details.modelEntry, kHastatiModel);
 }
 
-TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
+TEST_F(GameUnitTest, WhatTheModLacksIsNamedAndNothingIsWritten) {
     struct Case {
         const char* what;
         std::function<void(const fs::path& mod)> spoil;
@@ -218,7 +218,7 @@ TEST_F(GameUnit, WhatTheModLacksIsNamedAndNothingIsWritten) {
 
 #ifndef _WIN32
 // What a pack to the same file cut short left beside it (its temporary) goes with the next pack.
-TEST_F(GameUnit, APackRemovesWhatAPackCutShortLeftBesideItsFile) {
+TEST_F(GameUnitTest, APackRemovesWhatAPackCutShortLeftBesideItsFile) {
     const std::string package = (dir_.Path() / "out.morvex").string();
     const fs::path leftover = dir_.Path() / "out.morvex.~4242-1";
     test::WriteBytes(leftover.string(), "cut short");

@@ -30,8 +30,8 @@ using test::Bytes;
 using test::Field;
 using test::FieldAt;
 using test::Package;
+using test::PackageBytes;
 using test::PackageContent;
-using test::PackageWriter;
 using test::StringTag;
 using test::TempDir;
 
@@ -86,12 +86,12 @@ std::string Text(const Bytes& bytes) {
 
 class PackageReaderTest : public testing::Test {
 protected:
-    std::string Save(const PackageWriter& writer, const std::string& name = "values.morvex") {
+    std::string Save(const PackageBytes& writer, const std::string& name = "values.morvex") {
         writer.Save(dir_.File(name));
         return dir_.File(name);
     }
     std::string Save(const Bytes& bytes, const std::string& name = "values.morvex") {
-        return Save(PackageWriter().Raw(bytes), name);
+        return Save(PackageBytes().Raw(bytes), name);
     }
     std::string Save(const Package& package, const std::string& name = "package.morvex") {
         package.Save(dir_.File(name));
@@ -120,7 +120,7 @@ void CheckValueCases(const std::string& path, const std::vector<ValueCase<Value>
         SCOPED_TRACE(c.name);
         Bytes bytes = c.bytes;
         if (c.failure.empty()) bytes.push_back(kSentinel);
-        PackageWriter().Raw(bytes).Save(path);
+        PackageBytes().Raw(bytes).Save(path);
         PackageReader reader(path);
         Value value{};
         ASSERT_EQ(Outcome([&] { value = read(reader); }), c.failure);
@@ -164,7 +164,7 @@ TEST_F(PackageReaderTest, StringsInEveryFormAndTheirFailures) {
     // "Привет" in Windows-1251, as the package's 8-bit strings hold it.
     const std::string privet1251 = "\xCF\xF0\xE8\xE2\xE5\xF2";
     const std::string privet = "Привет";
-    auto w = [] { return PackageWriter(); };
+    auto w = [] { return PackageBytes(); };
     const std::vector<ValueCase<std::string>> cases = {
         {"tag 6, length 0", Raw({6, 0}), "", kOk},
         {"tag 6, abc", Raw({6, 3, 'a', 'b', 'c'}), "abc", kOk},
@@ -233,7 +233,7 @@ TEST_F(PackageReaderTest, BooleanTakesAnyByteAndOnlyThatByte) {
 }
 
 TEST_F(PackageReaderTest, BlobsAndTheirFailures) {
-    auto w = [] { return PackageWriter(); };
+    auto w = [] { return PackageBytes(); };
     const Bytes bytes300 = Pattern(300);
     const std::vector<ValueCase<Bytes>> cases = {
         {"length 0", Raw({2, 0}), Bytes{}, kOk},
@@ -282,7 +282,7 @@ std::vector<std::string> FolderNames(const TempDir& dir) {
 // Blobs for the readers that pass a blob on in pieces: empty, short, one of several pieces whose first bytes come from
 // the read-ahead, and the failures, which must come before any piece.
 std::vector<ValueCase<Bytes>> PiecewiseBlobCases() {
-    auto w = [] { return PackageWriter(); };
+    auto w = [] { return PackageBytes(); };
     const Bytes big = Pattern((1 << 20) * 2 + 12345, 3);  // three pieces beyond the read-ahead
     return {
         {"length 0", Raw({2, 0}), Bytes{}, kOk},
@@ -349,7 +349,7 @@ TEST_F(PackageReaderTest, BlobsInPiecesAreTheirBytesInOrderThroughOneBuffer) {
 }
 
 TEST_F(PackageReaderTest, BlobToAFileThatCannotBeCreatedNamesIt) {
-    const std::string path = Save(PackageWriter().Blob("abc"));
+    const std::string path = Save(PackageBytes().Blob("abc"));
     PackageReader reader(path);
     const std::string target = dir_.File("missing") + "\\UNIT_INFO_0.TGA";
     EXPECT_EQ(Outcome([&] { reader.ReadBlobToFile(target); }), "Exception: Cannot create file " + target);
@@ -362,7 +362,7 @@ TEST_F(PackageReaderTest, AReadErrorInTheMiddleOfABlobLeavesNoFile) {
     GTEST_SKIP() << "an open package cannot be cut by anyone else on Windows";
 #else
     const Bytes big = Pattern(3 * (1 << 20), 5);  // pieces of it are on the disk before the read fails
-    const std::string path = Save(PackageWriter().Blob(big).Boolean(true));
+    const std::string path = Save(PackageBytes().Blob(big).Boolean(true));
     const std::string target = dir_.File("UNIT_TEXTURE_romans.TGA.DDS");
     test::WriteBytes(target, "an earlier package's texture");
     PackageReader reader(path);
@@ -374,7 +374,7 @@ TEST_F(PackageReaderTest, AReadErrorInTheMiddleOfABlobLeavesNoFile) {
 
 TEST_F(PackageReaderTest, OneBufferServesEveryBlobInTurn) {
     const Bytes big = Pattern(20000, 1);
-    const std::string path = Save(PackageWriter().Blob(big).Blob("ab").Blob(Bytes{}).Blob(big).Blob("xyz"));
+    const std::string path = Save(PackageBytes().Blob(big).Blob("ab").Blob(Bytes{}).Blob(big).Blob("xyz"));
     PackageReader reader(path);
     Bytes buffer;
     reader.ReadBlob(buffer);
@@ -403,7 +403,7 @@ TEST_F(PackageReaderTest, ValuesSpanningBlockEdges) {
         SCOPED_TRACE("filler of " + std::to_string(fillerSize) + " bytes");
         // A tag 3 blob length takes three bytes, so the Integer after it starts at offset fillerSize.
         const Bytes filler = Pattern(fillerSize - 3, 6);
-        const std::string path = Save(PackageWriter()
+        const std::string path = Save(PackageBytes()
                                           .Int16(static_cast<std::int16_t>(filler.size()))
                                           .Raw(filler)
                                           .Int32(0x12345678)
@@ -437,7 +437,7 @@ TEST_F(PackageReaderTest, ValuesSpanningBlockEdges) {
 
 // A blob cut in a later block than the one it starts in fails only when its bytes run out; all before it is read.
 TEST_F(PackageReaderTest, BlobCutSeveralBlocksOnFails) {
-    PackageWriter writer;
+    PackageBytes writer;
     writer.Int8(7).Int32(50000).Raw(Pattern(30000));
     PackageReader reader(Save(writer));
     EXPECT_EQ(reader.ReadInteger(), 7);
@@ -745,7 +745,7 @@ TEST_F(PackageReaderTest, MissingFileNamesThePathAsPassed) {
 }
 
 TEST_F(PackageReaderTest, BareNameOpensInTheCurrentFolder) {
-    Save(PackageWriter().ShortString("MorvexPAKx0.1"), "Unit.morvex");
+    Save(PackageBytes().ShortString("MorvexPAKx0.1"), "Unit.morvex");
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir_.Path());
     std::string tag;
@@ -769,7 +769,7 @@ TEST_F(PackageReaderTest, CloseReleasesTheFileAndEndsReading) {
     GTEST_SKIP() << "the /proc that Wine shows counts Wine's descriptors, not the program's handles";
 #endif
     if (!std::filesystem::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to count open files";
-    const std::string path = Save(PackageWriter().ShortString("a").ShortString("b"));
+    const std::string path = Save(PackageBytes().ShortString("a").ShortString("b"));
     const std::size_t before = OpenDescriptors();
     PackageReader reader(path);
     EXPECT_EQ(OpenDescriptors(), before + 1);
@@ -814,10 +814,10 @@ TEST_F(PackageReaderTest, LargePackageIsReadWithMemoryForOneBlobOnly) {
 // Lengths far beyond the rest of the file fail before their memory is taken.
 TEST_F(PackageReaderTest, OversizedLengthsFailWithoutAllocating) {
     const std::vector<std::pair<const char*, Bytes>> cases = {
-        {"tag 12", PackageWriter().Byte(12).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
-        {"tag 18", PackageWriter().Byte(18).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
-        {"tag 20", PackageWriter().Byte(20).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
-        {"blob", PackageWriter().Int32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
+        {"tag 12", PackageBytes().Byte(12).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
+        {"tag 18", PackageBytes().Byte(18).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
+        {"tag 20", PackageBytes().Byte(20).RawInt32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
+        {"blob", PackageBytes().Int32(INT32_MAX).Raw(Pattern(1024)).ToBytes()},
     };
     for (const auto& [name, bytes] : cases) {
         SCOPED_TRACE(name);

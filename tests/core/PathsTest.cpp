@@ -10,7 +10,7 @@
 namespace morvex {
 namespace {
 
-TEST(Paths, TakesPathTextsApart) {
+TEST(PathsTest, TakesPathTextsApart) {
     struct Case {
         std::string path, folder, last, extension;
     };
@@ -31,7 +31,7 @@ TEST(Paths, TakesPathTextsApart) {
     }
 }
 
-TEST(Paths, JoinAndSplit) {
+TEST(PathsTest, JoinAndSplit) {
 #ifdef _WIN32
     EXPECT_EQ(JoinPath("C:\\Lib", "units"), "C:\\Lib\\units");
     EXPECT_EQ(ShownPath("C:/Mods\\East/data\\x.txt"), "C:\\Mods\\East\\data\\x.txt");
@@ -60,14 +60,14 @@ TEST(Paths, JoinAndSplit) {
     }
 }
 
-TEST(Paths, ExeFolderKeepsTheDelimiterOnlyAtARoot) {
+TEST(PathsTest, ExeFolderKeepsTheDelimiterOnlyAtARoot) {
     EXPECT_EQ(ExeFolderOf("C:\\Tools\\x.exe"), "C:\\Tools");
     EXPECT_EQ(ExeFolderOf("C:\\x.exe"), "C:\\");
     EXPECT_EQ(ExeFolderOf("/opt/morvex/MorvexUnitBrowser"), "/opt/morvex");
     EXPECT_EQ(ExeFolderOf("/MorvexUnitBrowser"), "/");
 }
 
-TEST(Paths, AbsolutePathTakesARelativePathFromTheBase) {
+TEST(PathsTest, AbsolutePathTakesARelativePathFromTheBase) {
     struct Case {
         std::string base, path, absolute;
     };

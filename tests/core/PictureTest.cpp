@@ -45,7 +45,7 @@ std::string LoadError(const PictureRegistry& registry, const std::string& path) 
     return test::FailureMessage([&] { registry.LoadFromFile(path); });
 }
 
-TEST(PictureExtension, IsTheTextAfterTheLastDotOfTheName) {
+TEST(PictureExtensionTest, IsTheTextAfterTheLastDotOfTheName) {
     EXPECT_EQ(PictureExtension("C:\\Game\\temp\\#UNIT_0.TGA"), "tga");
     EXPECT_EQ(PictureExtension("card.Tga.JPG"), "jpg");
     EXPECT_EQ(PictureExtension("folder.tga\\card"), "");
@@ -53,7 +53,7 @@ TEST(PictureExtension, IsTheTextAfterTheLastDotOfTheName) {
     EXPECT_EQ(PictureExtension("C:card."), "");
 }
 
-TEST(PictureRegistry, ChoosesTheDecoderByExtensionInAnyCase) {
+TEST(PictureRegistryTest, ChoosesTheDecoderByExtensionInAnyCase) {
     test::TempDir dir;
     PictureRegistry registry;
     const PictureRegistration tga = RegisterTGAPicture(registry);
@@ -74,7 +74,7 @@ TEST(PictureRegistry, ChoosesTheDecoderByExtensionInAnyCase) {
     EXPECT_THROW(registry.LoadFromFile(dir.File("card.tgx")), EInvalidGraphic);
 }
 
-TEST(PictureRegistry, LatestRegistrationWinsUntilItIsRemoved) {
+TEST(PictureRegistryTest, LatestRegistrationWinsUntilItIsRemoved) {
     test::TempDir dir;
     WriteFile(dir.File("card.tga"), SmallTga());
     PictureRegistry registry;
@@ -89,7 +89,7 @@ TEST(PictureRegistry, LatestRegistrationWinsUntilItIsRemoved) {
     EXPECT_EQ(registry.Find("ico"), nullptr);
 }
 
-TEST(PictureRegistry, FailedLoadLeavesTheShownPictureAlone) {
+TEST(PictureRegistryTest, FailedLoadLeavesTheShownPictureAlone) {
     test::TempDir dir;
     WriteFile(dir.File("good.tga"), SmallTga());
     WriteFile(dir.File("bad.tga"), {0, 1, 1});
@@ -103,7 +103,7 @@ TEST(PictureRegistry, FailedLoadLeavesTheShownPictureAlone) {
     EXPECT_EQ(shown, before);
 }
 
-TEST(PictureProgramRegistry, RegistersAtStartAndRemovesAtEnd) {
+TEST(PictureProgramRegistryTest, RegistersAtStartAndRemovesAtEnd) {
     test::TempDir dir;
     WriteFile(dir.File("card.TGA"), SmallTga());
     {
@@ -113,7 +113,7 @@ TEST(PictureProgramRegistry, RegistersAtStartAndRemovesAtEnd) {
     EXPECT_THROW(LoadPictureFromFile(dir.File("card.TGA")), EInvalidGraphic);
 }
 
-TEST(PictureSave, WritesTgaWhateverTheExtension) {
+TEST(PictureSaveTest, WritesTgaWhateverTheExtension) {
     test::TempDir dir;
     WriteFile(dir.File("card.tga"), SmallTga());
     TTGAImage image;
@@ -150,7 +150,7 @@ void SetJpegSize(ByteVector& jpeg, int width, int height) {
     FAIL() << "no start-of-frame marker";
 }
 
-TEST(PictureJpeg, DecodesToTwentyFourBitBlueGreenRed) {
+TEST(PictureJpegTest, DecodesToTwentyFourBitBlueGreenRed) {
     test::TempDir dir;
     WriteFile(dir.File("about.JPG"), MakeJpeg(32, 16));
     PictureRegistry registry;
@@ -170,7 +170,7 @@ TEST(PictureJpeg, DecodesToTwentyFourBitBlueGreenRed) {
     EXPECT_EQ(registry.LoadFromFile(dir.File("about.jpeg")).Width(), 8);
 }
 
-TEST(PictureJpeg, BrokenFilesFailCleanly) {
+TEST(PictureJpegTest, BrokenFilesFailCleanly) {
     const ByteVector good = MakeJpeg(64, 64);
     ByteVector huge = good;
     SetJpegSize(huge, 20000, 30000);
@@ -231,7 +231,7 @@ private:
 
 // A header that asks for far more picture than its file could ever code is a file cut short: refused with libjpeg's
 // message for one, before the picture's memory is taken. Flat pictures, the ones that code smallest, still decode.
-TEST(PictureJpeg, APictureFarLargerThanItsFileCanHoldIsRefused) {
+TEST(PictureJpegTest, APictureFarLargerThanItsFileCanHoldIsRefused) {
     const ByteVector flat = MakeJpeg(2000, 2000);
     const std::uint64_t pictureBytes = 2000 * 2000 * 3;
     ASSERT_GT(pictureBytes / flat.size(), 100u) << "the flat picture is not flat enough to show anything";
@@ -252,7 +252,7 @@ TEST(PictureJpeg, APictureFarLargerThanItsFileCanHoldIsRefused) {
     }
 }
 
-TEST(PictureJpeg, StreamFailureIsPassedOn) {
+TEST(PictureJpegTest, StreamFailureIsPassedOn) {
     const ByteVector good = MakeJpeg(16, 16);
     FailingStream stream(good);
     EXPECT_THROW(DecodeJPEG(stream), EReadError);
@@ -260,7 +260,7 @@ TEST(PictureJpeg, StreamFailureIsPassedOn) {
 
 #else
 
-TEST(PictureJpeg, WithoutTheLibraryFailsWithAMessage) {
+TEST(PictureJpegTest, WithoutTheLibraryFailsWithAMessage) {
     MemoryReadStream stream(nullptr, 0);
     EXPECT_THROW(DecodeJPEG(stream), EJPEGException);
 }

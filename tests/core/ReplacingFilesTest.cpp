@@ -36,7 +36,7 @@ struct Batch {
     std::set<std::string> Before() const { return {"a", "b", "c", "old.bin"}; }
 };
 
-TEST(ReplacingFiles, EveryFileChangesAtTheCommitAndNotBefore) {
+TEST(ReplacingFilesTest, EveryFileChangesAtTheCommitAndNotBefore) {
     Batch batch;
     ReplacingFiles files;
     std::string seen;
@@ -65,7 +65,7 @@ TEST(ReplacingFiles, EveryFileChangesAtTheCommitAndNotBefore) {
 
 // A failure while the copies are made leaves every file as it was; one at the renames leaves those before it
 // replaced and the rest as they were. Either way no temporary stays and the batch is spent.
-TEST(ReplacingFiles, AFailureLeavesTheFilesAfterItAsTheyWere) {
+TEST(ReplacingFilesTest, AFailureLeavesTheFilesAfterItAsTheyWere) {
     {
         Batch batch;
         ReplacingFiles files;
@@ -95,7 +95,7 @@ TEST(ReplacingFiles, AFailureLeavesTheFilesAfterItAsTheyWere) {
 
 // The second copy onto the same file, in other letter case, lands on the file the first made, as it would were they
 // made one after the other.
-TEST(ReplacingFiles, ACopyOntoAFileAlreadyInTheBatchReplacesIt) {
+TEST(ReplacingFilesTest, ACopyOntoAFileAlreadyInTheBatchReplacesIt) {
     Batch batch;
     ReplacingFiles files;
     EXPECT_EQ(files.Copy(batch.dir.File("a"), batch.dir.File("Card.TGA")), 0);
@@ -107,7 +107,7 @@ TEST(ReplacingFiles, ACopyOntoAFileAlreadyInTheBatchReplacesIt) {
     EXPECT_EQ(ReadBytes(batch.dir.File("Card.TGA")), "third");
 }
 
-TEST(ReplacingFiles, MoreFilesThanMayStayOpenAllArrive) {
+TEST(ReplacingFilesTest, MoreFilesThanMayStayOpenAllArrive) {
     Batch batch;
     ReplacingFiles files;
     const std::size_t count = 2 * ReplacingFiles::kMaxOpen + 3;

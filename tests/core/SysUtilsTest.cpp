@@ -6,7 +6,7 @@
 namespace morvex {
 namespace {
 
-TEST(StrToInt, AcceptsEveryForm) {
+TEST(StrToIntTest, AcceptsEveryForm) {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
         {"0", 0},
         {"2", 2},
@@ -27,7 +27,7 @@ TEST(StrToInt, AcceptsEveryForm) {
     for (const auto& [text, value] : cases) EXPECT_EQ(StrToInt(text), value) << text;
 }
 
-TEST(StrToInt, RejectsEverythingElseWithTheText) {
+TEST(StrToIntTest, RejectsEverythingElseWithTheText) {
     for (const std::string text : {"", " ", "2 ", "\t2", "abc", "1a", "+", "-", "$", "0x", "2147483648", "-2147483649",
                                    "$80000000", "99999999999999999999", "1.5", "--1"}) {
         try {
@@ -39,7 +39,7 @@ TEST(StrToInt, RejectsEverythingElseWithTheText) {
     }
 }
 
-TEST(TextRules, TrimLowerCasePosAndIntToStr) {
+TEST(TextRulesTest, TrimLowerCasePosAndIntToStr) {
     EXPECT_EQ(Trim(std::string("\x01 \t a b \r\n\x20", 11)), "a b");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(LowerCase("AbC_\xC0\xDF"), "abc_\xC0\xDF");

@@ -41,7 +41,7 @@ struct ReadCase {
     std::vector<std::string> lines;  // the lines read, past the end included
 };
 
-TEST(TextFileReader, FollowsTheLineRules) {
+TEST(TextFileReaderTest, FollowsTheLineRules) {
     const std::vector<ReadCase> cases = {
         {"CR LF", "one\r\ntwo\r\n", {"one", "two", "", ""}},
         {"LF only", "one\ntwo\n", {"one", "two", ""}},
@@ -60,7 +60,7 @@ TEST(TextFileReader, FollowsTheLineRules) {
     }
 }
 
-TEST(TextFileReader, ReadsLongLinesAcrossItsBuffer) {
+TEST(TextFileReaderTest, ReadsLongLinesAcrossItsBuffer) {
     TempDir dir;
     const std::string longLine(200000, 'x');
     WriteBytes(dir.File("t.txt"), longLine + "\r\n" + "tail");
@@ -71,7 +71,7 @@ TEST(TextFileReader, ReadsLongLinesAcrossItsBuffer) {
     EXPECT_TRUE(reader.Eof());
 }
 
-TEST(TextFileReader, ReportsWhyItCannotOpen) {
+TEST(TextFileReaderTest, ReportsWhyItCannotOpen) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
     EXPECT_EQ(InOutMessage([&] { TextFileReader r(dir.File("missing.txt")); }), "File not found");
@@ -79,7 +79,7 @@ TEST(TextFileReader, ReportsWhyItCannotOpen) {
     EXPECT_EQ(InOutMessage([&] { TextFileReader r(dir.File("folder")); }), "File access denied");
 }
 
-TEST(TextFileReader, FindsFoldersAndFilesInOtherLetterCase) {
+TEST(TextFileReaderTest, FindsFoldersAndFilesInOtherLetterCase) {
     TempDir dir;
     std::filesystem::create_directories(dir.Path() / "Data" / "Text");
     WriteBytes((dir.Path() / "Data" / "Text" / "EXPORT_UNITS.TXT").string(), "found\r\n");
@@ -87,7 +87,7 @@ TEST(TextFileReader, FindsFoldersAndFilesInOtherLetterCase) {
     EXPECT_EQ(reader.ReadLine(), "found");
 }
 
-TEST(TextFileWriter, CreatesWithCrLfAndAppendsAfterTheLastByte) {
+TEST(TextFileWriterTest, CreatesWithCrLfAndAppendsAfterTheLastByte) {
     TempDir dir;
     const std::string path = dir.File("log.txt");
     {
@@ -110,7 +110,7 @@ TEST(TextFileWriter, CreatesWithCrLfAndAppendsAfterTheLastByte) {
               "Invalid filename");
 }
 
-TEST(TextFileWriter, AppendReplacingKeepsTheOldBytesAndReplacesTheFileWhole) {
+TEST(TextFileWriterTest, AppendReplacingKeepsTheOldBytesAndReplacesTheFileWhole) {
     TempDir dir;
     const std::string path = dir.File("list.txt");
     WriteBytes(path, std::string("no line end\x1A\0", 13));
@@ -134,7 +134,7 @@ TEST(TextFileWriter, AppendReplacingKeepsTheOldBytesAndReplacesTheFileWhole) {
               "Invalid filename");
 }
 
-TEST(TextFileWriter, AppendReplacingOnAFullDiskLeavesTheOldFileWhole) {
+TEST(TextFileWriterTest, AppendReplacingOnAFullDiskLeavesTheOldFileWhole) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     const std::string path = disk.File("list.txt");
@@ -146,7 +146,7 @@ TEST(TextFileWriter, AppendReplacingOnAFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadBytes(path), "old\r\n");
 }
 
-TEST(TextFileWriter, NewFileKeepsTheCaseItWasGiven) {
+TEST(TextFileWriterTest, NewFileKeepsTheCaseItWasGiven) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "Backup");
     TextFileWriter writer(dir.Text() + "\\backup\\Backup.Info", TextFileWriter::Mode::Create);
@@ -155,7 +155,7 @@ TEST(TextFileWriter, NewFileKeepsTheCaseItWasGiven) {
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "Backup" / "Backup.Info"));
 }
 
-TEST(TextFileWriter, ReplaceKeepsTheOldFileWholeWhenTheDiskIsFull) {
+TEST(TextFileWriterTest, ReplaceKeepsTheOldFileWholeWhenTheDiskIsFull) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     const std::string path = disk.File("options.ini");
@@ -171,7 +171,7 @@ TEST(TextFileWriter, ReplaceKeepsTheOldFileWholeWhenTheDiskIsFull) {
     }
 }
 
-TEST(TextFileWriter, CreateOnAFullDiskReportsTheSystemError) {
+TEST(TextFileWriterTest, CreateOnAFullDiskReportsTheSystemError) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     disk.Fill();
@@ -183,7 +183,7 @@ TEST(TextFileWriter, CreateOnAFullDiskReportsTheSystemError) {
               "I/O error 112");
 }
 
-TEST(TextFileWriter, ReadOnlyFilesystemDeniesAccess) {
+TEST(TextFileWriterTest, ReadOnlyFilesystemDeniesAccess) {
     test::SmallFilesystem disk(64 * 1024, /*readOnly=*/true);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     EXPECT_EQ(InOutMessage([&] { TextFileWriter w(disk.File("x.txt"), TextFileWriter::Mode::Create); }),

@@ -76,7 +76,7 @@ Bitmap Gradient(PixelFormat format, int width, int height) {
     return image;
 }
 
-TEST(TgaSave, Writes48By64ImageByteForByteAndLoadsItBack) {
+TEST(TgaSaveTest, Writes48By64ImageByteForByteAndLoadsItBack) {
     const Bitmap image = Gradient(PixelFormat::Bgr24, 48, 64);
     MemoryWriteStream out;
     TTGAImage(image).SaveTGA(out);
@@ -91,7 +91,7 @@ TEST(TgaSave, Writes48By64ImageByteForByteAndLoadsItBack) {
     EXPECT_EQ(Load(file), image);
 }
 
-TEST(TgaSave, ThirtyTwoBitImageKeepsItsFourthByte) {
+TEST(TgaSaveTest, ThirtyTwoBitImageKeepsItsFourthByte) {
     const Bitmap image = Gradient(PixelFormat::Bgra32, 5, 3);
     MemoryWriteStream out;
     WriteTGA(image, out);
@@ -100,7 +100,7 @@ TEST(TgaSave, ThirtyTwoBitImageKeepsItsFourthByte) {
     EXPECT_EQ(Load(out.Bytes()), image);
 }
 
-TEST(TgaSave, BitmapWithoutPixelFormatWritesNothing) {
+TEST(TgaSaveTest, BitmapWithoutPixelFormatWritesNothing) {
     MemoryWriteStream out;
     try {
         TTGAImage().SaveTGA(out);
@@ -118,7 +118,7 @@ TEST(TgaSave, BitmapWithoutPixelFormatWritesNothing) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
 }
 
-TEST(TgaFile, SavesAndLoadsThroughNamedFiles) {
+TEST(TgaFileTest, SavesAndLoadsThroughNamedFiles) {
     test::TempDir dir;
     const TTGAImage image(Gradient(PixelFormat::Bgra32, 7, 9));
     image.SaveToFile(dir.File("card.tga"));
@@ -136,7 +136,7 @@ TEST(TgaFile, SavesAndLoadsThroughNamedFiles) {
     EXPECT_EQ(loaded, image);
 }
 
-TEST(TgaLoad, RowOrderFollowsDescriptorBitFiveOnly) {
+TEST(TgaLoadTest, RowOrderFollowsDescriptorBitFiveOnly) {
     const ByteVector stored = Sequence(2 * 3 * 3);  // 2 x 3 pixels, first stored row first
     struct Case {
         std::uint8_t descriptor;
@@ -154,7 +154,7 @@ TEST(TgaLoad, RowOrderFollowsDescriptorBitFiveOnly) {
     }
 }
 
-TEST(TgaLoad, PacketsOfOneAndOf128Pixels) {
+TEST(TgaLoadTest, PacketsOfOneAndOf128Pixels) {
     const ByteVector px{10, 20, 30, 40};
     const ByteVector raw128 = Sequence(128 * 4);
     struct Case {
@@ -174,7 +174,7 @@ TEST(TgaLoad, PacketsOfOneAndOf128Pixels) {
     }
 }
 
-TEST(TgaLoad, RunLengthImageWithPacketsAcrossRowEndsEqualsUncompressed) {
+TEST(TgaLoadTest, RunLengthImageWithPacketsAcrossRowEndsEqualsUncompressed) {
     for (const int bpp : {3, 4}) {
         for (const std::uint8_t descriptor : {0x00, 0x20}) {
             SCOPED_TRACE(testing::Message() << bpp * 8 << " bits, descriptor " << int(descriptor));
@@ -190,7 +190,7 @@ TEST(TgaLoad, RunLengthImageWithPacketsAcrossRowEndsEqualsUncompressed) {
     }
 }
 
-TEST(TgaLoad, PacketReachingPastTheLastPixelIsCut) {
+TEST(TgaLoadTest, PacketReachingPastTheLastPixelIsCut) {
     // 3 pixels: a run of 2, then a raw packet of 5 whose last 4 pixels have no place.
     const ByteVector file = TgaBuilder(Header(10, 3, 1, 24))
                                 .RunPacket(2, {1, 2, 3})
@@ -200,7 +200,7 @@ TEST(TgaLoad, PacketReachingPastTheLastPixelIsCut) {
     EXPECT_EQ(Pixels(Load(file)), (ByteVector{1, 2, 3, 1, 2, 3, 100, 107, 114}));
 }
 
-TEST(TgaLoad, EmptyImages) {
+TEST(TgaLoadTest, EmptyImages) {
     struct Case {
         std::uint8_t type;
         int width, height;
@@ -220,7 +220,7 @@ TEST(TgaLoad, EmptyImages) {
     }
 }
 
-TEST(TgaLoad, UnsupportedFilesAreRefusedWithTheirMessages) {
+TEST(TgaLoadTest, UnsupportedFilesAreRefusedWithTheirMessages) {
     auto colourMapped = [](std::uint8_t type, std::uint8_t depth) {
         TgaHeader header = Header(type, 4, 4, depth);
         header.colorMapType = 1;
@@ -263,7 +263,7 @@ TEST(TgaLoad, UnsupportedFilesAreRefusedWithTheirMessages) {
     }
 }
 
-TEST(TgaLoad, LargestAllowedSideLoads) {
+TEST(TgaLoadTest, LargestAllowedSideLoads) {
     TgaBuilder file(Header(10, 16384, 1, 32));
     file.RunPacket(128, {1, 2, 3, 4});
     for (int i = 1; i < 128; ++i) file.RunPacket(128, {0, 0, 0, 0});
@@ -309,7 +309,7 @@ TEST(TgaLoadDeathTest, HugeHeaderIsRefusedBeforeAnyAllocation) {
 }
 #endif
 
-TEST(TgaLoad, IdBytesAreSkippedAndColourMapLengthIgnored) {
+TEST(TgaLoadTest, IdBytesAreSkippedAndColourMapLengthIgnored) {
     const ByteVector pixels = Sequence(2 * 2 * 3);
     TgaHeader withId = Header(2, 2, 2, 24, 0x20);
     withId.idLength = 5;
@@ -323,7 +323,7 @@ TEST(TgaLoad, IdBytesAreSkippedAndColourMapLengthIgnored) {
 }
 
 // A file that ends before its image is full still loads: the pixels it holds are in place, the rest is black.
-TEST(TgaLoad, AFileThatEndsEarlyFinishesWithBlackPixels) {
+TEST(TgaLoadTest, AFileThatEndsEarlyFinishesWithBlackPixels) {
     struct Case {
         const char* name;
         ByteVector file;
@@ -355,7 +355,7 @@ TEST(TgaLoad, AFileThatEndsEarlyFinishesWithBlackPixels) {
 // A header that asks for far more than its file could hold is refused before anything is allocated: more pixel
 // bytes than 64 for each byte of the file plus 1 MiB, and, run-length, also more than 128 pixels for each packet the
 // bytes could hold. 32 x 8201 pixels of 4 bytes are exactly 64 x 18 bytes + 1 MiB.
-TEST(TgaLoad, AFileFarTooShortForItsImageIsRefused) {
+TEST(TgaLoadTest, AFileFarTooShortForItsImageIsRefused) {
     struct Case {
         const char* name;
         ByteVector file;
@@ -396,7 +396,7 @@ TEST(TgaLoad, AFileFarTooShortForItsImageIsRefused) {
 // 20 bytes whose header asks for 6144 x 6168 pixels of 24 bits: 108 MiB that used to be allocated and cleared to
 // black. Refused at once, it costs no more than the test's own noise (about 2 MiB), and the bound still fails a
 // reader that takes a sixth of that image.
-TEST(TgaLoad, TheTwentyByteFileOf108MegabytesTakesNoMemory) {
+TEST(TgaLoadTest, TheTwentyByteFileOf108MegabytesTakesNoMemory) {
     test::TempDir dir;
     const std::string path = dir.File("cut.tga");
     const ByteVector file = TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes();
@@ -436,7 +436,7 @@ private:
     std::size_t position_ = 0;
 };
 
-TEST(TgaLoad, StreamsThatDeliverFewBytesPerReadDecodeTheSame) {
+TEST(TgaLoadTest, StreamsThatDeliverFewBytesPerReadDecodeTheSame) {
     const int width = 300, height = 250;  // more than one read-ahead chunk
     const ByteVector pixels = test::MixedPixels(width, height, 4, 50, 3);
     for (const std::uint8_t type : {2, 10}) {
@@ -455,7 +455,7 @@ TEST(TgaLoad, StreamsThatDeliverFewBytesPerReadDecodeTheSame) {
     }
 }
 
-TEST(TgaLoad, AStreamThatCannotTellItsSizeIsCheckedAgainstWhatItHolds) {
+TEST(TgaLoadTest, AStreamThatCannotTellItsSizeIsCheckedAgainstWhatItHolds) {
     const ByteVector file = TgaBuilder(Header(2, 6144, 6168, 24)).Append({0, 0}).Bytes();
     TrickleStream stream(file);
     stream.knowsSize_ = false;

@@ -45,9 +45,9 @@ std::string MarkedTranslation(const char*, const char* utf8) {
     return std::string("[en] ") + utf8;
 }
 
-class TranslatedCore : public testing::Test {
+class TranslatedCoreTest : public testing::Test {
 protected:
-    ~TranslatedCore() override { SetTranslator(nullptr); }
+    ~TranslatedCoreTest() override { SetTranslator(nullptr); }
 
     // Every file under the folder, by its path inside it.
     static std::map<std::string, std::string> Files(const std::filesystem::path& folder) {
@@ -63,7 +63,7 @@ protected:
     test::TempDir dir;
 };
 
-TEST_F(TranslatedCore, TextsGoThroughTheTranslatorBeforeTheirPlacesAreFilled) {
+TEST_F(TranslatedCoreTest, TextsGoThroughTheTranslatorBeforeTheirPlacesAreFilled) {
     SetTranslator(MarkedTranslation);
     EXPECT_EQ(InstallText(installtext::kNoSuchRecord, "7"),
               FixedText("[en] Ошибка: в истории нет установки 7. Ничего не изменено."));
@@ -74,7 +74,7 @@ TEST_F(TranslatedCore, TextsGoThroughTheTranslatorBeforeTheirPlacesAreFilled) {
               FixedText("Ошибка: в истории нет установки 7. Ничего не изменено."));
 }
 
-TEST_F(TranslatedCore, AnInstallWritesTheSameModAndBackupBytesInEveryLanguage) {
+TEST_F(TranslatedCoreTest, AnInstallWritesTheSameModAndBackupBytesInEveryLanguage) {
     std::map<std::string, std::string> mods[2], backups[2];
     std::vector<std::string> statuses[2];
     for (int translated = 0; translated < 2; ++translated) {

@@ -63,7 +63,7 @@ void CutShort(const test::InstallScene& scene) {
     ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the rename it was to stop at";
 }
 
-class TwoProgramFolders : public ::testing::Test {
+class TwoProgramFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // The marks go to a home of the test's own.
@@ -89,7 +89,7 @@ protected:
     test::ProgramFolder secondProgram_{dir_.Path() / "second-program", {"gauls", "romans_julii"}};
 };
 
-TEST_F(TwoProgramFolders, AnotherFolderIsRefusedAndThePutBackKeepsWhatChangedSince) {
+TEST_F(TwoProgramFoldersTest, AnotherFolderIsRefusedAndThePutBackKeepsWhatChangedSince) {
     const test::WholeMod before = scene_.Mod();
     CutShort(scene_);
     ASSERT_TRUE(ReadLastInstall(scene_.program.Text())->NeedsPutBack());
@@ -129,7 +129,7 @@ TEST_F(TwoProgramFolders, AnotherFolderIsRefusedAndThePutBackKeepsWhatChangedSin
     EXPECT_EQ(InsertUnit(request, sink), InstallOutcome::Installed);
 }
 
-TEST_F(TwoProgramFolders, AChangeThePutBackCannotTakeApartStopsItBeforeAnyChange) {
+TEST_F(TwoProgramFoldersTest, AChangeThePutBackCannotTakeApartStopsItBeforeAnyChange) {
     const test::WholeMod before = scene_.Mod();
     CutShort(scene_);
     // The unit list rewritten from its first byte: the install's entry can no longer be found by its place.
@@ -155,7 +155,7 @@ TEST_F(TwoProgramFolders, AChangeThePutBackCannotTakeApartStopsItBeforeAnyChange
 
 // The second folder's restore of its own complete install would leave its mark in the place of the first folder's,
 // and undo what the first one's put-back relies on: it is refused, naming the first folder, until the mod is back.
-TEST_F(TwoProgramFolders, ARestoreWaitsForTheOtherFoldersPutBack) {
+TEST_F(TwoProgramFoldersTest, ARestoreWaitsForTheOtherFoldersPutBack) {
     const test::WholeMod before = scene_.Mod();
     {
         test::RecordingInstallSink sink;
@@ -191,7 +191,7 @@ TEST_F(TwoProgramFolders, ARestoreWaitsForTheOtherFoldersPutBack) {
 
 // A mark whose folder holds no unfinished journal any more (its journal was removed by hand) is a leftover: it keeps
 // no one out, and goes.
-TEST_F(TwoProgramFolders, AMarkWithoutItsJournalKeepsNoOneOut) {
+TEST_F(TwoProgramFoldersTest, AMarkWithoutItsJournalKeepsNoOneOut) {
     CutShort(scene_);
     fs::remove(scene_.program.Backup(kJournalName));
     ASSERT_TRUE(FileExists(UnfinishedChangeMarkPath(scene_.mod.Text())));

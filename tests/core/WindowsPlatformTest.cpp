@@ -59,10 +59,10 @@ std::size_t EntriesIn(const TempDir& dir) {
     return count;
 }
 
-TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
+TEST(WindowsSharingTest, PackageHeldOpenElsewhereCannotBeOpened) {
     TempDir dir;
     const std::string path = dir.File("Unit.morvex");
-    test::PackageWriter().ShortString("MorvexPAKx0.1").Save(path);
+    test::PackageBytes().ShortString("MorvexPAKx0.1").Save(path);
     {
         // Even a reader that lets everybody else in keeps the package from being opened without sharing.
         OtherHandle reader(path, GENERIC_READ, kShareAll);
@@ -73,10 +73,10 @@ TEST(WindowsSharing, PackageHeldOpenElsewhereCannotBeOpened) {
     EXPECT_EQ(package.ReadString(), "MorvexPAKx0.1");
 }
 
-TEST(WindowsSharing, OpenPackageKeepsEveryoneElseOutUntilClosed) {
+TEST(WindowsSharingTest, OpenPackageKeepsEveryoneElseOutUntilClosed) {
     TempDir dir;
     const std::string path = dir.File("Unit.morvex");
-    test::PackageWriter().ShortString("a").Save(path);
+    test::PackageBytes().ShortString("a").Save(path);
     PackageReader package(path);
     for (const DWORD access : {DWORD{GENERIC_READ}, DWORD{GENERIC_WRITE}}) {
         OtherHandle other(path, access, kShareAll);
@@ -87,7 +87,7 @@ TEST(WindowsSharing, OpenPackageKeepsEveryoneElseOutUntilClosed) {
     EXPECT_TRUE(OtherHandle(path, GENERIC_WRITE, 0).Opened());
 }
 
-TEST(WindowsSharing, TextFileWrittenElsewhereGivesIoError32) {
+TEST(WindowsSharingTest, TextFileWrittenElsewhereGivesIoError32) {
     TempDir dir;
     const std::string path = dir.File("export_descr_unit.txt");
     WriteBytes(path, "type unit\r\n");
@@ -110,7 +110,7 @@ TEST(WindowsSharing, TextFileWrittenElsewhereGivesIoError32) {
     EXPECT_EQ(ReadBytes(path), "type unit\r\n");
 }
 
-TEST(WindowsSharing, OpenTextFileLetsOthersReadButNotWrite) {
+TEST(WindowsSharingTest, OpenTextFileLetsOthersReadButNotWrite) {
     TempDir dir;
     const std::string path = dir.File("descr_model_battle.txt");
     WriteBytes(path, "line\r\n");
@@ -129,7 +129,7 @@ TEST(WindowsSharing, OpenTextFileLetsOthersReadButNotWrite) {
     EXPECT_EQ(ReadBytes(path), "line\r\nmore\r\n");
 }
 
-TEST(WindowsSharing, ReplacingAFileHeldElsewhereLeavesItWhole) {
+TEST(WindowsSharingTest, ReplacingAFileHeldElsewhereLeavesItWhole) {
     TempDir dir;
     const std::string target = dir.File("export_units.txt");
     const std::string source = dir.File("model.cas");
@@ -147,7 +147,7 @@ TEST(WindowsSharing, ReplacingAFileHeldElsewhereLeavesItWhole) {
     EXPECT_EQ(EntriesIn(dir), 2u) << "a temporary file was left behind";
 }
 
-TEST(WindowsSharing, CopyReplacesATargetThatIsNotHeld) {
+TEST(WindowsSharingTest, CopyReplacesATargetThatIsNotHeld) {
     TempDir dir;
     WriteBytes(dir.File("UNIT_HIGH.cas"), "model");
     WriteBytes(dir.File("unit_high.CAS.bak"), "old backup");
@@ -158,7 +158,7 @@ TEST(WindowsSharing, CopyReplacesATargetThatIsNotHeld) {
 
 // The system's copy leaves its bytes to the lazy writer: the copy is opened again to be flushed, made writable for it
 // when it took a read-only attribute from its source, and has that attribute again once it stands in its place.
-TEST(WindowsSharing, ACopyOfAReadOnlyFileIsFlushedAndKeepsItsAttributes) {
+TEST(WindowsSharingTest, ACopyOfAReadOnlyFileIsFlushedAndKeepsItsAttributes) {
     TempDir dir;
     const std::string source = dir.File("card.tga");
     const std::string target = dir.File("#unit.tga");
@@ -180,7 +180,7 @@ TEST(WindowsSharing, ACopyOfAReadOnlyFileIsFlushedAndKeepsItsAttributes) {
     }
 }
 
-TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
+TEST(WindowsFoldersTest, ForceDirectoriesMakesNothingOnAMissingDrive) {
     TempDir dir;
     const DWORD drives = GetLogicalDrives();
     char letter = 0;
@@ -198,7 +198,7 @@ TEST(WindowsFolders, ForceDirectoriesMakesNothingOnAMissingDrive) {
 // The file system decides which names are one file; the program's comparison must agree with it for every letter of
 // Windows-1251 and beyond it. (Paths are joined as program texts: the library's paths read narrow texts as
 // UTF-8.)
-TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
+TEST(WindowsFileNamesTest, CompareAsTheFileSystemDoes) {
     TempDir dir;
     // Every letter of Windows-1251 and some it lacks, upper-cased by the system, names the same file.
     std::u16string letters =
@@ -226,7 +226,7 @@ TEST(WindowsFileNames, CompareAsTheFileSystemDoes) {
 
 // The system's conversions count in int and the program's converts texts longer than one call takes in pieces; no
 // character may be lost or doubled where one piece ends.
-TEST(WindowsCodePage, LongTextsConvertWhole) {
+TEST(WindowsCodePageTest, LongTextsConvertWhole) {
     std::string utf8(std::size_t{1} << 26, 'a');
     utf8 += "При";
     utf8.insert(0, "А");

@@ -239,6 +239,8 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         EXPECT_EQ(FormatRecord(twinRecord), backups[recordName]);
         backups.erase(recordName);
         twinBackups.erase(recordName);
+        // The mark of the selection's extraction, which the twin, installing from the core, never made.
+        EXPECT_EQ(backups.erase(kExtractionMarkName), 1u);
         EXPECT_EQ(backups, twinBackups);
         EXPECT_EQ(backups.count("gauls/#roman_hastati.TGA"), 0u) << "no card was there before to back up";
         const std::string modelFile = ReadBytes(mod->File(kModModelFile));

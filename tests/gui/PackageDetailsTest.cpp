@@ -140,14 +140,12 @@ protected:
     }
 
     fs::path Temp() const { return Program() / "temp"; }
-    // Every file under the temp folder, by its path inside it.
-    // The files extracted there; the extraction's own mark (install/TempExtraction.h) is not one of them.
+    // Every file under the temp folder, by its path inside it: only the files extracted there.
     Files TempFiles() const {
         Files files;
         for (const auto& entry : fs::recursive_directory_iterator(Temp())) {
             if (entry.is_regular_file()) files[fs::relative(entry.path(), Temp()).string()] = FileBytes(entry.path());
         }
-        files.erase(kTempMarkName);
         return files;
     }
     void EmptyTemp() const {
@@ -158,6 +156,7 @@ protected:
 
 TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     const PackageContent content = Full();
+    fs::create_directories(Program() / "Backup");
     StartWith({{"legion.morvex", Package(content)}});
     PackageInfo = {"before", "before", false, "before"};
     ClickRow(0);
@@ -184,7 +183,8 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
         {"UNIT_TEXTURE_b.TGA.DDS", content.textures[1].data},
     };
     EXPECT_EQ(TempFiles(), expected);
-    EXPECT_TRUE(fs::exists(Temp() / kTempMarkName));
+    // The extraction's own mark (install/TempExtraction.h) lies beside the program's lock, not among them.
+    EXPECT_TRUE(fs::exists(Program() / "Backup" / kExtractionMarkName));
 }
 
 TEST_F(PackageDetailsTest, WithoutCardSetsTheEarlierCardStaysAndModelAndTexturesAreStillWritten) {

@@ -3,7 +3,7 @@
 // beside it), the user's home and desktop are fresh folders too, every message box is recorded and every modal
 // window is answered by the test's hook (or closed at once).
 //
-//   TEST_F(ProgramWindows, Something) {
+//   TEST_F(ProgramWindowsTest, Something) {
 //       WriteOptions(Library(), {});
 //       Start();                                   // creation, then the start-up step with its About box
 //       EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 0);
@@ -60,6 +60,9 @@ private:
     std::filesystem::path savedCurrentFolder_;
     bool started_ = false;
 };
+
+// The suite of the tests that need the windows and nothing more.
+using ProgramWindowsTest = ProgramWindows;
 
 // Runs the event loop until the condition holds or the time has passed; returns the condition.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 2000);

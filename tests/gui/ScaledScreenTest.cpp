@@ -20,7 +20,7 @@
 namespace morvex::test {
 namespace {
 
-class ScaledScreen : public ProgramWindows {
+class ScaledScreenTest : public ProgramWindows {
 protected:
     void SetUp() override {
         if (qgetenv("QT_SCALE_FACTOR") != "2") GTEST_SKIP() << "runs at QT_SCALE_FACTOR=2 only";
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(ScaledScreen, EveryWindowOpensInsideTheScreen) {
+TEST_F(ScaledScreenTest, EveryWindowOpensInsideTheScreen) {
     WriteOptions(Library(), {});
     ModalHook aboutAtStart([](QDialog& dialog) { ExpectInsideTheScreen(dialog); });
     Start();
@@ -72,7 +72,7 @@ namespace {
 
 // A small screen at 200 % is narrower than the status bar's 600 px notice and the address beside it: the notice gives
 // way, and the tabs stay reachable.
-TEST_F(ProgramWindows, TheMainWindowCanBeMadeNarrowerThanItsStatusNotice) {
+TEST_F(ProgramWindowsTest, TheMainWindowCanBeMadeNarrowerThanItsStatusNotice) {
     WriteOptions(Library(), {});
     Start();
     Form1->resize(600, 420);

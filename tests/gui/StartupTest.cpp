@@ -32,7 +32,7 @@ std::string Utf8(const std::string& ansi) {
     return std::string(ansi);
 }
 
-TEST_F(ProgramWindows, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
+TEST_F(ProgramWindowsTest, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
     SKIP_WHERE_THE_DESKTOP_CANNOT_BE_MOVED();
     SavePackage(Desktop() / "on-desktop.morvex");
     Start();
@@ -49,7 +49,7 @@ TEST_F(ProgramWindows, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
     EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"on-desktop.morvex"}));
 }
 
-TEST_F(ProgramWindows, StartsAtTheLibraryFolderWithoutABox) {
+TEST_F(ProgramWindowsTest, StartsAtTheLibraryFolderWithoutABox) {
     WriteOptions(Library(), {{"Mod one", Library()}});
     Start();
     EXPECT_TRUE(boxes->Boxes().empty());
@@ -58,7 +58,7 @@ TEST_F(ProgramWindows, StartsAtTheLibraryFolderWithoutABox) {
 }
 
 // Every toolbar button shows a glyph and no caption: assistive technology must still have a name for each.
-TEST_F(ProgramWindows, EveryToolbarButtonHasANameForAssistiveTechnology) {
+TEST_F(ProgramWindowsTest, EveryToolbarButtonHasANameForAssistiveTechnology) {
     Start();
     const Ui::TForm1& ui = *Form1->ui;
     for (QToolButton* button :
@@ -73,7 +73,7 @@ TEST_F(ProgramWindows, EveryToolbarButtonHasANameForAssistiveTechnology) {
               QStringLiteral("О программе"));
 }
 
-TEST_F(ProgramWindows, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
+TEST_F(ProgramWindowsTest, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
     WriteOptions((dir.Path() / "gone").string(), {});
     fs::current_path(Desktop());
     SavePackage(Desktop() / "here.morvex");
@@ -83,7 +83,7 @@ TEST_F(ProgramWindows, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
     EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"here.morvex"}));
 }
 
-TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
+TEST_F(ProgramWindowsTest, SettingsSavedByCloseComeBackAtTheNextStart) {
     WriteOptions(Library(), {});
     Start();
     const std::string cyrillicName = std::string("Рим: Тотальная война ");
@@ -109,7 +109,7 @@ TEST_F(ProgramWindows, SettingsSavedByCloseComeBackAtTheNextStart) {
     EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{cyrillicName, Library()}, {"", Desktop().string()}}));
 }
 
-TEST_F(ProgramWindows, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelectedRow) {
+TEST_F(ProgramWindowsTest, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelectedRow) {
     WriteOptions(Library(), {{"a", "A"}, {"b", "B"}});
     Start();
     Form2->ui->Edit2->setText(QString());
@@ -128,7 +128,7 @@ TEST_F(ProgramWindows, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelect
     EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{"b", "B"}}));
 }
 
-TEST_F(ProgramWindows, AFailedSaveShowsTheFailureAndKeepsTheDialogOpen) {
+TEST_F(ProgramWindowsTest, AFailedSaveShowsTheFailureAndKeepsTheDialogOpen) {
     WriteOptions(Library(), {});
     Start();
     fs::remove_all(Program());
@@ -141,7 +141,7 @@ TEST_F(ProgramWindows, AFailedSaveShowsTheFailureAndKeepsTheDialogOpen) {
     EXPECT_TRUE(Form1->isVisible());
 }
 
-TEST_F(ProgramWindows, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
+TEST_F(ProgramWindowsTest, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
     WriteOptions(Library(), {});
     Start();
     int reads = 0;
@@ -162,7 +162,7 @@ TEST_F(ProgramWindows, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
     EXPECT_TRUE(test::SameFolder(Form1->ui->DLB->Directory(), Library()));
 }
 
-TEST_F(ProgramWindows, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
+TEST_F(ProgramWindowsTest, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
     WriteOptions(Library(), {});
     Start();
     Form1->repaint();
@@ -183,7 +183,7 @@ TEST_F(ProgramWindows, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
                                                 "журнал.");
 }
 
-TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
+TEST_F(ProgramWindowsTest, TheProgramAtTheRootKeepsItsDelimiter) {
     TForm1 atRoot("/MorvexUnitBrowser");
     const std::string saved = ExeFolder;
     atRoot.FormCreate();
@@ -195,7 +195,7 @@ TEST_F(ProgramWindows, TheProgramAtTheRootKeepsItsDelimiter) {
     ExeFolder = saved;
 }
 
-TEST_F(ProgramWindows, TheInstallButtonNeedsAUnitThenAMod) {
+TEST_F(ProgramWindowsTest, TheInstallButtonNeedsAUnitThenAMod) {
     SavePackage(fs::path(Library()) / "unit.morvex");
     WriteOptions(Library(), {});
     Start();
@@ -207,7 +207,7 @@ TEST_F(ProgramWindows, TheInstallButtonNeedsAUnitThenAMod) {
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Error);
 }
 
-TEST_F(ProgramWindows, TheAboutButtonShowsTheAboutBoxEachTime) {
+TEST_F(ProgramWindowsTest, TheAboutButtonShowsTheAboutBoxEachTime) {
     WriteOptions(Library(), {});
     Start();
     Form1->ui->SpeedButton5->click();

@@ -13,7 +13,7 @@
 namespace morvex::test {
 namespace {
 
-TEST_F(ProgramWindows, EveryToolbarButtonHasATooltipNamingItsKey) {
+TEST_F(ProgramWindowsTest, EveryToolbarButtonHasATooltipNamingItsKey) {
     WriteOptions(Library(), {});
     Start();
     const Ui::TForm1& ui = *Form1->ui;
@@ -39,7 +39,7 @@ TEST_F(ProgramWindows, EveryToolbarButtonHasATooltipNamingItsKey) {
     }
 }
 
-TEST_F(ProgramWindows, EnterOnAPackageRowDoesWhatTheInstallButtonDoes) {
+TEST_F(ProgramWindowsTest, EnterOnAPackageRowDoesWhatTheInstallButtonDoes) {
     SavePackage(Library() + "/unit.morvex");
     WriteOptions(Library(), {});
     Start();

@@ -155,7 +155,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     QPixmap card;
     {
         const ProgramFolderLock lock(ExeFolder, {});
-        if (tempMark.empty() || TempMark(ExeFolder) == tempMark) {
+        if (!TempChangedSince(ExeFolder, tempMark)) {
             card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
         }
     }

@@ -35,9 +35,9 @@ std::string Text(const Bytes& bytes) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-class PackageExtraction : public testing::Test {
+class PackageExtractionTest : public testing::Test {
 protected:
-    PackageExtraction() {
+    PackageExtractionTest() {
         test::TgaHeader header;
         header.width = 2;
         header.height = 2;
@@ -96,7 +96,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> files_;
 };
 
-TEST_F(PackageExtraction, APackageCutInsideABlobLeavesNeitherAPartNorTheEarlierFile) {
+TEST_F(PackageExtractionTest, APackageCutInsideABlobLeavesNeitherAPartNorTheEarlierFile) {
     for (std::size_t failed : {std::size_t{1}, std::size_t{4}, std::size_t{6}}) {
         const std::string& name = files_[failed].first;
         SCOPED_TRACE(name);
@@ -111,7 +111,7 @@ TEST_F(PackageExtraction, APackageCutInsideABlobLeavesNeitherAPartNorTheEarlierF
 
 // Every write point of an extraction, failed in turn with each of the three errors: the read stops with the
 // stream's message for the file it was writing, and the folder holds whole files only.
-TEST_F(PackageExtraction, AFaultAtAnyWritePointLeavesOnlyWholeFiles) {
+TEST_F(PackageExtractionTest, AFaultAtAnyWritePointLeavesOnlyWholeFiles) {
     const Package package(content_);
     PlantEarlierFiles();
     ScopedFault counter;
