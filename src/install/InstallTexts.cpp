@@ -22,15 +22,7 @@ std::string InstallText(const char* utf8, const std::string& name) {
 }
 
 std::string InstallText(const char* utf8, std::initializer_list<std::string> names) {
-    std::string text = InstallText(utf8);
-    std::size_t from = 0;
-    for (const std::string& name : names) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, name);
-        from = at + name.size();
-    }
-    return text;
+    return Translate(utf8, names);
 }
 
 }  // namespace morvex

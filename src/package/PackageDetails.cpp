@@ -30,16 +30,9 @@ Exception NotPlainFactionError(const std::string& faction) {
 
 Exception TooManyFactionsError(std::int64_t count) {
     // The count the package gives, then the most a package may hold.
-    std::string text = Translate(
-        MORVEX_TEXT("morvex", "Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново."));
-    std::size_t from = 0;
-    for (const std::string& number : {std::to_string(count), std::to_string(kMaxFactions)}) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, number);
-        from = at + number.size();
-    }
-    return Exception(text);
+    return Exception(Translate(
+        MORVEX_TEXT("morvex", "Пакет повреждён: в нём %s фракций, а больше %s не бывает. Соберите пакет заново."),
+        {std::to_string(count), std::to_string(kMaxFactions)}));
 }
 
 namespace {

@@ -166,15 +166,8 @@ bool PackageReader::ReadBoolean() {
 std::uint64_t PackageReader::ReadBlobLength() {
     const std::int32_t length = ReadInteger();
     if (length < 0) {
-        std::string text = Translate(packagetext::kNegativeBlobLength);
-        std::size_t from = 0;
-        for (const std::string& part : {path_, std::string(messages::kOutOfMemoryExpandingStream)}) {
-            const std::size_t at = text.find("%s", from);
-            if (at == std::string::npos) break;
-            text.replace(at, 2, part);
-            from = at + part.size();
-        }
-        throw EOutOfMemory(text);
+        throw EOutOfMemory(
+            Translate(packagetext::kNegativeBlobLength, {path_, std::string(messages::kOutOfMemoryExpandingStream)}));
     }
     const auto count = static_cast<std::uint64_t>(length);
     // A blob longer than the rest of the file would fail when its bytes run out; failing first spares the allocation,

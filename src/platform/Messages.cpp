@@ -40,18 +40,10 @@ std::string UnknownPictureExtension(const std::string& extension) {
 
 std::string CharacterOutsideCodePage(const std::string& path, const std::string& character) {
     // The character, then the file.
-    std::string text = Translate(MORVEX_TEXT(
-        "morvex",
-        "Символ \"%s\" нельзя записать в файл %s: в кодировке этого файла (Windows-1251) его нет. Замените символ и "
-        "повторите."));
-    std::size_t from = 0;
-    for (const std::string* value : {&character, &path}) {
-        const std::size_t at = text.find("%s", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, *value);
-        from = at + value->size();
-    }
-    return text;
+    return Translate(MORVEX_TEXT("morvex",
+                                 "Символ \"%s\" нельзя записать в файл %s: в кодировке этого файла (Windows-1251) его "
+                                 "нет. Замените символ и повторите."),
+                     {character, path});
 }
 
 }  // namespace morvex::messages

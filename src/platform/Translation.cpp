@@ -21,4 +21,16 @@ std::string Translate(const char* utf8) {
     return translator(kCoreTextContext, utf8);
 }
 
+std::string Translate(const char* utf8, std::initializer_list<std::string> values) {
+    std::string text = Translate(utf8);
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, value);
+        from = at + value.size();
+    }
+    return text;
+}
+
 }  // namespace morvex

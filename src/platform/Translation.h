@@ -3,6 +3,7 @@
 // sets the translator at start-up (the window program from its Qt translations, `morvex` from the same files read by
 // its own reader); with none set, a text stays as it is written, in Russian.
 
+#include <initializer_list>
 #include <string>
 
 // Marks a text of a texts home for the translation files; the text itself is left as it stands. The translation
@@ -24,5 +25,7 @@ void SetTranslator(Translator translator);
 
 // The UTF-8 text in the interface language, still UTF-8.
 std::string Translate(const char* utf8);
+// The same with each %s replaced by the next value, in order; a %s that a value holds itself stays as it is.
+std::string Translate(const char* utf8, std::initializer_list<std::string> values);
 
 }  // namespace morvex

@@ -1,11 +1,10 @@
 #include "gui/app/BackgroundInstall.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMetaObject>
-#include <atomic>
 #include <exception>
-#include <thread>
+
+#include "gui/app/BackgroundWork.h"
 
 namespace morvex {
 
@@ -55,26 +54,7 @@ private:
 InstallResult RunInstallInBackground(InstallRequest request, InstallSink& guiSink) {
     GuiThreadSink sink(guiSink);
     InstallResult result;
-    std::exception_ptr failure;
-    std::atomic<bool> ended = false;
-    QEventLoop loop;
-    std::thread worker([&] {
-        try {
-            result = TryInsertUnit(std::move(request), sink);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        ended = true;
-        // Wakes the loop below, which may be waiting for an event.
-        QMetaObject::invokeMethod(
-            &loop, [] {}, Qt::QueuedConnection);
-    });
-    // The install may still be waiting for an effect on this thread: only its end may end the loop. Events are
-    // handled one batch at a time rather than with exec(), which returns at once once the application is quitting
-    // and would leave the install waiting for ever.
-    while (!ended) loop.processEvents(QEventLoop::WaitForMoreEvents);
-    worker.join();
-    if (failure) std::rethrow_exception(failure);
+    RunInBackground([&] { result = TryInsertUnit(std::move(request), sink); });
     return result;
 }
 

@@ -19,10 +19,13 @@ void RunInBackground(const std::function<void()>& work) {
             failure = std::current_exception();
         }
         ended = true;
+        // Wakes the loop below, which may be waiting for an event.
         QMetaObject::invokeMethod(
             &loop, [] {}, Qt::QueuedConnection);
     });
-    // One batch of events at a time rather than exec(), which returns at once while the application quits.
+    // The work may still be waiting for an effect on this thread: only its end may end the loop. Events are handled
+    // one batch at a time rather than with exec(), which returns at once once the application is quitting and would
+    // leave the work waiting for ever.
     while (!ended) loop.processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     if (failure) std::rethrow_exception(failure);
