@@ -311,6 +311,10 @@ void TForm1::BuildLibraryTools() {
 void TForm1::UpdateInstalledMarks() {
     const InstalledPackages installed(ExeFolder);
     MarkInstalledRows(*ui->LV1, installed);
+    ShowWhereSelectedIsInstalled(installed);
+}
+
+void TForm1::ShowWhereSelectedIsInstalled(const InstalledPackages& installed) {
     const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
     if (selected.isEmpty() || PackageListView::IsUnreadable(*selected.front())) {
         InstalledInLabel->clear();
@@ -583,7 +587,7 @@ void TForm1::LV1Click() {
     ShowPackageDetails(package, TempFolder(), PackageInfo, view);
     tempMark_ = extraction.Done();
     packageShownWhole_ = true;
-    UpdateInstalledMarks();
+    ShowWhereSelectedIsInstalled(InstalledPackages(ExeFolder));
 }
 
 void TForm1::LV1SelectItem() {

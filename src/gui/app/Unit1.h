@@ -19,6 +19,7 @@ class TForm1;
 
 namespace morvex {
 
+class InstalledPackages;
 class LibraryWatch;
 class PackageFilter;
 
@@ -103,7 +104,10 @@ private:
 
     void BuildLibraryTools();
     // The list's marks and the details' line of where packages are installed, from the history as it is now.
+    // Every row's mark and the details' line, after what may change the history (a scan, an install, a restore, the
+    // history window); a selection needs only its own line.
     void UpdateInstalledMarks();
+    void ShowWhereSelectedIsInstalled(const InstalledPackages& installed);
 };
 
 extern TForm1* Form1;
