@@ -23,5 +23,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# The tests run under Wine on Linux.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# The tests run under Wine on Linux (scripts/test-windows names a runner of its own).
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+endif()
