@@ -66,7 +66,6 @@ public:
     // The package the start-up step opens once the library is listed (an absolute path; empty: none).
     void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
-    std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
     QList<QPixmap> ImageList1;  // the package icons, 48 x 64
 
@@ -84,6 +83,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them. Besides the window, only the views that fill the package
+    // list and the details reach them; other code goes through the window's methods.
+    friend class PackageDetailsView;
+    friend class PackageListView;
+    std::unique_ptr<Ui::TForm1> ui;
+
     void BuildLook();
     void ShowCodeTexts();
     void ShowFilterTexts();

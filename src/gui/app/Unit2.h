@@ -40,8 +40,6 @@ public:
     // The interface language chosen: kept in the program's settings and applied to every open window at once.
     void ComboBox1Change(int index);
 
-    std::unique_ptr<Ui::TForm2> ui;
-
     // Centred on the screen each time it is shown, with its trees opened at the folders it holds.
     void setVisible(bool visible) override;
 
@@ -55,6 +53,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm2> ui;
+
     void AddModRow(const ModEntry& mod);
     // The lower tree follows the mod chosen in the list.
     void ShowModFolder(const QTreeWidgetItem* row);

@@ -61,7 +61,6 @@ public:
     // An install started from the dialog has not ended yet.
     bool Installing() const { return installing_; }
 
-    std::unique_ptr<Ui::TForm3> ui;
     QList<QIcon> ImageList1;        // 16 x 16; image 0 is every mod row's icon
     QListWidget* ListBox1;          // the faction names of the package viewed last, in package order; never shown
     InstallFindingsView* Findings;  // under the form: what the check before the install found
@@ -74,6 +73,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm3> ui;
+
     void BuildLook();
     void ConnectHandlers();
     InstallRequest GatherRequest() const;

@@ -24,14 +24,15 @@ public:
     // Handlers.
     void Button1Click();
 
-    std::unique_ptr<Ui::TForm4> ui;
-
 protected:
     // A new interface language shows the window's texts again in it; a new palette brings notice colours that read on
     // it.
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm4> ui;
+
     void BuildLook();
     void ApplyColours();
     void LoadPictures();

@@ -35,13 +35,14 @@ public:
     void Button1Click();  // uninstall the selected install
     void Button2Click();  // close
 
-    std::unique_ptr<Ui::TForm5> ui;
-
 protected:
     // A new interface language: the window shows its texts again in it.
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm5> ui;
+
     void ShowHeadings();
     // Only an install that is still in its mod can be taken out of it.
     void UpdateUninstallButton();
