@@ -30,7 +30,6 @@
 #include "platform/FileSystem.h"
 #include "settings/OptionsFile.h"
 #include "support/TempDir.h"
-#include "ui_Unit1.h"
 
 namespace {
 
@@ -59,11 +58,17 @@ bool WaitForStartUp() {
     return !morvex::Form1->Timer1.isActive();
 }
 
+// The rows of the main window's package list, found by the name its window definition gives it.
+int ListedRows() {
+    const auto* list = morvex::Form1->findChild<QTreeWidget*>(QStringLiteral("LV1"));
+    return list != nullptr ? list->topLevelItemCount() : -1;
+}
+
 // Start to a listed library; false when the start-up step never ran or listed another number of rows.
 bool StartTheWindows(int rows) {
     morvex::CreateWindows(ProgramPath());
     morvex::Form1->show();
-    return WaitForStartUp() && morvex::Form1->ui->LV1->topLevelItemCount() == rows;
+    return WaitForStartUp() && ListedRows() == rows;
 }
 
 void BM_MainWindowStart(benchmark::State& state) {
@@ -115,7 +120,7 @@ double ListingGrowth() {
         const double empty = ResidentBytes();
         morvex::Form1->NavigateFolderViews(g.library);
         QApplication::processEvents();
-        if (morvex::Form1->ui->LV1->topLevelItemCount() == kPackages) growth = ResidentBytes() - empty;
+        if (ListedRows() == kPackages) growth = ResidentBytes() - empty;
     }
     morvex::DestroyWindows();
     return growth;

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
+#include "Controls.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit4.h"
 #include "gui/widgets/ReadableColours.h"
-#include "ui_Unit1.h"
-#include "ui_Unit4.h"
 
 namespace morvex::test {
 namespace {
@@ -60,25 +60,26 @@ TEST_F(DarkPaletteTest, EveryCaptionAndNoticeReadsOnADarkPalette) {
     WriteOptions(Library(), {});
     Start();
     ExpectEveryTextReadable(*Form1);
-    ExpectReadable(Form1->ui->LV1, QPalette::Text, QPalette::Base);
+    ExpectReadable(Control<QTreeWidget>(*Form1, "LV1"), QPalette::Text, QPalette::Base);
     ExpectEveryTextReadable(*Form4);
-    ExpectReadable(Form4->ui->Memo2, QPalette::Text, QPalette::Window);
-    ExpectReadable(Form4->ui->Edit1, QPalette::Text, QPalette::Window);
+    ExpectReadable(Control<QPlainTextEdit>(*Form4, "Memo2"), QPalette::Text, QPalette::Window);
+    ExpectReadable(Control<QLineEdit>(*Form4, "Edit1"), QPalette::Text, QPalette::Window);
 }
 
 // Switched while the program runs, as the system's dark mode is.
 TEST_F(DarkPaletteTest, APaletteChangedWhileRunningIsFollowed) {
     WriteOptions(Library(), {});
     Start();
-    Form1->ui->Label1->ensurePolished();
-    EXPECT_EQ(Form1->ui->Label1->palette().color(QPalette::WindowText), QColor(187, 0, 0));
+    Control<QLabel>(*Form1, "Label1")->ensurePolished();
+    EXPECT_EQ(Control<QLabel>(*Form1, "Label1")->palette().color(QPalette::WindowText), QColor(187, 0, 0));
     QApplication::setPalette(DarkPalette());
     QApplication::processEvents();
     ExpectEveryTextReadable(*Form1);
     ExpectEveryTextReadable(*Form4);
     // The hue stays: a red caption is still red.
-    Form1->ui->Label1->ensurePolished();
-    EXPECT_EQ(Form1->ui->Label1->palette().color(QPalette::WindowText).hslHue(), QColor(187, 0, 0).hslHue());
+    Control<QLabel>(*Form1, "Label1")->ensurePolished();
+    EXPECT_EQ(Control<QLabel>(*Form1, "Label1")->palette().color(QPalette::WindowText).hslHue(),
+              QColor(187, 0, 0).hslHue());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "EnglishInterface.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
@@ -23,8 +24,6 @@
 #include "support/InstallScene.h"
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
-#include "ui_Unit1.h"
-#include "ui_Unit5.h"
 
 namespace morvex::test {
 namespace {
@@ -58,7 +57,7 @@ protected:
         std::vector<std::string> rows;
         ModalHook hook([&](QDialog& dialog) {
             auto& form = dynamic_cast<TForm5&>(dialog);
-            QTreeWidget* list = form.ui->ListView1;
+            QTreeWidget* list = Control<QTreeWidget>(form, "ListView1");
             for (int i = 0; i < list->topLevelItemCount(); ++i) {
                 std::string cells;
                 for (const int column : {0, 2, 3, 4, 5, 7}) {
@@ -67,14 +66,14 @@ protected:
                 rows.push_back(cells);
             }
             list->setCurrentItem(list->topLevelItem(row));
-            uninstallEnabled = form.ui->Button1->isEnabled();
+            uninstallEnabled = Control<QPushButton>(form, "Button1")->isEnabled();
             MessageBoxRecorder recorder;
             recorder.SetNextAnswer(yes);
-            form.ui->Button1->click();
+            Control<QPushButton>(form, "Button1")->click();
             shown = recorder.Boxes();
             for (MessageBoxRecord& box : shown) box.text = std::string(box.text);
         });
-        Form1->ui->SpeedButton6->click();
+        Control<QToolButton>(*Form1, "SpeedButton6")->click();
         EXPECT_EQ(hook.Shown(), std::vector<QString>{QStringLiteral("Form5")});
         return rows;
     }
@@ -175,10 +174,10 @@ TEST_F(HistoryDialogTest, InEnglishTheColumnsStatesAndBoxesAreEnglish) {
     QStringList headings;
     ModalHook hook([&](QDialog& dialog) {
         auto& form = dynamic_cast<TForm5&>(dialog);
-        for (int i = 0; i < form.ui->ListView1->columnCount(); ++i)
-            headings << form.ui->ListView1->headerItem()->text(i);
+        for (int i = 0; i < Control<QTreeWidget>(form, "ListView1")->columnCount(); ++i)
+            headings << Control<QTreeWidget>(form, "ListView1")->headerItem()->text(i);
     });
-    Form1->ui->SpeedButton6->click();
+    Control<QToolButton>(*Form1, "SpeedButton6")->click();
     EXPECT_EQ(headings.join(QLatin1Char('|')),
               QStringLiteral("Number|Date and time|Unit|Name|Package|Mod|Mod folder|State"));
     const std::vector<std::string> rows = UninstallRow(0, true, shown);

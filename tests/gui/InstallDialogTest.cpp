@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QWindow>
 #include <filesystem>
@@ -23,12 +25,14 @@
 #include <vector>
 
 #include "CardPictures.h"
+#include "Controls.h"
 #include "EnglishInterface.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/AdvancedOptions.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit3.h"
+#include "gui/widgets/Animate.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "history/InstallRecord.h"
@@ -44,8 +48,6 @@
 #include "support/FileTree.h"
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
-#include "ui_Unit1.h"
-#include "ui_Unit3.h"
 
 namespace morvex::test {
 namespace {
@@ -62,7 +64,7 @@ std::string NotWrittenBox(const std::string& file, const std::string& cause) {
 // Every text the status line showed while the install ran, in order (as program texts): each is painted at once.
 class StatusTexts : public QObject {
 public:
-    StatusTexts() { Form3->ui->Panel3->installEventFilter(this); }
+    StatusTexts() { Control<QLabel>(*Form3, "Panel3")->installEventFilter(this); }
 
     std::vector<std::string> texts;
 
@@ -131,25 +133,30 @@ protected:
         WriteOptions(Library(), {{"East Wind", mod->Text()}, {"ME", ModPath("ME").string()}});
         Start();
     }
-    static void Select(int row) { Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(row)); }
+    static void Select(int row) {
+        QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+        list->setCurrentItem(list->topLevelItem(row));
+    }
 
     // Opens the dialog with the install button; answer acts in it while it is open.
     void OpenDialog(const std::function<void(TForm3&)>& answer = {}) {
         ModalHook hook([&answer](QDialog& dialog) {
             if (answer && &dialog == Form3) answer(*Form3);
         });
-        Form1->ui->SpeedButton2->click();
+        Control<QToolButton>(*Form1, "SpeedButton2")->click();
         shown = hook.Shown();
     }
     void Install(const std::function<void(TForm3&)>& choose = {}) {
         OpenDialog([&](TForm3& form) {
             if (choose) choose(form);
-            form.ui->BitBtn2->click();
+            Control<QPushButton>(form, "BitBtn2")->click();
             stillOpen = form.isVisible();
             formPanelInFront = FormPanelInFront();
         });
     }
-    static bool FormPanelInFront() { return !Form3->ui->Panel1->isHidden() && Form3->ui->Panel2->isHidden(); }
+    static bool FormPanelInFront() {
+        return !Control<QFrame>(*Form3, "Panel1")->isHidden() && Control<QFrame>(*Form3, "Panel2")->isHidden();
+    }
 
     std::vector<MessageBoxKind> BoxKinds() const {
         std::vector<MessageBoxKind> kinds;
@@ -199,7 +206,10 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         Select(0);
         const Twin twin = InstallTwin(root.Path(), {}, Program() / "temp", mode);
         StatusTexts statuses;
-        Install([relative](TForm3& form) { (relative ? form.ui->RadioButton3 : form.ui->RadioButton2)->click(); });
+        Install([relative](TForm3& form) {
+            (relative ? Control<QRadioButton>(form, "RadioButton3") : Control<QRadioButton>(form, "RadioButton2"))
+                ->click();
+        });
 
         EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
@@ -247,7 +257,7 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         EXPECT_EQ(modelFile.find("EastWind\\data\\models_unit\\Morvex_importer\\") != std::string::npos, !relative);
         EXPECT_NE(modelFile.find("data\\models_unit\\Morvex_importer\\hastati_model.CAS, max"), std::string::npos);
         // The main window shows the soldier line as the install rewrote it, for the next install to start from.
-        EXPECT_EQ(Form1->ui->Memo2->Line(3), "soldier    hastati_model, 40, 0, 1");
+        EXPECT_EQ(Control<TextBlockMemo>(*Form1, "Memo2")->Line(3), "soldier    hastati_model, 40, 0, 1");
 
         DestroyWindows();
         fs::remove_all(mod->Path());
@@ -302,7 +312,7 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
          true},
         {"a dictionary name with a backslash",
          {},
-         [] { Form1->ui->Memo2->SetLine(1, "dictionary ..\\..\\escape"); },
+         [] { Control<TextBlockMemo>(*Form1, "Memo2")->SetLine(1, "dictionary ..\\..\\escape"); },
          MessageBoxKind::Error,
          "..\\..\\escape",
          true},
@@ -450,49 +460,49 @@ TEST_F(InstallDialogTest, AMissingCardFailsBeforeTheDialogChanges) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Cannot open file " + Program().string() + "\\temp\\#UNIT_0.TGA."});
     EXPECT_EQ(BoxKinds(), std::vector<MessageBoxKind>{MessageBoxKind::Failure});
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(Form3->ui->StaticText1->text(), QStringLiteral("None"));
+    EXPECT_EQ(Control<QLabel>(*Form3, "StaticText1")->text(), QStringLiteral("None"));
 }
 
 TEST_F(InstallDialogTest, OpeningOffersTheModsAndTheFirstModsFolderName) {
     StartWith();
     Select(0);
     OpenDialog([](TForm3& form) {
-        QComboBox* mods = form.ui->CBE;
+        QComboBox* mods = Control<QComboBox>(form, "CBE");
         ASSERT_EQ(mods->count(), 2);
         EXPECT_EQ(mods->itemText(0), QStringLiteral("East Wind"));
         EXPECT_EQ(mods->itemText(1), QStringLiteral("ME"));
         EXPECT_FALSE(mods->itemIcon(1).isNull());
         EXPECT_EQ(mods->currentIndex(), 0);
-        EXPECT_EQ(form.ui->StaticText1->text(), QStringLiteral("Гастаты"));
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        EXPECT_EQ(Control<QLabel>(form, "StaticText1")->text(), QStringLiteral("Гастаты"));
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("EastWind"));
         EXPECT_TRUE(FormPanelInFront());
-        EXPECT_FALSE(form.ui->RadioButton1->isEnabled());
-        EXPECT_TRUE(form.ui->BitBtn1->isEnabled());  // the advanced options (install as a copy)
-        EXPECT_FALSE(form.ui->GroupBox1->isVisible());
+        EXPECT_FALSE(Control<QRadioButton>(form, "RadioButton1")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(form, "BitBtn1")->isEnabled());  // the advanced options (install as a copy)
+        EXPECT_FALSE(Control<QGroupBox>(form, "GroupBox1")->isVisible());
 
         // Choosing another mod replaces whatever was typed as the folder.
-        form.ui->ComboBox1->setEditText(QStringLiteral("Typed"));
+        Control<QComboBox>(form, "ComboBox1")->setEditText(QStringLiteral("Typed"));
         PressKey(mods, Qt::Key_Down);
         EXPECT_EQ(mods->currentIndex(), 1);
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
-        form.ui->RadioButton3->click();
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("ME"));
+        Control<QRadioButton>(form, "RadioButton3")->click();
     });
     // The next opening, and the one after a restart, start from the mod chosen last; the path mode stays for the run.
     OpenDialog([](TForm3& form) {
-        EXPECT_EQ(form.ui->CBE->currentIndex(), 1);
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
-        EXPECT_TRUE(form.ui->RadioButton3->isChecked());
+        EXPECT_EQ(Control<QComboBox>(form, "CBE")->currentIndex(), 1);
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("ME"));
+        EXPECT_TRUE(Control<QRadioButton>(form, "RadioButton3")->isChecked());
     });
     Restart();
     Select(0);
-    OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->CBE->currentIndex(), 1); });
+    OpenDialog([](TForm3& form) { EXPECT_EQ(Control<QComboBox>(form, "CBE")->currentIndex(), 1); });
     // A mod no longer set up gives the first again.
     WriteOptions(Library(), {{"East Wind", mod->Text()}});
     Restart();
     Select(0);
     OpenDialog([](TForm3& form) {
-        EXPECT_EQ(form.ui->CBE->currentIndex(), 0);
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
+        EXPECT_EQ(Control<QComboBox>(form, "CBE")->currentIndex(), 0);
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("EastWind"));
     });
 }
 
@@ -501,7 +511,7 @@ TEST_F(InstallDialogTest, ADriveRootModGivesAnEmptyFolderName) {
     WriteOptions(Library(), {{"Root", "D:\\"}});
     Start();
     Select(0);
-    OpenDialog([](TForm3& form) { EXPECT_EQ(form.ui->ComboBox1->currentText(), QString()); });
+    OpenDialog([](TForm3& form) { EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QString()); });
     EXPECT_EQ(shown, std::vector<QString>{QStringLiteral("Form3")});
 }
 
@@ -511,7 +521,7 @@ TEST_F(InstallDialogTest, ThePathModeGroupsCaptionSitsOnItsFrameAboveTheButtons)
     StartWith();
     Select(0);
     OpenDialog([](TForm3& form) {
-        QGroupBox* group = form.ui->RadioGroup1;
+        QGroupBox* group = Control<QGroupBox>(form, "RadioGroup1");
         QStyleOptionGroupBox option;
         option.initFrom(group);
         option.text = group->title();
@@ -524,7 +534,8 @@ TEST_F(InstallDialogTest, ThePathModeGroupsCaptionSitsOnItsFrameAboveTheButtons)
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         EXPECT_LT(label.top(), frame.top()) << "the caption reaches above the frame's line";
         EXPECT_GT(label.bottom(), frame.top()) << "and below it";
-        EXPECT_LT(group->y() + frame.top(), form.ui->RadioButton1->y()) << "the line runs above the first button";
+        EXPECT_LT(group->y() + frame.top(), Control<QRadioButton>(form, "RadioButton1")->y())
+            << "the line runs above the first button";
     });
 }
 
@@ -533,10 +544,10 @@ TEST_F(InstallDialogTest, TheRestoreButtonIsEnabledAsSoonAsAnInstallEnds) {
     StartWith();
     Select(0);
     Form1->repaint();
-    ASSERT_FALSE(Form1->ui->SpeedButton4->isEnabled()) << "no install yet";
+    ASSERT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled()) << "no install yet";
     Install();
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
-    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
 }
 
 // options.ini may name a folder with a delimiter at its end, of either kind: the folder's name is still offered.
@@ -546,9 +557,9 @@ TEST_F(InstallDialogTest, AModFolderWrittenWithATrailingDelimiterGivesItsName) {
     Start();
     Select(0);
     OpenDialog([](TForm3& form) {
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("EastWind"));
-        PressKey(form.ui->CBE, Qt::Key_Down);
-        EXPECT_EQ(form.ui->ComboBox1->currentText(), QStringLiteral("ME"));
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("EastWind"));
+        PressKey(Control<QComboBox>(form, "CBE"), Qt::Key_Down);
+        EXPECT_EQ(Control<QComboBox>(form, "ComboBox1")->currentText(), QStringLiteral("ME"));
     });
 }
 
@@ -561,8 +572,8 @@ TEST_F(InstallDialogTest, TheFileCopyClipPlaysWhileTheDialogIsOpen) {
         int frames = 0;
         bool playing = false;
         OpenDialog([&](TForm3& form) {
-            frames = form.ui->Animate1->FrameCount();
-            playing = form.ui->Animate1->Active();
+            frames = Control<Animate>(form, "Animate1")->FrameCount();
+            playing = Control<Animate>(form, "Animate1")->Active();
         });
         EXPECT_EQ(frames, 20);
         EXPECT_TRUE(playing);
@@ -589,9 +600,9 @@ TEST_F(InstallDialogTest, AClickDuringTheInstallStartsNothing) {
     bool stillWaiting = true;
     MessageBoxRecorder boxesDuringInstall([&stillWaiting](const MessageBoxRecord&) {
         // The progress panel no longer asks to wait once the box says the install is done.
-        stillWaiting = Form3->ui->Label4->isVisible();
-        Click(Form3->ui->BitBtn2);
-        Form3->ui->BitBtn2->click();
+        stillWaiting = Control<QLabel>(*Form3, "Label4")->isVisible();
+        Click(Control<QPushButton>(*Form3, "BitBtn2"));
+        Control<QPushButton>(*Form3, "BitBtn2")->click();
     });
     Install();
     std::vector<std::string> texts;
@@ -640,7 +651,8 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
     protected:
         bool eventFilter(QObject*, QEvent* event) override {
             if (event->type() != QEvent::Paint || tried ||
-                ToUtf8(Form3->ui->Panel3->text()) != std::string("Копирование файлов модели и текстур...")) {
+                ToUtf8(Control<QLabel>(*Form3, "Panel3")->text()) !=
+                    std::string("Копирование файлов модели и текстур...")) {
                 return false;
             }
             tried = true;
@@ -652,7 +664,7 @@ TEST_F(InstallDialogTest, NoWindowGoesWhileTheInstallRuns) {
             return false;
         }
     } attempts;
-    Form3->ui->Panel3->installEventFilter(&attempts);
+    Control<QLabel>(*Form3, "Panel3")->installEventFilter(&attempts);
     Install();
 
     EXPECT_TRUE(attempts.tried);
@@ -676,7 +688,7 @@ TEST_F(InstallDialogTest, TheAdvancedOptionsOfferASuffixAndRefuseOneTheNamesCann
     bool offered = false;
     bool stayedOnBadSuffix = false;
     OpenDialog([&](TForm3& form) {
-        EXPECT_TRUE(form.ui->BitBtn1->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(form, "BitBtn1")->isEnabled());
         ModalHook options([&](QDialog& dialog) {
             auto& advanced = static_cast<TAdvancedOptions&>(dialog);
             offered = !advanced.CheckBox1->isChecked() && !advanced.Edit1->isEnabled() &&
@@ -691,7 +703,7 @@ TEST_F(InstallDialogTest, TheAdvancedOptionsOfferASuffixAndRefuseOneTheNamesCann
             }
             advanced.findChild<QPushButton*>(QStringLiteral("Button2"))->click();
         });
-        form.ui->BitBtn1->click();
+        Control<QPushButton>(form, "BitBtn1")->click();
         advancedShown = options.Shown();
     });
     EXPECT_EQ(advancedShown, std::vector<QString>{QStringLiteral("AdvancedOptions")});
@@ -718,7 +730,7 @@ TEST_F(InstallDialogTest, ASuffixFromTheAdvancedOptionsInstallsACopyBesideTheUni
             advanced.Edit1->setText(QStringLiteral("_copy"));
             advanced.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
         });
-        form.ui->BitBtn1->click();
+        Control<QPushButton>(form, "BitBtn1")->click();
     });
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstalledIntoEastWind()});
     const std::string unitList = ReadBytes(mod->File(kModUnitList));
@@ -744,8 +756,8 @@ TEST_F(InstallDialogTest, InEnglishTheInstallSpeaksEnglishAndWritesTheSameMod) {
     StatusTexts statuses;
     QString caption, button;
     Install([&](TForm3& form) {
-        caption = form.ui->Label3->text();
-        button = form.ui->BitBtn2->text();
+        caption = Control<QLabel>(form, "Label3")->text();
+        button = Control<QPushButton>(form, "BitBtn2")->text();
     });
     EXPECT_EQ(caption, QStringLiteral("Choose the RTW version to install the unit into:"));
     EXPECT_EQ(button, QStringLiteral("Install this unit"));
@@ -764,12 +776,12 @@ TEST_F(InstallDialogTest, TheDialogNeverShowsAnotherPackagesCard) {
     StartWith();
     Select(0);
     OpenDialog([](TForm3& form) {
-        EXPECT_FALSE(form.ui->Image1->pixmap().isNull()) << "the selected package's card";
+        EXPECT_FALSE(Control<QLabel>(form, "Image1")->pixmap().isNull()) << "the selected package's card";
         form.close();
     });
     TempExtraction(Program().string(), "other.morvex").Done();
     bool cardShown = true;
-    Install([&](TForm3& form) { cardShown = !form.ui->Image1->pixmap().isNull(); });
+    Install([&](TForm3& form) { cardShown = !Control<QLabel>(form, "Image1")->pixmap().isNull(); });
     EXPECT_FALSE(cardShown);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{InstallText(installtext::kTempChangedSince)});
 }

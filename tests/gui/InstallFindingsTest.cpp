@@ -7,12 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CardPictures.h"
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/InstallFindingsView.h"
@@ -21,8 +23,6 @@
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
-#include "ui_Unit1.h"
-#include "ui_Unit3.h"
 
 #ifndef _WIN32
 #include <sys/mount.h>
@@ -87,7 +87,8 @@ protected:
         clean = std::make_unique<ModFolder>(dir.Path() / "mods" / "ME");
         WriteOptions(Library(), {{"East Wind", mod->Text()}, {"ME", clean->Text()}});
         Start();
-        Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(0));
+        QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+        list->setCurrentItem(list->topLevelItem(0));
     }
 
     // The rows the findings list shows when the dialog opens, and after act has run in it, as UTF-8.
@@ -98,7 +99,7 @@ protected:
             if (act) act(*Form3);
             afterAct = Rows();
         });
-        Form1->ui->SpeedButton2->click();
+        Control<QToolButton>(*Form1, "SpeedButton2")->click();
     }
     static std::vector<std::string> Rows() {
         std::vector<std::string> rows;
@@ -162,8 +163,8 @@ TEST_F(InstallFindingsTest, AModWithTheUnitsModelNameIsNamedAndPointsToTheAdvanc
     files.modelFile = "type\t\t\t\thastati_model\r\nskeleton\t\t\tfs_spearman\r\n";
     StartWith(files);
     OpenDialog([](TForm3& form) {
-        form.ui->CBE->setCurrentIndex(1);
-        emit form.ui->CBE->activated(1);
+        Control<QComboBox>(form, "CBE")->setCurrentIndex(1);
+        emit Control<QComboBox>(form, "CBE")->activated(1);
     });
     ASSERT_FALSE(atOpening.empty());
     EXPECT_EQ(atOpening.front(), "Внедрение будет отклонено, мод не изменится:");
@@ -179,7 +180,7 @@ TEST_F(InstallFindingsTest, AModWhoseFileIsReadOnlyIsRefusedBeforeTheInstall) {
     const ReadOnlyFile readOnly(mod->File(kModUnitList));
     if (!readOnly.Mounted()) GTEST_SKIP() << "a read-only mount needs root";
     const Bytes before = FileBytes(mod->File(kModUnitList));
-    OpenDialog([](TForm3& form) { form.ui->BitBtn2->click(); });
+    OpenDialog([](TForm3& form) { Control<QPushButton>(form, "BitBtn2")->click(); });
     ASSERT_FALSE(atOpening.empty());
     EXPECT_EQ(atOpening.front(), "Внедрение будет отклонено, мод не изменится:");
     EXPECT_TRUE(AnyRowHas(atOpening, "export_descr_unit.txt"));

@@ -11,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
 #include <filesystem>
 
+#include "Controls.h"
 #include "ProgramWindows.h"
 #include "gui/app/AdvancedOptions.h"
 #include "gui/app/InterfaceTranslation.h"
@@ -23,13 +25,10 @@
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit3.h"
 #include "gui/app/Unit4.h"
+#include "gui/widgets/Animate.h"
 #include "platform/Translation.h"
 #include "settings/InterfaceLanguage.h"
 #include "support/FileBytes.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
-#include "ui_Unit3.h"
-#include "ui_Unit4.h"
 
 namespace morvex::test {
 namespace {
@@ -59,8 +58,8 @@ protected:
     static QString StatusNotice() { return Form1->findChild<QLabel*>(QStringLiteral("StatusBarPanel1"))->text(); }
     void ChooseLanguage(int row) {
         ModalHook answer([&](QDialog&) {
-            Form2->ui->ComboBox1->setCurrentIndex(row);
-            emit Form2->ui->ComboBox1->activated(row);
+            Control<QComboBox>(*Form2, "ComboBox1")->setCurrentIndex(row);
+            emit Control<QComboBox>(*Form2, "ComboBox1")->activated(row);
         });
         Form1->SpeedButton1Click();
         // The windows hear of the new language from the event loop.
@@ -70,49 +69,51 @@ protected:
 
 TEST_F(InterfaceLanguageTest, EnglishChosenTheWindowsAndTheirBoxesSpeakEnglish) {
     StartIn("en");
-    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("About"));
-    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton2), QStringLiteral("Install the unit"));
+    EXPECT_EQ(AccessibleName(Control<QToolButton>(*Form1, "SpeedButton5")), QStringLiteral("About"));
+    EXPECT_EQ(AccessibleName(Control<QToolButton>(*Form1, "SpeedButton2")), QStringLiteral("Install the unit"));
     EXPECT_TRUE(StatusNotice().contains(QStringLiteral("The Morvex Units team")));
     EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Unit Browser settings"));
-    EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Interface language:"));
-    EXPECT_EQ(AccessibleName(Form2->ui->Button1), QStringLiteral("Close"));
+    EXPECT_EQ(Control<QLabel>(*Form2, "Label3")->text(), QStringLiteral("Interface language:"));
+    EXPECT_EQ(AccessibleName(Control<QPushButton>(*Form2, "Button1")), QStringLiteral("Close"));
     EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Find:"));
     EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("File name, title, unit type or faction"));
-    EXPECT_EQ(Form2->ui->ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(Control<QComboBox>(*Form2, "ComboBox1")->currentIndex(), 2);
     // The language box is named by its label.
-    EXPECT_EQ(Form2->ui->Label3->buddy(), Form2->ui->ComboBox1);
-    EXPECT_TRUE(Form4->ui->Memo1->toPlainText().startsWith(QStringLiteral("This program installs units")));
+    EXPECT_EQ(Control<QLabel>(*Form2, "Label3")->buddy(), Control<QComboBox>(*Form2, "ComboBox1"));
+    EXPECT_TRUE(Control<QPlainTextEdit>(*Form4, "Memo1")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("This program installs units")));
 
     boxes->Clear();
-    Form1->ui->SpeedButton2->click();
+    Control<QToolButton>(*Form1, "SpeedButton2")->click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"No unit selected."}));
 }
 
 TEST_F(InterfaceLanguageTest, RussianChosenTheTextsStandAsWritten) {
     StartIn("ru");
-    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
-    EXPECT_EQ(Form2->ui->Label3->text(), QStringLiteral("Язык интерфейса:"));
+    EXPECT_EQ(AccessibleName(Control<QToolButton>(*Form1, "SpeedButton5")), QStringLiteral("О программе"));
+    EXPECT_EQ(Control<QLabel>(*Form2, "Label3")->text(), QStringLiteral("Язык интерфейса:"));
     // The filter field's label and hint are there from the start.
     EXPECT_EQ(Form1->findChild<QLabel*>(QStringLiteral("FilterLabel"))->text(), QStringLiteral("Найти:"));
     EXPECT_EQ(AccessibleName(FilterEdit()), QStringLiteral("Найти:"));
     EXPECT_EQ(FilterEdit()->placeholderText(), QStringLiteral("Имя файла, название, тип юнита или фракция"));
     boxes->Clear();
-    Form1->ui->SpeedButton2->click();
+    Control<QToolButton>(*Form1, "SpeedButton2")->click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Юнит не выбран."}));
 }
 
 TEST_F(InterfaceLanguageTest, TheSettingsChoiceChangesEveryOpenWindowAtOnceAndIsKept) {
     StartIn("ru");
     ChooseLanguage(2);
-    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("About"));
+    EXPECT_EQ(AccessibleName(Control<QToolButton>(*Form1, "SpeedButton5")), QStringLiteral("About"));
     EXPECT_TRUE(StatusNotice().contains(QStringLiteral("This program is free")));
-    EXPECT_EQ(Form4->ui->Label2->text(), QStringLiteral("version 0.5"));
+    EXPECT_EQ(Control<QLabel>(*Form4, "Label2")->text(), QStringLiteral("version 0.5"));
     EXPECT_EQ(LanguageSetting(Program().string()), "en");
     // options.ini keeps its own form: the choice lives in the program's settings file.
     EXPECT_TRUE(std::filesystem::exists(Program() / "MorvexUnitBrowser.ini"));
 
     ChooseLanguage(1);
-    EXPECT_EQ(AccessibleName(Form1->ui->SpeedButton5), QStringLiteral("О программе"));
+    EXPECT_EQ(AccessibleName(Control<QToolButton>(*Form1, "SpeedButton5")), QStringLiteral("О программе"));
     EXPECT_EQ(LanguageSetting(Program().string()), "ru");
 }
 
@@ -133,8 +134,8 @@ TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
     EXPECT_EQ(options->CheckBox1->text(), QStringLiteral("Install the unit as a copy of its own, with a suffix"));
     EXPECT_TRUE(options->Edit1->accessibleDescription().startsWith(QStringLiteral("The suffix is added")));
     EXPECT_EQ(options->findChild<QAbstractButton*>(QStringLiteral("Button2"))->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Copying files"));
-    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("No data"));
+    EXPECT_EQ(AccessibleName(Control<Animate>(*Form3, "Animate1")), QStringLiteral("Copying files"));
+    EXPECT_EQ(Control<QLineEdit>(*Form2, "Edit3")->text(), QStringLiteral("No data"));
     // Qt's own words, from its translations, on the tab bars' scroll buttons.
     for (QWidget* form : std::initializer_list<QWidget*>{Form1, Form2}) {
         EXPECT_EQ(AccessibleName(form->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"))),
@@ -142,14 +143,14 @@ TEST_F(InterfaceLanguageTest, WindowsMadeBeforeTheChangeSpeakTheNewLanguage) {
     }
 
     // Typed as a person types, so the field knows it was edited.
-    Form2->ui->Edit3->selectAll();
-    Form2->ui->Edit3->insert(QStringLiteral("Восточный ветер"));
+    Control<QLineEdit>(*Form2, "Edit3")->selectAll();
+    Control<QLineEdit>(*Form2, "Edit3")->insert(QStringLiteral("Восточный ветер"));
     ChooseLanguage(1);
     EXPECT_EQ(options->windowTitle(), QStringLiteral("Продвинутые опции"));
-    EXPECT_EQ(AccessibleName(Form3->ui->Animate1), QStringLiteral("Копирование файлов"));
+    EXPECT_EQ(AccessibleName(Control<Animate>(*Form3, "Animate1")), QStringLiteral("Копирование файлов"));
     EXPECT_EQ(AccessibleName(Form1->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"))),
               QStringLiteral("Прокрутить вправо"));
-    EXPECT_EQ(Form2->ui->Edit3->text(), QStringLiteral("Восточный ветер"));
+    EXPECT_EQ(Control<QLineEdit>(*Form2, "Edit3")->text(), QStringLiteral("Восточный ветер"));
 }
 
 TEST_F(InterfaceLanguageTest, AMissingOrBrokenSettingsFileGivesTheSystemChoice) {

@@ -3,6 +3,7 @@
 // keeps the rows that match.
 
 #include <QDropEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
@@ -13,12 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/widgets/FileListBox.h"
+#include "gui/widgets/TextBlockMemo.h"
 #include "platform/CodePage.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -36,15 +38,15 @@ PackageContent Titled(const char* title, const std::string& type, const std::str
 
 std::vector<std::string> ShownRows() {
     std::vector<std::string> rows;
-    for (int i = 0; i < Form1->ui->LV1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = Form1->ui->LV1->topLevelItem(i);
+    for (int i = 0; i < Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = Control<QTreeWidget>(*Form1, "LV1")->topLevelItem(i);
         if (!row->isHidden()) rows.push_back(row->text(0).toStdString());
     }
     return rows;
 }
 
 std::string SelectedRow() {
-    const QList<QTreeWidgetItem*> selected = Form1->ui->LV1->selectedItems();
+    const QList<QTreeWidgetItem*> selected = Control<QTreeWidget>(*Form1, "LV1")->selectedItems();
     return selected.isEmpty() ? std::string() : selected.front()->text(0).toStdString();
 }
 
@@ -63,9 +65,9 @@ TEST_F(LibraryKeepsUpTest, APackageOnTheCommandLineIsOpenedInItsFolder) {
     SavePackage(Elsewhere() / "c.morvex", Titled("Велиты", "roman velites", "romans_julii"));
     WriteOptions(Library(), {});
     Start({QStringLiteral("MorvexUnitBrowser"), QString::fromStdString((Elsewhere() / "c.morvex").string())});
-    EXPECT_TRUE(SameFolder(Form1->ui->FileL->Directory(), Elsewhere().string()));
+    EXPECT_TRUE(SameFolder(Control<FileListBox>(*Form1, "FileL")->Directory(), Elsewhere().string()));
     EXPECT_EQ(SelectedRow(), "c.morvex");
-    EXPECT_EQ(Form1->ui->Label1->text().toStdString(), "Велиты");
+    EXPECT_EQ(Control<QLabel>(*Form1, "Label1")->text().toStdString(), "Велиты");
     EXPECT_TRUE(boxes->Boxes().empty());
 }
 
@@ -92,15 +94,15 @@ TEST_F(LibraryKeepsUpTest, APackageDroppedOnTheListIsOpened) {
     Start();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(QString::fromStdString((Elsewhere() / "b.morvex").string()))});
-    QWidget* target = Form1->ui->LV1->viewport();
+    QWidget* target = Control<QTreeWidget>(*Form1, "LV1")->viewport();
     const QPointF at = QPointF(target->rect().center());
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-    EXPECT_TRUE(SameFolder(Form1->ui->FileL->Directory(), Elsewhere().string()));
+    EXPECT_TRUE(SameFolder(Control<FileListBox>(*Form1, "FileL")->Directory(), Elsewhere().string()));
     EXPECT_EQ(SelectedRow(), "b.morvex");
-    EXPECT_EQ(Form1->ui->Label1->text().toStdString(), "Гастаты");
+    EXPECT_EQ(Control<QLabel>(*Form1, "Label1")->text().toStdString(), "Гастаты");
 }
 
 // The system tells of the new file; the list reads its folder again once the burst of changes is over, and the row
@@ -109,17 +111,18 @@ TEST_F(LibraryKeepsUpTest, AFileAddedToTheShownFolderAppearsWithoutAClick) {
     SavePackage(fs::path(Library()) / "a.morvex");
     WriteOptions(Library(), {});
     Start();
-    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(0));
-    Form1->ui->Memo2->SetText("edited by the user");
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+    list->setCurrentItem(list->topLevelItem(0));
+    Control<TextBlockMemo>(*Form1, "Memo2")->SetText("edited by the user");
     int reads = 0;
-    QObject::connect(Form1->ui->FileL, &FileListBox::changed, [&reads] { ++reads; });
+    QObject::connect(Control<FileListBox>(*Form1, "FileL"), &FileListBox::changed, [&reads] { ++reads; });
     for (const char* name : {"b.morvex", "c.morvex", "d.morvex"}) SavePackage(fs::path(Library()) / name);
-    EXPECT_TRUE(WaitFor([] { return Form1->ui->LV1->topLevelItemCount() == 4; }, 5000));
+    EXPECT_TRUE(WaitFor([] { return Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount() == 4; }, 5000));
     EXPECT_EQ(reads, 1) << "one rescan for the burst";
     EXPECT_EQ(SelectedRow(), "a.morvex");
-    EXPECT_EQ(Form1->ui->Memo2->Text(), "edited by the user");
+    EXPECT_EQ(Control<TextBlockMemo>(*Form1, "Memo2")->Text(), "edited by the user");
     fs::remove(fs::path(Library()) / "c.morvex");
-    EXPECT_TRUE(WaitFor([] { return Form1->ui->LV1->topLevelItemCount() == 3; }, 5000));
+    EXPECT_TRUE(WaitFor([] { return Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount() == 3; }, 5000));
 }
 
 TEST_F(LibraryKeepsUpTest, TheFilterKeepsTheRowsWhoseNameTitleTypeOrFactionsMatch) {
@@ -154,7 +157,7 @@ TEST_F(LibraryKeepsUpTest, TheFilterKeepsTheRowsWhoseNameTitleTypeOrFactionsMatc
     EXPECT_EQ(find->key(), QKeySequence(QKeySequence::Find));
     Form1->activateWindow();
     WaitFor([] { return Form1->isActiveWindow(); });
-    Form1->ui->LV1->setFocus();
+    Control<QTreeWidget>(*Form1, "LV1")->setFocus();
     emit find->activated();
     EXPECT_TRUE(WaitFor([filter] { return filter->hasFocus(); }, 1000));
     filter->setText(QStringLiteral("velites"));

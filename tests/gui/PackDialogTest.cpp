@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CardPictures.h"
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "SampleMod.h"
@@ -26,8 +27,6 @@
 #include "pack/PackUnit.h"
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
-#include "ui_Unit1.h"
-#include "ui_Unit3.h"
 
 namespace morvex::test {
 namespace {
@@ -47,11 +46,12 @@ protected:
         Package(sample.content).Save(fs::path(Library()) / "a.morvex");
         WriteOptions(Library(), {{"Sample Mod", Mod().string()}});
         Start();
-        Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(0));
+        QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+        list->setCurrentItem(list->topLevelItem(0));
         ModalHook hook([](QDialog& dialog) {
-            if (&dialog == Form3) Form3->ui->BitBtn2->click();
+            if (&dialog == Form3) Control<QPushButton>(*Form3, "BitBtn2")->click();
         });
-        Form1->ui->SpeedButton2->click();
+        Control<QToolButton>(*Form1, "SpeedButton2")->click();
         ASSERT_EQ(BoxTexts(),
                   std::vector<std::string>{"Юнит внедрен успешно\r\rМод: \"Sample Mod\" (" + Mod().string() + ")."});
         boxes->Clear();
@@ -129,16 +129,16 @@ TEST_F(PackDialogTest, PacksTheInstalledUnitAsTheCommandLineDoesAndTheLibraryLis
     EXPECT_EQ(FileBytes(output), FileBytes(expected));
 
     // The library shows the new package, selected.
-    const QList<QTreeWidgetItem*> selected = Form1->ui->LV1->selectedItems();
+    const QList<QTreeWidgetItem*> selected = Control<QTreeWidget>(*Form1, "LV1")->selectedItems();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front()->text(0).toStdString(), packedName);
-    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 2);
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 2);
 }
 
 // The history tells where a package's unit is: its row is marked and the details name the mod and the date.
 TEST_F(PackDialogTest, AnInstalledPackageIsMarkedAndItsDetailsNameTheMod) {
     InstallSampleUnit();
-    const QTreeWidgetItem* row = Form1->ui->LV1->topLevelItem(0);
+    const QTreeWidgetItem* row = Control<QTreeWidget>(*Form1, "LV1")->topLevelItem(0);
     EXPECT_NE(row->toolTip(0).toStdString().find("Sample Mod"), std::string::npos) << row->toolTip(0).toStdString();
     const std::string details = Form1->findChild<QLabel*>(QStringLiteral("InstalledInLabel"))->text().toStdString();
     EXPECT_EQ(details.rfind("Внедрён в моды: \"Sample Mod\" (", 0), 0u) << details;
@@ -146,8 +146,9 @@ TEST_F(PackDialogTest, AnInstalledPackageIsMarkedAndItsDetailsNameTheMod) {
     // Another package of the library is installed nowhere.
     SavePackage(fs::path(Library()) / "b.morvex");
     Form1->Rescan();
-    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(1));
-    EXPECT_TRUE(Form1->ui->LV1->topLevelItem(1)->toolTip(0).isEmpty());
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+    list->setCurrentItem(list->topLevelItem(1));
+    EXPECT_TRUE(Control<QTreeWidget>(*Form1, "LV1")->topLevelItem(1)->toolTip(0).isEmpty());
     EXPECT_EQ(Form1->findChild<QLabel*>(QStringLiteral("InstalledInLabel"))->text().toStdString(),
               "Не внедрён ни в один мод.");
 }
@@ -167,7 +168,7 @@ TEST_F(PackDialogTest, AUnitTheModCannotPackNamesWhatIsMissingAndWritesNothing) 
     EXPECT_FALSE(packEnabled);
     ASSERT_FALSE(previewRows.empty());
     EXPECT_NE(previewRows.front().find("Пакет не создан"), std::string::npos) << previewRows.front();
-    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 1) << "no package was written";
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 1) << "no package was written";
     EXPECT_EQ(std::distance(fs::directory_iterator(Library()), fs::directory_iterator()), 1);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTreeWidget>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "CardPictures.h"
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
@@ -21,7 +23,6 @@
 #include "install/TempExtraction.h"
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -60,16 +61,19 @@ void PrintTo(const Shown& shown, std::ostream* out) {
 }
 
 Shown Now() {
-    const auto& ui = *Form1->ui;
     Shown shown;
-    for (const QLabel* label : {ui.Label1, ui.StaticText6, ui.StaticText4, ui.StaticText8, ui.StaticText2, ui.Label2})
+    for (const QLabel* label : {Control<QLabel>(*Form1, "Label1"), Control<QLabel>(*Form1, "StaticText6"),
+                                Control<QLabel>(*Form1, "StaticText4"), Control<QLabel>(*Form1, "StaticText8"),
+                                Control<QLabel>(*Form1, "StaticText2"), Control<QLabel>(*Form1, "Label2")})
         shown.captions.push_back(ToUtf8(label->text()));
-    shown.factionList = ToUtf8(ui.StaticText11->text());
+    shown.factionList = ToUtf8(Control<QLabel>(*Form1, "StaticText11")->text());
     for (int i = 0; i < Form3->ListBox1->count(); ++i)
         shown.factions.push_back(ToUtf8(Form3->ListBox1->item(i)->text()));
     shown.info = PackageInfo;
-    for (const TextBlockMemo* memo : {ui.Memo1, ui.Memo2, ui.Memo3}) shown.memos.push_back(memo->Text());
-    shown.card = ui.Image1->pixmap().cacheKey();
+    for (const TextBlockMemo* memo : {Control<TextBlockMemo>(*Form1, "Memo1"), Control<TextBlockMemo>(*Form1, "Memo2"),
+                                      Control<TextBlockMemo>(*Form1, "Memo3")})
+        shown.memos.push_back(memo->Text());
+    shown.card = Control<QLabel>(*Form1, "Image1")->pixmap().cacheKey();
     return shown;
 }
 
@@ -129,13 +133,16 @@ protected:
         for (const auto& [name, package] : packages) package.Save(fs::path(Library()) / name);
         WriteOptions(Library(), {});
         Start();
-        ASSERT_EQ(Form1->ui->LV1->topLevelItemCount(), static_cast<int>(packages.size()));
+        ASSERT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), static_cast<int>(packages.size()));
     }
     // The row becomes the selected one, with one selection change and no click.
-    static void Select(int row) { Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(row)); }
+    static void Select(int row) {
+        QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+        list->setCurrentItem(list->topLevelItem(row));
+    }
     // A click on the row, as the user makes it: a new selection and a click, so the package is read twice.
     static void ClickRow(int row) {
-        QTreeWidget* list = Form1->ui->LV1;
+        QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
         Click(list->viewport(), list->visualItemRect(list->topLevelItem(row)).center());
     }
 
@@ -164,7 +171,7 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     EXPECT_TRUE(boxes->Boxes().empty());
     const Shown shown = Now();
     EXPECT_EQ(shown.captions, Captions(content));
-    EXPECT_TRUE(ShowsCard(Form1->ui->Image1->pixmap(), InfoCard()));
+    EXPECT_TRUE(ShowsCard(Control<QLabel>(*Form1, "Image1")->pixmap(), InfoCard()));
     EXPECT_EQ(shown.factionList, "a, b, ");
     EXPECT_EQ(shown.factions, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(PackageInfo.ModelName, "roman_legionary");
@@ -195,7 +202,7 @@ TEST_F(PackageDetailsTest, WithoutCardSetsTheEarlierCardStaysAndModelAndTextures
     EmptyTemp();
     Select(1);
     EXPECT_TRUE(boxes->Boxes().empty());
-    EXPECT_TRUE(ShowsCard(Form1->ui->Image1->pixmap(), InfoCard()));
+    EXPECT_TRUE(ShowsCard(Control<QLabel>(*Form1, "Image1")->pixmap(), InfoCard()));
     EXPECT_EQ(TempFiles(), (Files{{"UNIT_HIGH.cas", noCards.modelData},
                                   {"UNIT_TEXTURE_c.TGA.DDS", noCards.textures[0].data},
                                   {"UNIT_TEXTURE_d.TGA.DDS", noCards.textures[1].data}}));
@@ -231,7 +238,7 @@ TEST_F(PackageDetailsTest, APackageCutInsideItsSecondTextureKeepsWhatWasReadBefo
     expected.factions = {"c", "d"};
     expected.card = Now().card;  // the second package's card, checked below
     EXPECT_EQ(Now(), expected);
-    EXPECT_TRUE(ShowsCard(Form1->ui->Image1->pixmap(), CardBitmap(30, 20, 9)));
+    EXPECT_TRUE(ShowsCard(Control<QLabel>(*Form1, "Image1")->pixmap(), CardBitmap(30, 20, 9)));
     const Files files = TempFiles();
     EXPECT_EQ(files.at("UNIT_HIGH.cas"), ToBytes("OTHER-MODEL"));
     EXPECT_EQ(files.at("UNIT_TEXTURE_c.TGA.DDS"), ToBytes("TEXTURE-C"));
@@ -335,7 +342,7 @@ TEST_F(PackageDetailsTest, ClickingBelowTheRowsClearsTheSelectionAndNothingElse)
     ClickRow(0);
     const Shown before = Now();
     EmptyTemp();
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     const QRect row = list->visualItemRect(list->topLevelItem(0));
     ASSERT_LT(row.bottom() + 20, list->viewport()->height());
     Click(list->viewport(), {row.center().x(), row.bottom() + 20});
@@ -350,7 +357,7 @@ TEST_F(PackageDetailsTest, EditsToATextBlockStayUntilTheNextPackageReachesTheTex
     cut.CutInside({Field::TextureData, 1}, 3);
     StartWith({{"a.morvex", Package(Full())}, {"b.morvex", cut}, {"c.morvex", Package(Other())}});
     Select(0);
-    TextBlockMemo* memo = Form1->ui->Memo2;
+    TextBlockMemo* memo = Control<TextBlockMemo>(*Form1, "Memo2");
     memo->setFocus();
     Type(memo, QStringLiteral("edited "));
     const std::string edited = memo->Text();

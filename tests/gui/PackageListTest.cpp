@@ -3,6 +3,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -12,13 +13,13 @@
 #include <vector>
 
 #include "CardPictures.h"
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/widgets/DirectoryListBox.h"
 #include "gui/widgets/FileListBox.h"
 #include "support/TgaWriter.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -44,7 +45,7 @@ struct Row {
 };
 
 void ExpectRows(const std::vector<Row>& expected) {
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(expected.size()));
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* row = list->topLevelItem(i);
@@ -93,7 +94,7 @@ TEST_F(PackageListTest, ListsThePackagesInNameOrderWithVersionAndCard) {
     EXPECT_EQ(Form1->ImageList1.size(), 2);
     // c has no card set, so the last card written, and the one the hidden picture holds, is b's.
     EXPECT_EQ(FileBytes(Program() / "temp_stream.tga"), TgaFile(cardB));
-    EXPECT_TRUE(ShowsCard(Form1->ui->Img1->pixmap(), cardB));
+    EXPECT_TRUE(ShowsCard(Control<QLabel>(*Form1, "Img1")->pixmap(), cardB));
 }
 
 TEST_F(PackageListTest, WorkFilesHoldTheCardAsStoredAndAsTheTgaWriterWritesIt) {
@@ -195,7 +196,7 @@ TEST_F(PackageListTest, GoodPackagesAroundACutAndARandomFileAreAllListed) {
     SavePackage(Lib() / "zzzz_good.morvex", WithCard(TgaFile(good)));
     StartAtTheLibrary();
 
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     ASSERT_EQ(list->topLevelItemCount(), 4);
     EXPECT_EQ(list->topLevelItem(3)->text(0).toStdString(), "zzzz_good.morvex");
     EXPECT_TRUE(ShowsCard(list->topLevelItem(3)->icon(0).pixmap(48, 64), good));
@@ -219,7 +220,7 @@ TEST_F(PackageListTest, TheBoxNamesTenUnreadablePackagesAndCountsTheRest) {
     }
     SavePackage(folder / "good.morvex");
     Open(folder);
-    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 14);
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 14);
     ASSERT_EQ(boxes->Boxes().size(), 1u);
     const std::string box = BoxTexts().front();
     EXPECT_NE(box.find("bad19.morvex: Stream read error."), std::string::npos) << box;
@@ -236,18 +237,19 @@ TEST_F(PackageListTest, SelectingAnUnreadableRowShowsItsMessageInTheDetails) {
     cut.Save(Lib() / "b.morvex");
     StartAtTheLibrary();
     boxes->Clear();
-    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(1));
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+    list->setCurrentItem(list->topLevelItem(1));
     EXPECT_TRUE(boxes->Boxes().empty());
-    EXPECT_EQ(Form1->ui->Label1->text().toStdString(), "b.morvex");
-    EXPECT_NE(Form1->ui->Label2->text().toStdString().find("Stream read error."), std::string::npos);
-    EXPECT_EQ(Form1->ui->StaticText11->text().toStdString(), "нет данных");
+    EXPECT_EQ(Control<QLabel>(*Form1, "Label1")->text().toStdString(), "b.morvex");
+    EXPECT_NE(Control<QLabel>(*Form1, "Label2")->text().toStdString().find("Stream read error."), std::string::npos);
+    EXPECT_EQ(Control<QLabel>(*Form1, "StaticText11")->text().toStdString(), "нет данных");
 }
 
 // A folder of many packages takes a while: the hourglass shows the window is working, and goes however the list ends.
 TEST_F(PackageListTest, TheCursorIsBusyWhileTheListIsReadAndNormalAfterwards) {
     StartAtTheLibrary();
     std::vector<bool> busyAtRows;
-    QObject::connect(Form1->ui->LV1->model(), &QAbstractItemModel::rowsInserted, [&busyAtRows] {
+    QObject::connect(Control<QTreeWidget>(*Form1, "LV1")->model(), &QAbstractItemModel::rowsInserted, [&busyAtRows] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
         busyAtRows.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
     });
@@ -274,7 +276,8 @@ TEST_F(PackageListTest, APackageGoneSinceTheFolderWasReadIsNamedBare) {
     SavePackage(Lib() / "b.morvex");
     StartAtTheLibrary();
     fs::remove(Lib() / "a.morvex");
-    emit Form1->ui->FileL->changed();  // the list still holds the name the folder had when it was read
+    emit Control<FileListBox>(*Form1, "FileL")
+        ->changed();  // the list still holds the name the folder had when it was read
     ExpectRows({{"a.morvex", "", nullptr, "Cannot open file a.morvex."}, {"b.morvex", kVersion01, nullptr}});
     ASSERT_EQ(BoxTexts().size(), 1u);
     EXPECT_NE(BoxTexts().front().find("a.morvex: Cannot open file a.morvex."), std::string::npos);
@@ -299,18 +302,18 @@ TEST_F(PackageListTest, OpeningTheListedFolderAgainChangesNothing) {
     SavePackage(Lib() / "a.morvex", WithCard(TgaFile(cardA)));
     SavePackage(Lib() / "b.morvex", WithCard(TgaFile(cardB)));
     StartAtTheLibrary();
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     const std::vector<QTreeWidgetItem*> rows = {list->topLevelItem(0), list->topLevelItem(1)};
     std::vector<qint64> icons;
     for (const QPixmap& icon : Form1->ImageList1) icons.push_back(icon.cacheKey());
 
     // A read would show these changes: a package gone, one added, another card in the work file.
     int reads = 0;
-    QObject::connect(Form1->ui->FileL, &FileListBox::changed, [&reads] { ++reads; });
+    QObject::connect(Control<FileListBox>(*Form1, "FileL"), &FileListBox::changed, [&reads] { ++reads; });
     fs::remove(Lib() / "a.morvex");
     SavePackage(Lib() / "c.morvex");
     const Bytes workFile = FileBytes(Program() / "temp_stream.tga");
-    DirectoryListBox* folders = Form1->ui->DLB;
+    DirectoryListBox* folders = Control<DirectoryListBox>(*Form1, "DLB");
     folders->EnterRow(folders->OpenFolderCount() - 1);
     Open(Lib());
 
@@ -329,11 +332,11 @@ TEST_F(PackageListTest, OpeningTheListedFolderAgainChangesNothing) {
 TEST_F(PackageListTest, AFolderWithoutPackagesGivesAnEmptyList) {
     SavePackage(Lib() / "a.morvex", WithCard(TgaFile(CardBitmap(48, 64, 10))));
     StartAtTheLibrary();
-    ASSERT_EQ(Form1->ui->LV1->topLevelItemCount(), 1);
+    ASSERT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 1);
     const fs::path empty = NewFolder("empty");
     std::ofstream(empty / "readme.txt") << "not a package";
     Open(empty);
-    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 0);
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 0);
     EXPECT_TRUE(boxes->Boxes().empty());
 }
 
@@ -380,7 +383,7 @@ TEST_F(PackageListTest, ACardOfAnotherSizeIsFittedIntoTheIconWithoutDistortion) 
         EXPECT_EQ(icon.pixel(right, top), qRgb(0, 255, 0));
         EXPECT_EQ(icon.pixel(left, bottom), qRgb(255, 0, 0));
         EXPECT_EQ(icon.pixel(right, bottom), qRgb(0, 0, 0));
-        const QTreeWidgetItem* row = Form1->ui->LV1->topLevelItem(0);
+        const QTreeWidgetItem* row = Control<QTreeWidget>(*Form1, "LV1")->topLevelItem(0);
         EXPECT_EQ(row->icon(0).pixmap(48, 64).toImage().convertToFormat(QImage::Format_ARGB32), icon);
     }
     EXPECT_TRUE(boxes->Boxes().empty());

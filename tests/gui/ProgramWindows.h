@@ -6,7 +6,7 @@
 //   TEST_F(ProgramWindowsTest, Something) {
 //       WriteOptions(Library(), {});
 //       Start();                                   // creation, then the start-up step with its About box
-//       EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 0);
+//       EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 0);  // Controls.h
 //   }
 
 #include <gtest/gtest.h>

@@ -2,10 +2,14 @@
 // folder's lock and the mod's before the box shows, so another install from the same program folder, into another
 // mod, goes through meanwhile instead of being turned away after its wait.
 
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
@@ -17,8 +21,6 @@
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/ModFolder.h"
-#include "ui_Unit1.h"
-#include "ui_Unit3.h"
 
 namespace morvex::test {
 namespace {
@@ -36,7 +38,8 @@ TEST_F(RefusalBoxTest, AnotherInstallGoesThroughWhileARefusalBoxIsOpen) {
     const ModFolder other(dir.Path() / "mods" / "ME");
     WriteOptions(Library(), {{"East Wind", refusing.Text()}, {"ME", other.Text()}});
     Start();
-    Form1->ui->LV1->setCurrentItem(Form1->ui->LV1->topLevelItem(0));
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
+    list->setCurrentItem(list->topLevelItem(0));
     const FileTree before = ReadFileTree(refusing.Path());
 
     // The same program folder as the window's: the same program lock.
@@ -49,9 +52,9 @@ TEST_F(RefusalBoxTest, AnotherInstallGoesThroughWhileARefusalBoxIsOpen) {
         meanwhile = cli.Run({"install", package, "--mod", other.Text()});
     });
     ModalHook hook([](QDialog& dialog) {
-        if (&dialog == Form3) Form3->ui->BitBtn2->click();
+        if (&dialog == Form3) Control<QPushButton>(*Form3, "BitBtn2")->click();
     });
-    Form1->ui->SpeedButton2->click();
+    Control<QToolButton>(*Form1, "SpeedButton2")->click();
 
     ASSERT_TRUE(ran);
     EXPECT_EQ(meanwhile.status, 0) << meanwhile.err;

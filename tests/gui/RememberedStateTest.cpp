@@ -4,17 +4,16 @@
 
 #include <QDialog>
 #include <QSplitter>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "Controls.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit2.h"
 #include "gui/app/Unit5.h"
 #include "support/FileBytes.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
-#include "ui_Unit5.h"
 
 namespace morvex::test {
 namespace {
@@ -28,7 +27,7 @@ protected:
     // Opens the history window; the answer runs in it.
     static void OpenHistory(const std::function<void(QDialog&)>& answer) {
         ModalHook hook(answer);
-        Form1->ui->SpeedButton6->click();
+        Control<QToolButton>(*Form1, "SpeedButton6")->click();
     }
 };
 
@@ -36,25 +35,25 @@ TEST_F(RememberedStateTest, TheWindowsComeBackAsTheyWereLeftAfterARestart) {
     WriteOptions(Library(), {{"a", "A"}});
     Start();
     Form1->setGeometry(40, 50, 700, 500);
-    Form1->ui->Splitter1->setSizes({300, 394});
-    Form1->ui->LV1->setColumnWidth(0, 330);
-    Form2->ui->ListView1->setColumnWidth(0, 210);
+    Control<QSplitter>(*Form1, "Splitter1")->setSizes({300, 394});
+    Control<QTreeWidget>(*Form1, "LV1")->setColumnWidth(0, 330);
+    Control<QTreeWidget>(*Form2, "ListView1")->setColumnWidth(0, 210);
     OpenHistory([](QDialog& history) {
         history.resize(760, 300);
-        static_cast<TForm5&>(history).ui->ListView1->setColumnWidth(5, 140);
+        Control<QTreeWidget>(history, "ListView1")->setColumnWidth(5, 140);
     });
 
     Restart();
     EXPECT_TRUE(fs::is_regular_file(SettingsPath()));
     EXPECT_EQ(Form1->geometry(), QRect(40, 50, 700, 500));
-    EXPECT_EQ(Form1->ui->Splitter1->sizes().value(0), 300);
-    EXPECT_EQ(Form1->ui->LV1->columnWidth(0), 330);
-    EXPECT_EQ(Form2->ui->ListView1->columnWidth(0), 210);
+    EXPECT_EQ(Control<QSplitter>(*Form1, "Splitter1")->sizes().value(0), 300);
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->columnWidth(0), 330);
+    EXPECT_EQ(Control<QTreeWidget>(*Form2, "ListView1")->columnWidth(0), 210);
     QSize historySize;
     int modColumn = 0;
     OpenHistory([&](QDialog& history) {
         historySize = history.size();
-        modColumn = static_cast<TForm5&>(history).ui->ListView1->columnWidth(5);
+        modColumn = Control<QTreeWidget>(history, "ListView1")->columnWidth(5);
     });
     EXPECT_EQ(historySize, QSize(760, 300));
     EXPECT_EQ(modColumn, 140);
@@ -84,7 +83,7 @@ TEST_F(RememberedStateTest, ABrokenOrUnreadableFileGivesTheStartLayoutAndNoBox) 
         file.make(SettingsPath());
         Start();
         EXPECT_EQ(Form1->size(), startSize);
-        EXPECT_EQ(Form1->ui->LV1->columnWidth(0), 250);
+        EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->columnWidth(0), 250);
         EXPECT_TRUE(BoxTexts().empty());
         DestroyWindows();
     }

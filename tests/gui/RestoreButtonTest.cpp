@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "history/InstallRecord.h"
@@ -21,7 +22,6 @@
 #include "support/JournalSamples.h"
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -51,8 +51,8 @@ protected:
         if (!answers.empty()) recorder.SetNextAnswer(answers[next++]);
         // The window enables the button as it paints, when the backup log is there.
         Form1->repaint();
-        EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
-        Form1->ui->SpeedButton4->click();
+        EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
+        Control<QToolButton>(*Form1, "SpeedButton4")->click();
         std::vector<MessageBoxRecord> shown = recorder.Boxes();
         for (MessageBoxRecord& box : shown) box.text = std::string(box.text);
         return shown;
@@ -99,7 +99,7 @@ TEST_F(RestoreButtonTest, WithoutACompleteInstallItSaysWhatThereIsToPutBack) {
     EXPECT_EQ(ReadWholeMod(mod.Path()), before);
     // Right after the put-back nothing is left to restore, and the button is off.
     Form1->repaint();
-    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
 }
 
 TEST_F(RestoreButtonTest, YesPutsTheModBackAndNoLeavesIt) {
@@ -121,16 +121,16 @@ TEST_F(RestoreButtonTest, AfterThePutBackOrAnUninstallOfTheLastInstallTheButtonI
     Start();
     Click({true});
     Form1->repaint();
-    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
 
     Install();
     Form1->repaint();
-    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
     const History history = ReadHistory(program.Text());
     ASSERT_FALSE(history.records.empty());
     ASSERT_EQ(UninstallRecord(program.Text(), history.records[0].id).result, UninstallResult::Uninstalled);
     Form1->repaint();
-    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
 }
 
 TEST_F(RestoreButtonTest, FilesChangedSinceAreNamedAndPutBackOnlyOnASecondYes) {
@@ -172,7 +172,7 @@ TEST_F(RestoreButtonTest, YesToAnInstallThatIsNoLongerTheLastChangesNothing) {
     });
     recorder.SetNextAnswer(true);
     Form1->repaint();
-    Form1->ui->SpeedButton4->click();
+    Control<QToolButton>(*Form1, "SpeedButton4")->click();
 
     ASSERT_EQ(recorder.Boxes().size(), 2u);
     EXPECT_EQ(recorder.Boxes()[1].kind, MessageBoxKind::Error);

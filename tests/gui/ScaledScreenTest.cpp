@@ -10,12 +10,13 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <functional>
 
+#include "Controls.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
 #include "gui/app/Unit3.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -56,9 +57,9 @@ TEST_F(ScaledScreenTest, EveryWindowOpensInsideTheScreen) {
     Start();
     ASSERT_EQ(QApplication::primaryScreen()->size(), QSize(683, 384));
     ExpectInsideTheScreen(*Form1);
-    LookAtDialog(Form1->ui->SpeedButton1);  // settings
-    LookAtDialog(Form1->ui->SpeedButton5);  // About
-    LookAtDialog(Form1->ui->SpeedButton6);  // history
+    LookAtDialog(Control<QToolButton>(*Form1, "SpeedButton1"));  // settings
+    LookAtDialog(Control<QToolButton>(*Form1, "SpeedButton5"));  // About
+    LookAtDialog(Control<QToolButton>(*Form1, "SpeedButton6"));  // history
     Form3->show();
     ExpectInsideTheScreen(*Form3);
     Form3->hide();
@@ -84,7 +85,7 @@ TEST_F(ProgramWindowsTest, TheMainWindowCanBeMadeNarrowerThanItsStatusNotice) {
     ASSERT_NE(site, nullptr);
     EXPECT_LT(notice->width(), 600);
     EXPECT_EQ(site->mapTo(Form1, QPoint(site->width() - 1, 0)).x(), 599);
-    const QTabBar* tabs = Form1->ui->PageControl1->tabBar();
+    const QTabBar* tabs = Control<QTabWidget>(*Form1, "PageControl1")->tabBar();
     EXPECT_TRUE(tabs->usesScrollButtons() || tabs->width() >= tabs->sizeHint().width());
 }
 

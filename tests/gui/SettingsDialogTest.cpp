@@ -2,12 +2,15 @@
 // same folder is refused, its trees open at the folders it holds, and the main window follows a new library folder
 // and tells when it cannot find one.
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
 
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
@@ -18,8 +21,6 @@
 #include "platform/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 namespace morvex::test {
 namespace {
@@ -38,13 +39,13 @@ protected:
     // Opens the settings from the toolbar; the answer runs in the open dialog.
     void OpenSettings(const std::function<void(TForm2&)>& answer) {
         ModalHook hook([&](QDialog& dialog) { answer(static_cast<TForm2&>(dialog)); });
-        Form1->ui->SpeedButton1->click();
+        Control<QToolButton>(*Form1, "SpeedButton1")->click();
     }
     // Adds the folder as a mod with the name, as a user does in the open dialog.
     static void AddMod(TForm2& form, const fs::path& folder, const char* name) {
-        form.ui->Edit2->setText(ToQString(folder.string()));
-        form.ui->Edit3->setText(QString::fromUtf8(name));
-        form.ui->Button2->click();
+        Control<QLineEdit>(form, "Edit2")->setText(ToQString(folder.string()));
+        Control<QLineEdit>(form, "Edit3")->setText(QString::fromUtf8(name));
+        Control<QPushButton>(form, "Button2")->click();
     }
 };
 
@@ -55,9 +56,9 @@ TEST_F(SettingsDialogTest, EveryWayOfClosingItSavesWhatItHolds) {
         const char* way;
         std::function<void(TForm2&)> close;
     } ways[] = {
-        {"Закрыть", [](TForm2& form) { form.ui->Button1->click(); }},
+        {"Закрыть", [](TForm2& form) { Control<QPushButton>(form, "Button1")->click(); }},
         {"the title bar's button", [](TForm2& form) { form.close(); }},
-        {"Esc", [](TForm2& form) { PressKey(form.ui->ListView1, Qt::Key_Escape); }},
+        {"Esc", [](TForm2& form) { PressKey(Control<QTreeWidget>(form, "ListView1"), Qt::Key_Escape); }},
     };
     int n = 0;
     for (const auto& way : ways) {
@@ -85,7 +86,7 @@ TEST_F(SettingsDialogTest, ASaveThatFailsOnEscKeepsTheDialogOpen) {
     Start();
     fs::remove_all(Program());
     OpenSettings([](TForm2& form) {
-        PressKey(form.ui->ListView1, Qt::Key_Escape);
+        PressKey(Control<QTreeWidget>(form, "ListView1"), Qt::Key_Escape);
         EXPECT_TRUE(form.isVisible());
     });
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Invalid filename."}));
@@ -104,7 +105,7 @@ TEST_F(SettingsDialogTest, AFolderThatIsNoModIsFlaggedButKeptAndTheSameFolderIsR
         AddMod(form, empty, "Пустой");
         // Another spelling of a listed folder is the same folder.
         AddMod(form, mod.string() + "/", "Снова");
-        form.ui->Button1->click();
+        Control<QPushButton>(form, "Button1")->click();
     });
     EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{"East Wind", mod.string()}, {"Пустой", empty.string()}}));
     ASSERT_EQ(boxes->Boxes().size(), 2u);
@@ -130,10 +131,11 @@ TEST_F(SettingsDialogTest, TheTreesOpenAtTheLibraryFolderAndTheChosenMod) {
     std::string libraryShown, modShown;
     QString libraryText;
     OpenSettings([&](TForm2& form) {
-        libraryShown = form.ui->ShellTreeView1->SelectedPath();
-        libraryText = form.ui->Edit1->text();
-        form.ui->ListView1->setCurrentItem(form.ui->ListView1->topLevelItem(0));
-        modShown = form.ui->ShellTreeView2->SelectedPath();
+        libraryShown = Control<ShellTreeView>(form, "ShellTreeView1")->SelectedPath();
+        libraryText = Control<QLineEdit>(form, "Edit1")->text();
+        Control<QTreeWidget>(form, "ListView1")
+            ->setCurrentItem(Control<QTreeWidget>(form, "ListView1")->topLevelItem(0));
+        modShown = Control<ShellTreeView>(form, "ShellTreeView2")->SelectedPath();
     });
     EXPECT_TRUE(SameFolder(libraryShown, library.string()));
     EXPECT_EQ(libraryText, ToQString(library.string()));
@@ -147,11 +149,11 @@ TEST_F(SettingsDialogTest, TheMainWindowFollowsANewLibraryFolder) {
     fs::create_directories(other);
     SavePackage(other / "unit.morvex");
     OpenSettings([&](TForm2& form) {
-        form.ui->Edit1->setText(ToQString(other.string()));
-        form.ui->Button1->click();
+        Control<QLineEdit>(form, "Edit1")->setText(ToQString(other.string()));
+        Control<QPushButton>(form, "Button1")->click();
     });
-    EXPECT_TRUE(SameFolder(Form1->ui->DLB->Directory(), other.string()));
-    EXPECT_EQ(Form1->ui->LV1->topLevelItemCount(), 1);
+    EXPECT_TRUE(SameFolder(Control<DirectoryListBox>(*Form1, "DLB")->Directory(), other.string()));
+    EXPECT_EQ(Control<QTreeWidget>(*Form1, "LV1")->topLevelItemCount(), 1);
 }
 
 TEST_F(SettingsDialogTest, AMissingLibraryFolderIsToldInTheStatusBarAndByTheLibraryButton) {
@@ -160,17 +162,17 @@ TEST_F(SettingsDialogTest, AMissingLibraryFolderIsToldInTheStatusBarAndByTheLibr
     Start();
     const QString told = QStringLiteral("Папка библиотеки юнитов ") + ToQString(missing) +
                          QStringLiteral(" не найдена. Укажите другую в опциях.");
-    EXPECT_EQ(Form1->ui->StatusBar1->currentMessage(), told);
-    EXPECT_TRUE(Form1->ui->SpeedButton3->toolTip().endsWith(told));
-    EXPECT_EQ(Form1->ui->StatusBar1->accessibleDescription(), told);
+    EXPECT_EQ(Control<QStatusBar>(*Form1, "StatusBar1")->currentMessage(), told);
+    EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton3")->toolTip().endsWith(told));
+    EXPECT_EQ(Control<QStatusBar>(*Form1, "StatusBar1")->accessibleDescription(), told);
     EXPECT_TRUE(boxes->Boxes().empty());
 
     OpenSettings([&](TForm2& form) {
-        form.ui->Edit1->setText(ToQString(Library()));
-        form.ui->Button1->click();
+        Control<QLineEdit>(form, "Edit1")->setText(ToQString(Library()));
+        Control<QPushButton>(form, "Button1")->click();
     });
-    EXPECT_TRUE(Form1->ui->StatusBar1->currentMessage().isEmpty());
-    EXPECT_FALSE(Form1->ui->SpeedButton3->toolTip().contains(told));
+    EXPECT_TRUE(Control<QStatusBar>(*Form1, "StatusBar1")->currentMessage().isEmpty());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton3")->toolTip().contains(told));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
@@ -20,8 +21,6 @@
 #include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "ui_Unit1.h"
-#include "ui_Unit2.h"
 
 namespace morvex::test {
 namespace {
@@ -44,33 +43,36 @@ TEST_F(ProgramWindowsTest, WithoutOptionsFileReportsItThenOpensAtTheDesktop) {
     EXPECT_EQ(modals->Shown(), (std::vector<QString>{QStringLiteral("Form4")}));
     EXPECT_EQ(Form2->LibraryFolder(), Desktop().string());
     EXPECT_TRUE(Form2->ModList().empty());
-    EXPECT_EQ(Form1->ui->DLB->Directory(), Desktop().string());
+    EXPECT_EQ(Control<DirectoryListBox>(*Form1, "DLB")->Directory(), Desktop().string());
     EXPECT_EQ(fs::current_path(), Desktop());
-    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"on-desktop.morvex"}));
+    EXPECT_EQ(Control<FileListBox>(*Form1, "FileL")->Items(), (std::vector<std::string>{"on-desktop.morvex"}));
 }
 
 TEST_F(ProgramWindowsTest, StartsAtTheLibraryFolderWithoutABox) {
     WriteOptions(Library(), {{"Mod one", Library()}});
     Start();
     EXPECT_TRUE(boxes->Boxes().empty());
-    EXPECT_EQ(Form1->ui->DLB->Directory(), Library());
+    EXPECT_EQ(Control<DirectoryListBox>(*Form1, "DLB")->Directory(), Library());
     EXPECT_EQ(modals->Shown(), (std::vector<QString>{QStringLiteral("Form4")}));
 }
 
 // Every toolbar button shows a glyph and no caption: assistive technology must still have a name for each.
 TEST_F(ProgramWindowsTest, EveryToolbarButtonHasANameForAssistiveTechnology) {
     Start();
-    const Ui::TForm1& ui = *Form1->ui;
     for (QToolButton* button :
-         {ui.SpeedButton1, ui.SpeedButton2, ui.SpeedButton3, ui.SpeedButton4, ui.SpeedButton5, ui.SpeedButton6}) {
+         {Control<QToolButton>(*Form1, "SpeedButton1"), Control<QToolButton>(*Form1, "SpeedButton2"),
+          Control<QToolButton>(*Form1, "SpeedButton3"), Control<QToolButton>(*Form1, "SpeedButton4"),
+          Control<QToolButton>(*Form1, "SpeedButton5"), Control<QToolButton>(*Form1, "SpeedButton6")}) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
         ASSERT_NE(accessible, nullptr);
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << button->objectName().toStdString();
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->ui->SpeedButton2)->text(QAccessible::Name),
-              QStringLiteral("Внедрить юнит"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form1->ui->SpeedButton5)->text(QAccessible::Name),
-              QStringLiteral("О программе"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Control<QToolButton>(*Form1, "SpeedButton2"))->text(QAccessible::Name),
+        QStringLiteral("Внедрить юнит"));
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(Control<QToolButton>(*Form1, "SpeedButton5"))->text(QAccessible::Name),
+        QStringLiteral("О программе"));
 }
 
 TEST_F(ProgramWindowsTest, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolder) {
@@ -79,8 +81,8 @@ TEST_F(ProgramWindowsTest, AMissingLibraryFolderIsSilentAndLeavesTheWorkingFolde
     SavePackage(Desktop() / "here.morvex");
     Start();
     EXPECT_TRUE(boxes->Boxes().empty());
-    EXPECT_EQ(Form1->ui->DLB->Directory(), Desktop().string());
-    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"here.morvex"}));
+    EXPECT_EQ(Control<DirectoryListBox>(*Form1, "DLB")->Directory(), Desktop().string());
+    EXPECT_EQ(Control<FileListBox>(*Form1, "FileL")->Items(), (std::vector<std::string>{"here.morvex"}));
 }
 
 TEST_F(ProgramWindowsTest, SettingsSavedByCloseComeBackAtTheNextStart) {
@@ -90,16 +92,16 @@ TEST_F(ProgramWindowsTest, SettingsSavedByCloseComeBackAtTheNextStart) {
     {
         ModalHook answer([&](QDialog& dialog) {
             auto& form = static_cast<TForm2&>(dialog);
-            form.ui->Edit1->setText(QStringLiteral("D:\\RTW units"));
-            form.ui->Edit2->setText(ToQString(Library()));
-            form.ui->Edit3->setText(ToQString(cyrillicName));
-            form.ui->Button2->click();
-            form.ui->Edit3->setText(QString());
-            form.ui->Edit2->setText(ToQString(Desktop().string()));
-            form.ui->Button2->click();
-            form.ui->Button1->click();
+            Control<QLineEdit>(form, "Edit1")->setText(QStringLiteral("D:\\RTW units"));
+            Control<QLineEdit>(form, "Edit2")->setText(ToQString(Library()));
+            Control<QLineEdit>(form, "Edit3")->setText(ToQString(cyrillicName));
+            Control<QPushButton>(form, "Button2")->click();
+            Control<QLineEdit>(form, "Edit3")->setText(QString());
+            Control<QLineEdit>(form, "Edit2")->setText(ToQString(Desktop().string()));
+            Control<QPushButton>(form, "Button2")->click();
+            Control<QPushButton>(form, "Button1")->click();
         });
-        Form1->ui->SpeedButton1->click();
+        Control<QToolButton>(*Form1, "SpeedButton1")->click();
         EXPECT_EQ(answer.Shown(), (std::vector<QString>{QStringLiteral("Form2")}));
         EXPECT_FALSE(Form2->isVisible());
     }
@@ -112,19 +114,20 @@ TEST_F(ProgramWindowsTest, SettingsSavedByCloseComeBackAtTheNextStart) {
 TEST_F(ProgramWindowsTest, AddingAMissingFolderShowsAnErrorAndTheBinRemovesTheSelectedRow) {
     WriteOptions(Library(), {{"a", "A"}, {"b", "B"}});
     Start();
-    Form2->ui->Edit2->setText(QString());
-    Form2->ui->Button2->click();
+    Control<QLineEdit>(*Form2, "Edit2")->setText(QString());
+    Control<QPushButton>(*Form2, "Button2")->click();
     ASSERT_EQ(boxes->Boxes().size(), 1u);
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Error);
     EXPECT_EQ(BoxTexts()[0], "Папка не существует. Задайте правильный путь.");
     EXPECT_EQ(Form2->ModList().size(), 2u);
 
-    Form2->ui->ListView1->clearSelection();
-    Form2->ui->BitBtn1->click();
+    Control<QTreeWidget>(*Form2, "ListView1")->clearSelection();
+    Control<QPushButton>(*Form2, "BitBtn1")->click();
     EXPECT_EQ(Form2->ModList().size(), 2u);
-    Form2->ui->ListView1->topLevelItem(0)->setSelected(true);
-    Form2->ui->ListView1->setCurrentItem(Form2->ui->ListView1->topLevelItem(0));
-    Form2->ui->BitBtn1->click();
+    Control<QTreeWidget>(*Form2, "ListView1")->topLevelItem(0)->setSelected(true);
+    Control<QTreeWidget>(*Form2, "ListView1")
+        ->setCurrentItem(Control<QTreeWidget>(*Form2, "ListView1")->topLevelItem(0));
+    Control<QPushButton>(*Form2, "BitBtn1")->click();
     EXPECT_EQ(Form2->ModList(), (std::vector<ModEntry>{{"b", "B"}}));
 }
 
@@ -133,10 +136,10 @@ TEST_F(ProgramWindowsTest, AFailedSaveShowsTheFailureAndKeepsTheDialogOpen) {
     Start();
     fs::remove_all(Program());
     ModalHook answer([&](QDialog& dialog) {
-        static_cast<TForm2&>(dialog).ui->Button1->click();
+        Control<QPushButton>(dialog, "Button1")->click();
         EXPECT_TRUE(dialog.isVisible());
     });
-    Form1->ui->SpeedButton1->click();
+    Control<QToolButton>(*Form1, "SpeedButton1")->click();
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Invalid filename."}));
     EXPECT_TRUE(Form1->isVisible());
 }
@@ -145,35 +148,35 @@ TEST_F(ProgramWindowsTest, TheLibraryButtonRereadsOnlyWhenTheFolderChanges) {
     WriteOptions(Library(), {});
     Start();
     int reads = 0;
-    QObject::connect(Form1->ui->FileL, &FileListBox::changed, [&reads] { ++reads; });
+    QObject::connect(Control<FileListBox>(*Form1, "FileL"), &FileListBox::changed, [&reads] { ++reads; });
     SavePackage(fs::path(Library()) / "new.morvex");
 
     std::string upper = Library();
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    Form2->ui->Edit1->setText(ToQString(upper));
-    Form1->ui->SpeedButton3->click();
+    Control<QLineEdit>(*Form2, "Edit1")->setText(ToQString(upper));
+    Control<QToolButton>(*Form1, "SpeedButton3")->click();
     EXPECT_EQ(reads, 0);
-    EXPECT_TRUE(Form1->ui->FileL->Items().empty());
+    EXPECT_TRUE(Control<FileListBox>(*Form1, "FileL")->Items().empty());
 
     Form1->NavigateFolderViews(Desktop().string());
-    Form1->ui->SpeedButton3->click();
+    Control<QToolButton>(*Form1, "SpeedButton3")->click();
     EXPECT_EQ(reads, 2);
-    EXPECT_EQ(Form1->ui->FileL->Items(), (std::vector<std::string>{"new.morvex"}));
-    EXPECT_TRUE(test::SameFolder(Form1->ui->DLB->Directory(), Library()));
+    EXPECT_EQ(Control<FileListBox>(*Form1, "FileL")->Items(), (std::vector<std::string>{"new.morvex"}));
+    EXPECT_TRUE(test::SameFolder(Control<DirectoryListBox>(*Form1, "DLB")->Directory(), Library()));
 }
 
 TEST_F(ProgramWindowsTest, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
     WriteOptions(Library(), {});
     Start();
     Form1->repaint();
-    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
     fs::create_directories(Program() / "Backup");
     std::ofstream(Program() / "Backup" / "backup.info") << "log";
-    EXPECT_FALSE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_FALSE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
     Form1->repaint();
-    EXPECT_TRUE(Form1->ui->SpeedButton4->isEnabled());
+    EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton4")->isEnabled());
 
-    Form1->ui->SpeedButton4->click();
+    Control<QToolButton>(*Form1, "SpeedButton4")->click();
     ASSERT_EQ(boxes->Boxes().size(), 1u);
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Information);
     // With no journal there is nothing to put back; the folder is written with the system's delimiter.
@@ -199,9 +202,9 @@ TEST_F(ProgramWindowsTest, TheInstallButtonNeedsAUnitThenAMod) {
     SavePackage(fs::path(Library()) / "unit.morvex");
     WriteOptions(Library(), {});
     Start();
-    Form1->ui->SpeedButton2->click();
-    Form1->ui->LV1->topLevelItem(0)->setSelected(true);
-    Form1->ui->SpeedButton2->click();
+    Control<QToolButton>(*Form1, "SpeedButton2")->click();
+    Control<QTreeWidget>(*Form1, "LV1")->topLevelItem(0)->setSelected(true);
+    Control<QToolButton>(*Form1, "SpeedButton2")->click();
     EXPECT_EQ(BoxTexts(),
               (std::vector<std::string>{"Юнит не выбран.", "Моды для внедрения не заданы. Необходима настройка."}));
     EXPECT_EQ(boxes->Boxes()[0].kind, MessageBoxKind::Error);
@@ -210,8 +213,8 @@ TEST_F(ProgramWindowsTest, TheInstallButtonNeedsAUnitThenAMod) {
 TEST_F(ProgramWindowsTest, TheAboutButtonShowsTheAboutBoxEachTime) {
     WriteOptions(Library(), {});
     Start();
-    Form1->ui->SpeedButton5->click();
-    Form1->ui->SpeedButton5->click();
+    Control<QToolButton>(*Form1, "SpeedButton5")->click();
+    Control<QToolButton>(*Form1, "SpeedButton5")->click();
     EXPECT_EQ(modals->Shown(),
               (std::vector<QString>{QStringLiteral("Form4"), QStringLiteral("Form4"), QStringLiteral("Form4")}));
 }

@@ -5,10 +5,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "Controls.h"
 #include "GuiTest.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -16,18 +16,20 @@ namespace {
 TEST_F(ProgramWindowsTest, EveryToolbarButtonHasATooltipNamingItsKey) {
     WriteOptions(Library(), {});
     Start();
-    const Ui::TForm1& ui = *Form1->ui;
     const struct {
         QToolButton* button;
         const char* hint;
         QKeySequence key;
     } buttons[] = {
-        {ui.SpeedButton1, "Опции", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
-        {ui.SpeedButton3, "Перейти в папку библиотеки юнитов", QKeySequence(Qt::CTRL | Qt::Key_L)},
-        {ui.SpeedButton4, "Восстановить последний бэкап", QKeySequence(Qt::CTRL | Qt::Key_R)},
-        {ui.SpeedButton2, "Внедрить юнит", QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {ui.SpeedButton6, "История установок: снять любую из них", QKeySequence(Qt::CTRL | Qt::Key_H)},
-        {ui.SpeedButton5, "О программе", QKeySequence(Qt::Key_F1)},
+        {Control<QToolButton>(*Form1, "SpeedButton1"), "Опции", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
+        {Control<QToolButton>(*Form1, "SpeedButton3"), "Перейти в папку библиотеки юнитов",
+         QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {Control<QToolButton>(*Form1, "SpeedButton4"), "Восстановить последний бэкап",
+         QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {Control<QToolButton>(*Form1, "SpeedButton2"), "Внедрить юнит", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {Control<QToolButton>(*Form1, "SpeedButton6"), "История установок: снять любую из них",
+         QKeySequence(Qt::CTRL | Qt::Key_H)},
+        {Control<QToolButton>(*Form1, "SpeedButton5"), "О программе", QKeySequence(Qt::Key_F1)},
     };
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.hint);
@@ -43,7 +45,7 @@ TEST_F(ProgramWindowsTest, EnterOnAPackageRowDoesWhatTheInstallButtonDoes) {
     SavePackage(Library() + "/unit.morvex");
     WriteOptions(Library(), {});
     Start();
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     PressKey(list, Qt::Key_Return);
     EXPECT_TRUE(BoxTexts().empty()) << "Enter with no row selected does nothing";

@@ -6,20 +6,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "Controls.h"
 #include "EnglishInterface.h"
 #include "ProgramWindows.h"
 #include "gui/app/Unit1.h"
-#include "ui_Unit1.h"
 
 namespace morvex::test {
 namespace {
@@ -61,13 +63,12 @@ private:
 
 TEST_P(WindowSizesTest, TheToolbarSpansTheWindowAndTheAboutButtonKeepsToItsRightEdge) {
     StartAtSize();
-    const Ui::TForm1& ui = *Form1->ui;
-    EXPECT_EQ(InWindow(ui.CoolBar1), QRect(0, 0, Width(), 32));
+    EXPECT_EQ(InWindow(Control<QFrame>(*Form1, "CoolBar1")), QRect(0, 0, Width(), 32));
     // The left band keeps its width; the right one runs on to 2 px short of the edge, as at the start.
-    EXPECT_EQ(InWindow(ui.CoolBar2), QRect(2, 2, 669, 28));
-    EXPECT_EQ(InWindow(ui.CoolBar3), QRect(673, 2, Width() - 2 - 673, 28));
-    EXPECT_EQ(InWindow(ui.SpeedButton5), QRect(Width() - 6 - 55, 5, 55, 22));
-    EXPECT_TRUE(ui.SpeedButton5->isVisible());
+    EXPECT_EQ(InWindow(Control<QFrame>(*Form1, "CoolBar2")), QRect(2, 2, 669, 28));
+    EXPECT_EQ(InWindow(Control<QFrame>(*Form1, "CoolBar3")), QRect(673, 2, Width() - 2 - 673, 28));
+    EXPECT_EQ(InWindow(Control<QToolButton>(*Form1, "SpeedButton5")), QRect(Width() - 6 - 55, 5, 55, 22));
+    EXPECT_TRUE(Control<QToolButton>(*Form1, "SpeedButton5")->isVisible());
 }
 
 TEST_P(WindowSizesTest, TheStatusBarsLastPanelEndsAtTheRightEdgeAndShowsTheWholeAddress) {
@@ -109,7 +110,7 @@ TEST_P(WindowSizesTest, TheSettingsDialogOpensCentredOnTheScreen) {
 TEST_P(WindowSizesTest, EveryTextOfTheMainWindowFitsItsControl) {
     SavePackage(Library() + "/a.morvex");
     StartAtSize();
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     list->setCurrentItem(list->topLevelItem(0));
     QApplication::processEvents();
@@ -140,7 +141,7 @@ TEST_P(WindowSizesTest, APackageNameLongerThanTheColumnWidensIt) {
     const QString longName = QStringLiteral("a_package_of_units_with_a_name_far_too_long_for_its_column.morvex");
     SavePackage(Library() + "/" + longName.toStdString());
     StartAtSize();
-    QTreeWidget* list = Form1->ui->LV1;
+    QTreeWidget* list = Control<QTreeWidget>(*Form1, "LV1");
     ASSERT_EQ(list->topLevelItemCount(), 1);
     QTreeWidgetItem* row = list->topLevelItem(0);
     ASSERT_EQ(row->text(0), longName);

@@ -1,6 +1,36 @@
 #pragma once
 // The main window: the toolbar, the folder views with the package list, the details pages and the status bar.
 // Its handlers carry the names of the controls and events that raise them.
+//
+// Its controls, in the order a user meets them ("made here": built in code rather than by the window's definition):
+//   SpeedButton1      toolbar: the settings dialog (Ctrl+,)
+//   SpeedButton3      toolbar: the folder views go to the unit library folder (Ctrl+L)
+//   SpeedButton4      toolbar: restores the last install's backup (Ctrl+R)
+//   SpeedButton2      toolbar: the install dialog for the package shown (Ctrl+I)
+//   SpeedButton7      toolbar, made here: the pack dialog (Ctrl+P)
+//   SpeedButton6      toolbar: the install history (Ctrl+H)
+//   SpeedButton5      toolbar, at the right end: the About box (F1)
+//   DriveComboBox1    left panel, at the top: the drive the folder views stand on
+//   DLB               the folders of the path down to the current folder, and its subfolders; a double click enters one
+//   FilterEdit        made here, above the package list: shows only the rows whose name holds its text (Ctrl+F)
+//   LV1               the package list: a row for each package file of the folder, with its card and packer version
+//   FileL             hidden: the package files of DLB's folder; a change of them fills LV1 again
+//   Img1              hidden: the card the list's scan decoded last
+//   PageControl1      right panel: the details of the package selected, on three tabs
+//   Image1            first tab: the unit's large card
+//   Label1            the unit's name, which the install dialog shows and installs under
+//   StaticText2       the unit's version, after its caption StaticText1
+//   StaticText4       the unit's author, after StaticText3
+//   StaticText6       the mod the unit comes from, after StaticText5
+//   StaticText8       the pack's author, after StaticText7
+//   Label2            the package's comment, under its caption StaticText9
+//   StaticText11      the factions that may recruit the unit, after StaticText10
+//   InstalledInLabel  made here: the mods the unit is installed into
+//   Label3, Image2    "Сертификаты:" and its picture box, which stays empty
+//   Memo2, Memo3      second tab, under the warning Label4: the unit list entry and the unit name lines, editable;
+//                     the install takes them as the user left them
+//   Memo1             third tab, under the warning Label5: the model entry lines, editable likewise
+//   StatusBar1        the program's name and notice, the support site, and what went wrong with the library folder
 
 #include <QList>
 #include <QMainWindow>
@@ -66,7 +96,6 @@ public:
     // The package the start-up step opens once the library is listed (an absolute path; empty: none).
     void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
-    std::unique_ptr<Ui::TForm1> ui;
     QTimer Timer1;
     QList<QPixmap> ImageList1;  // the package icons, 48 x 64
 
@@ -84,6 +113,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them. Besides the window, only the views that fill the package
+    // list and the details reach them; other code goes through the window's methods.
+    friend class PackageDetailsView;
+    friend class PackageListView;
+    std::unique_ptr<Ui::TForm1> ui;
+
     void BuildLook();
     void ShowCodeTexts();
     void ShowFilterTexts();

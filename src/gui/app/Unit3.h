@@ -2,6 +2,25 @@
 // The install dialog: where the user picks the target mod and how the model's paths are written, and starts the
 // install. It is opened by the main window's install button with what the package details left behind; the install
 // itself is the core's, run off the GUI thread so that the dialog keeps painting its animation and status line.
+//
+// Its controls, in the order a user meets them. The form panel Panel1 is in front until the install starts:
+//   Image1        the unit's card, in the frame Bevel1
+//   StaticText1   the unit's name, as the install writes it
+//   RadioButton1  the model's paths written absolute; never offered
+//   RadioButton2  the model's paths under the switch-mod folder of ComboBox1
+//   ComboBox1     the switch-mod folder: a preset name or any name typed; it follows the mod chosen in CBE
+//   RadioButton3  the model's paths relative, for the game's own data folder and mods without switching
+//   RadioGroup1   the frame that holds the three path choices
+//   CBE           the target mod, one row for each mod of the settings (caption Label3)
+//   BitBtn1       the advanced options: install as a copy of the unit under a suffix
+//   BitBtn2       "Внедрить этот юнит": starts the install
+//   BitBtn3       "Отмена": closes the dialog
+//   Findings      under the form: what the check before the install found for the choices made
+// The progress panel Panel2 comes to the front while the install runs:
+//   Animate1      the file-copy animation
+//   Label4        "Идет процесс внедрения юнита, пожалуйста подождите..."
+//   Panel3        the status line: the stage the install is at
+// Never shown: GroupBox1 with ListBox1, the factions of the package viewed last, which the install reads.
 
 #include <QDialog>
 #include <QIcon>
@@ -61,7 +80,6 @@ public:
     // An install started from the dialog has not ended yet.
     bool Installing() const { return installing_; }
 
-    std::unique_ptr<Ui::TForm3> ui;
     QList<QIcon> ImageList1;        // 16 x 16; image 0 is every mod row's icon
     QListWidget* ListBox1;          // the faction names of the package viewed last, in package order; never shown
     InstallFindingsView* Findings;  // under the form: what the check before the install found
@@ -74,6 +92,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm3> ui;
+
     void BuildLook();
     void ConnectHandlers();
     InstallRequest GatherRequest() const;

@@ -3,6 +3,12 @@
 // time, unit type and title, package, mod and its folder, and state; and a button that takes the selected install out
 // of its mod again, after a Yes/No question naming the unit and the mod. Conflicts that stop it are named in a box.
 // Opened from the main window's history button, beside the restore button.
+//
+// Its controls, in the order a user meets them:
+//   Label1     what the list holds and what taking an install out does
+//   ListView1  the installs, newest first, one row each
+//   Button1    "Снять установку": takes the selected install out of its mod, after a question
+//   Button2    "Закрыть"
 
 #include <QDialog>
 #include <memory>
@@ -35,13 +41,14 @@ public:
     void Button1Click();  // uninstall the selected install
     void Button2Click();  // close
 
-    std::unique_ptr<Ui::TForm5> ui;
-
 protected:
     // A new interface language: the window shows its texts again in it.
     void changeEvent(QEvent* event) override;
 
 private:
+    // The window's controls, as its definition makes them; other code goes through the window's own methods.
+    std::unique_ptr<Ui::TForm5> ui;
+
     void ShowHeadings();
     // Only an install that is still in its mod can be taken out of it.
     void UpdateUninstallButton();
