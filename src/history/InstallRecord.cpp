@@ -217,7 +217,9 @@ std::string NextRecordId(const std::string& exeFolder) {
 
 void KeepLastRecordId(const std::string& exeFolder) {
     const std::uint64_t last = LastRecordNumber(exeFolder);
-    if (last != 0) ReplaceFileAtomically(JoinPath(HistoryPath(exeFolder), kLastIdName), IdText(last) + "\r\n");
+    if (last == 0) return;
+    const int error = ReplacingFile::Replace(JoinPath(HistoryPath(exeFolder), kLastIdName), IdText(last) + "\r\n");
+    if (error != 0) throw EInOutError(error);
 }
 
 std::string FormatRecord(const InstallRecord& record) {
@@ -271,7 +273,9 @@ std::optional<InstallRecord> ReadRecord(const std::string& exeFolder, const std:
 }
 
 void WriteRecord(const std::string& exeFolder, const InstallRecord& record) {
-    ReplaceFileAtomically(JoinPath(RecordFolderPath(exeFolder, record.id), kRecordName), FormatRecord(record));
+    const int error =
+        ReplacingFile::Replace(JoinPath(RecordFolderPath(exeFolder, record.id), kRecordName), FormatRecord(record));
+    if (error != 0) throw EInOutError(error);
 }
 
 void SetRecordState(const std::string& exeFolder, const std::string& id, RecordState state) {

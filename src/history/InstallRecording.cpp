@@ -1,7 +1,6 @@
 #include "history/InstallRecording.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "history/InstallRecord.h"
 #include "install/InstallRun.h"
@@ -10,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
+#include "platform/ReplacingFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
 #include "platform/TextBlock.h"
@@ -25,35 +25,24 @@ public:
     // Keeps bytes as the data file of the next file line. The file takes its place at Commit, on the disk together
     // with the others: one wait for the disk for them all rather than one each.
     FileFingerprint Keep(const char* extension, std::string_view bytes) {
-        auto file =
-            std::make_unique<ReplacingFile>(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension));
-        int error = file->Begin();
-        if (error == 0) error = file->Write(bytes.data(), bytes.size());
-        if (error != 0) throw EInOutError(error);
-        file->StartFlush();
-        kept_.push_back(std::move(file));
+        const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
+        if (const int error = kept_.Write(target, bytes)) throw EInOutError(error);
         return FingerprintOfBytes(bytes, record_.hash);
     }
     // The files Keep wrote, on the disk and in their places: before the record that names them is written.
     void Commit() {
-        for (const auto& file : kept_) {
-            if (const int error = file->Flush()) throw EInOutError(error);
-        }
-        for (const auto& file : kept_) {
-            if (const int error = file->Commit()) throw EInOutError(error);
-        }
-        kept_.clear();
+        if (const int error = kept_.Commit()) throw EInOutError(error);
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
         const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
-        if (!CopyFileReplacing(source, target)) throw EInOutError(syserr::LastError());
+        if (const int error = ReplacingFile::Copy(source, target)) throw EInOutError(error);
         return FingerprintOfFile(target, record_.hash);
     }
 
 private:
     const std::string& exeFolder_;
     InstallRecord& record_;
-    std::vector<std::unique_ptr<ReplacingFile>> kept_;  // written, not yet in their places
+    ReplacingFiles kept_;  // written, not yet in their places
 };
 
 // The name lines the install added after the earlier last line; nothing when the text is not the earlier text's

@@ -181,8 +181,8 @@ void PassOnEarlierNameFile(const std::string& exeFolder, const InstallRecord& re
             if (!theirs->earlier) {
                 const std::size_t index = static_cast<std::size_t>(theirs - next.files.begin());
                 const std::string copy = RecordDataPath(exeFolder, next.id, index, "bak");
-                if (!CopyFileReplacing(RecordDataPath(exeFolder, record.id, i, "bak"), copy)) {
-                    throw EInOutError(syserr::LastError());
+                if (const int error = ReplacingFile::Copy(RecordDataPath(exeFolder, record.id, i, "bak"), copy)) {
+                    throw EInOutError(error);
                 }
                 theirs->earlier = FingerprintOfFile(copy, next.hash);
                 WriteRecord(exeFolder, next);
@@ -223,7 +223,9 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
         for (const FileChange& change : plan.changes) {
             const std::string target = record.modFolder + "\\" + change.path;
             if (change.bytes) {
-                WritingFile(target, [&] { ReplaceFileAtomically(target, *change.bytes); });
+                WritingFile(target, [&] {
+                    if (const int error = ReplacingFile::Replace(target, *change.bytes)) throw EInOutError(error);
+                });
             } else if (!RemoveFile(target) && FileExists(target)) {
                 throw FileNotWritten(target, EInOutError(syserr::LastError()));
             }

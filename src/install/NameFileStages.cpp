@@ -5,7 +5,7 @@
 #include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
-#include "platform/SystemError.h"
+#include "platform/ReplacingFile.h"
 
 namespace morvex {
 
@@ -18,10 +18,9 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
     run.Status(installtext::kReadingNameFile);
     if (FileExists(nameFile)) {
         const std::string backup = run.BackupFile("export_units.txt");
-        const bool copied = CopyFileReplacing(nameFile, backup);
-        const int error = syserr::LastError();
+        const int error = ReplacingFile::Copy(nameFile, backup);
         log.Note("export_units.txt");
-        if (!copied) throw FileNotWritten(backup, EInOutError(error));
+        if (error != 0) throw FileNotWritten(backup, EInOutError(error));
     }
     names.LoadUnicodeFile(nameFile);
 

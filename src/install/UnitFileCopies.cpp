@@ -24,7 +24,7 @@ std::string ModelTarget(const std::string& model) {
 // A copy or folder that cannot be made stops the install, and its changes are put back: the mod would otherwise keep
 // an entry naming a file that is not there.
 void Copy(const std::string& source, const std::string& target) {
-    if (!CopyFileReplacing(source, target)) throw FileNotWritten(target, EInOutError(syserr::LastError()));
+    if (const int error = ReplacingFile::Copy(source, target)) throw FileNotWritten(target, EInOutError(error));
 }
 void MakeFolder(const std::string& path) {
     if (!ForceDirectories(path)) throw FolderNotWritten(path, EInOutError(syserr::LastError()));

@@ -5,7 +5,7 @@
 #include "mod/WriteFailures.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
-#include "platform/SystemError.h"
+#include "platform/ReplacingFile.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -28,10 +28,9 @@ void BackUpUnitList(const InstallRun& run, BackupLog& log) {
     const std::string unitList = run.ModFile(kUnitListFile);
     if (!FileExists(unitList)) return;
     const std::string backup = run.BackupFile("export_descr_unit.txt");
-    const bool copied = CopyFileReplacing(unitList, backup);
-    const int error = syserr::LastError();
+    const int error = ReplacingFile::Copy(unitList, backup);
     log.Note("export_descr_unit.txt");
-    if (!copied) throw FileNotWritten(backup, EInOutError(error));
+    if (error != 0) throw FileNotWritten(backup, EInOutError(error));
 }
 
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {

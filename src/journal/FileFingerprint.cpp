@@ -122,31 +122,30 @@ FileFingerprint FingerprintOfFile(const std::string& path, FingerprintHash kind)
 
 namespace {
 
-// Runs a copy that shows its bytes as it writes them (copy returns whether it went through): the fingerprint of what
-// it wrote.
+// Runs a copy that shows its bytes as it writes them (copy returns 0 or the system's error number): the fingerprint of
+// what it wrote.
 template <typename Copy>
 std::optional<FileFingerprint> HashedAsCopied(FingerprintHash kind, const Copy& copy) {
     FingerprintBuilder builder(kind);
     const CopiedBytes see = [&builder](const void* bytes, std::size_t count) {
         builder.Add(static_cast<const unsigned char*>(bytes), count);
     };
-    if (!copy(see)) return std::nullopt;
+    if (const int error = copy(see)) {
+        syserr::SetLastError(error);
+        return std::nullopt;
+    }
     return builder.Result();
 }
 
 }  // namespace
 
 std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const std::string& to, FingerprintHash kind) {
-    return HashedAsCopied(kind, [&](const CopiedBytes& see) { return CopyFileReplacing(from, to, see); });
+    return HashedAsCopied(kind, [&](const CopiedBytes& see) { return ReplacingFile::Copy(from, to, see); });
 }
 
 std::optional<FileFingerprint> CopyFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
                                                  FingerprintHash kind) {
-    return HashedAsCopied(kind, [&](const CopiedBytes& see) {
-        const int error = batch.Copy(from, to, see);
-        if (error != 0) syserr::SetLastError(error);
-        return error == 0;
-    });
+    return HashedAsCopied(kind, [&](const CopiedBytes& see) { return batch.Copy(from, to, see); });
 }
 
 FileFingerprint FingerprintOfBytes(std::string_view bytes, FingerprintHash kind) {

@@ -57,7 +57,7 @@ private:
 FileFingerprint FingerprintOfFile(const std::string& path, FingerprintHash kind);
 // The same fingerprint of bytes in memory: what a file holding exactly these bytes gives.
 FileFingerprint FingerprintOfBytes(std::string_view bytes, FingerprintHash kind);
-// Copies from onto to as CopyFileReplacing does, hashing the bytes as they are written: the fingerprint of what the
+// Copies from onto to as ReplacingFile::Copy does, hashing the bytes as they are written: the fingerprint of what the
 // copy holds, without reading it again. Nothing when the copy failed (syserr::LastError() gives the reason).
 std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const std::string& to, FingerprintHash kind);
 // The same as the next copy of a batch (platform/ReplacingFiles.h): the fingerprint of what its temporary holds, which

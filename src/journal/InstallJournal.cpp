@@ -259,7 +259,7 @@ void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
     // The mark stands before a journal that needs it, and goes after one that no longer does.
     const std::string text = FormatJournal(journal);
     if (journal.state != JournalState::Complete) MarkUnfinishedChange(exeFolder, journal.modFolder);
-    ReplaceFileAtomically(JournalPath(exeFolder), text);
+    if (const int error = ReplacingFile::Replace(JournalPath(exeFolder), text)) throw EInOutError(error);
     if (journal.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, journal.modFolder);
 }
 

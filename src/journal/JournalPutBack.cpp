@@ -95,12 +95,14 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
             if (!ForceDirectories(FolderOf(target))) {
                 throw FolderNotWritten(FolderOf(target), EInOutError(syserr::LastError()));
             }
-            if (!CopyFileReplacing(JournalCopyPath(exeFolder, index), target)) {
-                throw FileNotWritten(target, EInOutError(syserr::LastError()));
+            if (const int error = ReplacingFile::Copy(JournalCopyPath(exeFolder, index), target)) {
+                throw FileNotWritten(target, EInOutError(error));
             }
             return;
         case PutBackStep::Kind::Rewrite:
-            WritingFile(target, [&] { ReplaceFileAtomically(target, step.bytes); });
+            WritingFile(target, [&] {
+                if (const int error = ReplacingFile::Replace(target, step.bytes)) throw EInOutError(error);
+            });
             return;
     }
 }

@@ -69,7 +69,9 @@ void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFo
     // Written once for a change: the journal is written again at every step, the mark need not be.
     const std::string holder = ProgramFolderOf(path);
     if (!holder.empty() && FolderKey(holder) == FolderKey(exeFolder)) return;
-    WritingFile(path, [&] { ReplaceFileAtomically(path, MarkText(exeFolder, modFolder)); });
+    WritingFile(path, [&] {
+        if (const int error = ReplacingFile::Replace(path, MarkText(exeFolder, modFolder))) throw EInOutError(error);
+    });
 }
 
 void ClearUnfinishedChange(const std::string& exeFolder, const std::string& modFolder) {

@@ -6,9 +6,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
 #include "platform/Messages.h"
+#include "platform/ReplacingFile.h"
 
 namespace morvex {
 
@@ -51,9 +51,12 @@ void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
 
 void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
     const std::string bytes = UnicodeFileBytes(text_.Text());
-    FileReplaceStream file(fileName);
-    file.WriteBuffer(bytes.data(), bytes.size());
-    file.Commit();
+    ReplacingFile file(fileName);
+    if (file.Begin() != 0) throw EFCreateError(messages::CannotCreateFile(fileName));
+    if (file.Write(bytes.data(), bytes.size()) != 0 || file.Flush() != 0) {
+        throw EWriteError(messages::kStreamWriteError);
+    }
+    if (file.Commit() != 0) throw EFCreateError(messages::CannotCreateFile(fileName));
 }
 
 std::optional<std::u16string> UnicodeFileText(std::string_view bytes) {

@@ -10,10 +10,10 @@
 #include "package/PackageTexts.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/ReplacingFile.h"
 #include "platform/Translation.h"
 
 namespace morvex {
@@ -246,9 +246,13 @@ void PackageReader::CopyBlobInto(const std::string& path) {
     const std::uint64_t count = ReadBlobLength();
     // Extracted files are made again from the package at every reading, so a power cut need not find them whole:
     // they are not forced to the disk before the rename.
-    FileReplaceStream file(path, ReplacingFile::Sync::Unsynced);
-    PassBlobPieces(count, [&](const std::uint8_t* piece, std::size_t size) { file.WriteBuffer(piece, size); });
-    file.Commit();
+    ReplacingFile file(path, ReplacingFile::Purpose::Write, ReplacingFile::Sync::Unsynced);
+    if (file.Begin() != 0) throw EFCreateError(messages::CannotCreateFile(path));
+    PassBlobPieces(count, [&](const std::uint8_t* piece, std::size_t size) {
+        if (file.Write(piece, size) != 0) throw EWriteError(messages::kStreamWriteError);
+    });
+    if (file.Flush() != 0) throw EWriteError(messages::kStreamWriteError);
+    if (file.Commit() != 0) throw EFCreateError(messages::CannotCreateFile(path));
 }
 
 }  // namespace morvex

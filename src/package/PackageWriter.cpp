@@ -22,13 +22,18 @@ Exception TooLargeForPackage(const std::string& what) {
 }  // namespace
 
 PackageWriter::PackageWriter(const std::string& path) : out_(path) {
+    if (out_.Begin() != 0) throw EFCreateError(messages::CannotCreateFile(path));
     pending_.reserve(kPendingSize);
+}
+
+void PackageWriter::WriteOut(const void* bytes, std::size_t count) {
+    if (out_.Write(bytes, count) != 0) throw EWriteError(messages::kStreamWriteError);
 }
 
 void PackageWriter::Put(const void* bytes, std::size_t count) {
     if (pending_.size() + count > kPendingSize) FlushPending();
     if (count >= kPendingSize) {
-        out_.WriteBuffer(bytes, count);
+        WriteOut(bytes, count);
         return;
     }
     const auto* from = static_cast<const std::uint8_t*>(bytes);
@@ -37,7 +42,7 @@ void PackageWriter::Put(const void* bytes, std::size_t count) {
 
 void PackageWriter::FlushPending() {
     if (pending_.empty()) return;
-    out_.WriteBuffer(pending_.data(), pending_.size());
+    WriteOut(pending_.data(), pending_.size());
     pending_.clear();
 }
 
@@ -109,7 +114,7 @@ void PackageWriter::WriteBlobFromFile(const std::string& path) {
     for (std::uint64_t left = size; left > 0;) {
         const auto count = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece_.size()));
         in.ReadBuffer(piece_.data(), count);
-        out_.WriteBuffer(piece_.data(), count);
+        WriteOut(piece_.data(), count);
         left -= count;
     }
 }
@@ -122,7 +127,8 @@ void PackageWriter::WriteLines(const std::vector<std::string>& lines) {
 
 void PackageWriter::Commit() {
     FlushPending();
-    out_.Commit();
+    if (out_.Flush() != 0) throw EWriteError(messages::kStreamWriteError);
+    if (out_.Commit() != 0) throw EFCreateError(messages::CannotCreateFile(out_.Path()));
 }
 
 void WritePackage(const std::string& path, const PackageContents& contents) {

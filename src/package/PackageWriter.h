@@ -1,6 +1,6 @@
 #pragma once
 // The writer of package files: the reader's tagged values, written front to back into a new file that takes the
-// place of the old one only when whole (platform/FileReplaceStream.h). WritePackage lays out a whole package in the
+// place of the old one only when whole (platform/ReplacingFile.h). WritePackage lays out a whole package in the
 // order package/PackageLayout.h gives; its blobs are taken from files a piece at a time, so a model of any size is
 // never held in memory whole.
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "package/LibraryScan.h"
-#include "platform/FileReplaceStream.h"
+#include "platform/ReplacingFile.h"
 
 namespace morvex {
 
@@ -42,6 +42,7 @@ public:
 
 private:
     void Put(const void* bytes, std::size_t count);
+    void WriteOut(const void* bytes, std::size_t count);  // "Stream write error"
     void PutByte(std::uint8_t byte) { Put(&byte, 1); }
     void PutLength(std::size_t length);
     void FlushPending();
@@ -49,7 +50,7 @@ private:
     static constexpr std::size_t kPendingSize = 64 * 1024;
     static constexpr std::size_t kPieceSize = 1 << 20;
 
-    FileReplaceStream out_;
+    ReplacingFile out_;
     std::vector<std::uint8_t> pending_;  // small values gathered into one write
     std::vector<std::uint8_t> piece_;    // the one buffer a blob from a file passes through
 };

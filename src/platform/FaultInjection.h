@@ -6,13 +6,13 @@
 // The kinds, where they happen, and what the failure looks like to the caller:
 //
 //   OpenForWriting  a file opened to be written: TextFileWriter (Create, Append), FileWriteStream; and the temporary
-//                   file a replacing write begins with: ReplaceFileAtomically (TextFileWriter Replace, the options
-//                   file), FileReplaceStream (extracted blobs).
+//                   file a replacing write begins with: ReplacingFile's Begin (ReplacingFile::Replace, TextFileWriter
+//                   Replace, the options file, the name file, extracted blobs), each write of ReplacingFiles.
 //   Write           one write call of those files (TextFileWriter writes its lines in blocks of 64 KiB and at Close;
-//                   ReplaceFileAtomically writes once; FileReplaceStream once per WriteBuffer). The failing call first
-//                   puts down the first half of its bytes, as a disk that fills part-way does.
+//                   ReplacingFile::Replace writes once; a file written in parts once per Write). The failing call
+//                   first puts down the first half of its bytes, as a disk that fills part-way does.
 //   Replace         the rename that puts a finished temporary in the place of its file.
-//   Copy            a copy (CopyFileReplacing, each copy of ReplacingFiles), once it stands whole and flushed in its
+//   Copy            a copy (ReplacingFile::Copy, each copy of ReplacingFiles), once it stands whole and flushed in its
 //                   temporary, just before its rename.
 //   CreateFolder    each folder ForceDirectories makes (folders that exist already are not counted).
 //   FolderSync      POSIX: the folder of a replaced file put on the disk after the rename, so that the rename lasts
@@ -20,9 +20,11 @@
 //                   happened by then, and the tables of every write point are about failures before it.
 //
 //   text files          EInOutError: 112 "I/O error 112", 5 "File access denied", 32 "I/O error 32"
-//   streams             EFCreateError "Cannot create file %s" (open, and a replacing stream's rename),
+//   streams             EFCreateError "Cannot create file %s" (open, and the rename of the files written in a
+//                       stream's words: the name file, the extracted blobs, a package),
 //                       EWriteError "Stream write error" (write)
-//   copies and folders  false, and syserr::LastError() gives the number
+//   replaced files      ReplacingFile and ReplacingFiles return the number
+//   folders             false, and syserr::LastError() gives the number
 //
 // Counting, then failing every point of a kind in turn:
 //

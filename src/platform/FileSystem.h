@@ -1,10 +1,9 @@
 #pragma once
-// Files and folders as the program sees them: names compare without regard to letter case, copies replace their
-// target and leave it untouched when they fail, and none of the helpers here reports an error unless it says so.
+// Files and folders as the program sees them: names compare without regard to letter case, and none of the helpers
+// here reports an error unless it says so. A file is replaced (written or copied over) through
+// platform/ReplacingFile.h.
 
-#include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace morvex {
@@ -19,13 +18,6 @@ bool FileIsWritable(const std::string& path);
 // immutable folder, a read-only mount); true where the system cannot tell (Windows keeps no such mark on folders).
 bool FolderIsWritable(const std::string& path);
 
-// Sees the bytes of a copy as they are written, block after block, from the first byte.
-using CopiedBytes = std::function<void(const void* bytes, std::size_t count)>;
-
-// Copies from onto to, replacing it; seen, when given, sees every byte written. On failure to stays as it was and
-// syserr::LastError() gives the reason. Never throws.
-bool CopyFileReplacing(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
-
 // Creates every missing folder on the path, from the outermost. On failure the folders made before it stay and
 // syserr::LastError() gives the reason. Never throws.
 bool ForceDirectories(const std::string& path);
@@ -36,10 +28,6 @@ bool RemoveFile(const std::string& path);
 // Deletes a folder that holds nothing. False when it is not there, holds something or could not be deleted. Never
 // throws.
 bool RemoveEmptyFolder(const std::string& path);
-
-// Replaces the file with exactly these bytes through a temporary file beside it and an atomic rename: the old file
-// stays whole on every failure. Throws EInOutError with the system error number.
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // The process's current folder, as a program text.
 std::string GetCurrentDir();

@@ -10,6 +10,22 @@ namespace morvex {
 ReplacingFile::ReplacingFile(std::string path, Purpose purpose, Sync sync)
     : path_(std::move(path)), purpose_(purpose), sync_(sync) {}
 
+int ReplacingFile::Replace(const std::string& path, std::string_view bytes) {
+    ReplacingFile file(path);
+    int error = file.Begin();
+    if (error == 0) error = file.Write(bytes.data(), bytes.size());
+    if (error == 0) error = file.Commit();
+    return error;
+}
+
+int ReplacingFile::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
+    ReplacingFile file(to, Purpose::Copy);
+    int error = file.Begin();
+    if (error == 0) error = file.CopyFrom(from, seen);
+    if (error == 0) error = file.Commit();
+    return error;
+}
+
 ReplacingFile::~ReplacingFile() {
     if (state_ != State::Committed) DiscardNative();
 }
@@ -39,7 +55,7 @@ int ReplacingFile::Write(const void* bytes, std::size_t count) {
     return 0;
 }
 
-int ReplacingFile::CopyFrom(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
+int ReplacingFile::CopyFrom(const std::string& source, const CopiedBytes& seen) {
     if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
     if (const int error = CopyNative(source, seen)) return Fail(error);
     return 0;

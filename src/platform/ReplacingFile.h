@@ -2,16 +2,22 @@
 // A new version of a file in the making: its bytes go to a temporary file beside it, which takes the file's place in
 // one rename once it is whole and on the disk. Until then the file stays exactly as it was, and every failure (and
 // dropping the object uncommitted) removes the temporary. The one home of this rule for every write that replaces a
-// user's file: ReplaceFileAtomically, CopyFileReplacing and FileReplaceStream are built on it.
+// file: one file on its own goes through here (Replace and Copy in one call, the steps for a file written in parts),
+// several that go on the disk together through ReplacingFiles, which is made of these.
 //
-// Errors are Windows system error numbers, 0 for success. After a failure the object is spent: further calls fail.
+// Errors are Windows system error numbers, 0 for success, for every form alike: each caller turns a failure into its
+// own message. After a failure the object is spent: further calls fail.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace morvex {
+
+// Sees the bytes of a copy as they are written, block after block, from the first byte.
+using CopiedBytes = std::function<void(const void* bytes, std::size_t count)>;
 
 class ReplacingFile {
 public:
@@ -28,6 +34,11 @@ public:
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
+    // The file replaced with exactly these bytes, in one call.
+    static int Replace(const std::string& path, std::string_view bytes);
+    // to replaced with a copy of from, an existing file, in one call; seen, when given, sees every byte written.
+    static int Copy(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
+
     const std::string& Path() const { return path_; }
 
     // Checks that the file may be replaced (not a folder, not read-only, not held by another program where the system
@@ -35,7 +46,7 @@ public:
     int Begin();
     int Write(const void* bytes, std::size_t count);
     // The temporary becomes a copy of source, an existing file; seen, when given, sees each block once written.
-    int CopyFrom(const std::string& source, const std::function<void(const void*, std::size_t)>& seen = {});
+    int CopyFrom(const std::string& source, const CopiedBytes& seen = {});
     // Asks the system to begin putting what the temporary holds on the disk, and returns without waiting: a Flush
     // later then waits only for what is left. Nothing where the system has no such request, or for Sync::Unsynced.
     void StartFlush();

@@ -16,15 +16,14 @@ int ReplacingFiles::Fail(int error) {
     return error;
 }
 
-int ReplacingFiles::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
+int ReplacingFiles::MakeWayFor(const std::string& to) {
     if (failed_) return syserr::kInvalidHandle;
     const auto same = [&to](const auto& file) { return SameFileName(file->Path(), to); };
-    if (std::any_of(files_.begin(), files_.end(), same)) {
-        if (const int error = Commit()) return error;
-    }
-    auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
-    if (const int error = file->Begin()) return Fail(error);
-    if (const int error = file->CopyFrom(from, seen)) return Fail(error);
+    if (std::any_of(files_.begin(), files_.end(), same)) return Commit();
+    return 0;
+}
+
+int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file) {
     file->StartFlush();
     files_.push_back(std::move(file));
     if (files_.size() - flushed_ > kMaxOpen) {
@@ -32,6 +31,22 @@ int ReplacingFiles::Copy(const std::string& from, const std::string& to, const C
         ++flushed_;
     }
     return 0;
+}
+
+int ReplacingFiles::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
+    if (const int error = MakeWayFor(to)) return error;
+    auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
+    if (const int error = file->Begin()) return Fail(error);
+    if (const int error = file->CopyFrom(from, seen)) return Fail(error);
+    return Add(std::move(file));
+}
+
+int ReplacingFiles::Write(const std::string& to, std::string_view bytes) {
+    if (const int error = MakeWayFor(to)) return error;
+    auto file = std::make_unique<ReplacingFile>(to);
+    if (const int error = file->Begin()) return Fail(error);
+    if (const int error = file->Write(bytes.data(), bytes.size())) return Fail(error);
+    return Add(std::move(file));
 }
 
 int ReplacingFiles::Commit() {

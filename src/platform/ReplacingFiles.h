@@ -6,15 +6,16 @@
 // as it was (but on Windows a file whose path leaves no room for a temporary's name, which ReplacingFile copies onto
 // at once).
 //
-// Errors are Windows system error numbers, 0 for success. After a failure the object is spent: further calls fail,
-// and the temporaries not yet renamed are gone.
+// A file replaced on its own needs no batch: ReplacingFile is that form, and this is made of it. Errors are Windows
+// system error numbers, 0 for success, as there. After a failure the object is spent: further calls fail, and the
+// temporaries not yet renamed are gone.
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/FileSystem.h"
 #include "platform/ReplacingFile.h"
 
 namespace morvex {
@@ -30,6 +31,8 @@ public:
     // as it is written. A file already in the batch (letter case aside) is first replaced with what came before, so
     // that the later copy lands on it as it would one copy after the other.
     int Copy(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
+    // The next file: its new version is exactly these bytes. A file already in the batch is handled as by Copy.
+    int Write(const std::string& to, std::string_view bytes);
     // Flushes every temporary, then renames each over its file in order. A failure stops there: the files renamed
     // before it are replaced, the others stay as they were.
     int Commit();
@@ -39,6 +42,9 @@ public:
 
 private:
     int Fail(int error);
+    // Makes way for to when the batch already holds it (Copy), then adds file once it stands whole in its temporary.
+    int MakeWayFor(const std::string& to);
+    int Add(std::unique_ptr<ReplacingFile> file);
 
     std::vector<std::unique_ptr<ReplacingFile>> files_;
     std::size_t flushed_ = 0;  // files_ before it are flushed and closed

@@ -5,9 +5,9 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/NativeFile.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
 
 namespace morvex {
@@ -159,7 +159,7 @@ void TextFileWriter::Close() {
     if (closed_) return;
     closed_ = true;
     if (Replaces()) {
-        ReplaceFileAtomically(path_, pending_);
+        if (const int error = ReplacingFile::Replace(path_, pending_)) throw EInOutError(error);
         return;
     }
     try {

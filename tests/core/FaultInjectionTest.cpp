@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "mod/MemoUnicode.h"
 #include "platform/Errors.h"
 #include "platform/FaultInjection.h"
-#include "platform/FileReplaceStream.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/ReplacingFile.h"
 #include "platform/SystemError.h"
 #include "platform/TextFile.h"
 #include "support/FailureMessage.h"
@@ -53,6 +54,18 @@ std::string StreamMessage(FileOperation kind, int, const std::string& target) {
     return kind == FileOperation::Write ? "Stream write error" : "Cannot create file " + target;
 }
 
+// A name file of one line of ASCII text: the mark FF FE, then the line and its CR LF in UTF-16 LE.
+std::string NameFileBytes(const std::string& line) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : line + "\r\n") bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// A file replaced in one call, failing as a text file does: the vehicle of the fault seam's own tests.
+void Replace(const std::string& path, std::string_view bytes) {
+    if (const int error = ReplacingFile::Replace(path, bytes)) throw EInOutError(error);
+}
+
 const std::string kNewBytes(200000, 'n');
 
 std::vector<Writer> Writers() {
@@ -86,24 +99,23 @@ std::vector<Writer> Writers() {
          StreamMessage,
          false,
          kNewBytes},
-        {"replacing stream",
+        {"replacing stream (the name file)",
          [](const std::string& target) {
-             FileReplaceStream stream(target);
-             stream.WriteBuffer(kNewBytes.data(), kNewBytes.size());
-             stream.Commit();
+             TMemoWithUnicod names;
+             names.Add(kNewBytes);
+             names.SaveUnicodeFile(target);
          },
          {FileOperation::OpenForWriting, FileOperation::Write, FileOperation::Replace},
          StreamMessage,
          true,
-         kNewBytes},
+         NameFileBytes(kNewBytes)},
         {"copy",
          [](const std::string& target) {
              const std::string source = target + ".source";
              WriteBytes(source, kNewBytes);
-             const bool copied = CopyFileReplacing(source, target);
-             const int error = syserr::LastError();
+             const int error = ReplacingFile::Copy(source, target);
              RemoveFile(source);
-             if (!copied) throw EInOutError(error);
+             if (error != 0) throw EInOutError(error);
          },
          {FileOperation::Copy},
          TextFileMessage,
@@ -183,11 +195,11 @@ TEST(FaultInjectionTest, OnlyTheNthOperationOfTheKindFails) {
     test::TempDir dir;
     const std::string target = dir.File("options.ini");
     ScopedFault fault(FileOperation::Replace, 2, syserr::kSharingViolation);
-    ReplaceFileAtomically(target, "first");
+    Replace(target, "first");
     EXPECT_FALSE(fault.Fired());
-    EXPECT_EQ(FailureMessage([&] { ReplaceFileAtomically(target, "second"); }), "I/O error 32");
+    EXPECT_EQ(FailureMessage([&] { Replace(target, "second"); }), "I/O error 32");
     EXPECT_TRUE(fault.Fired());
-    ReplaceFileAtomically(target, "third");
+    Replace(target, "third");
     EXPECT_EQ(ReadBytes(target), "third");
     EXPECT_EQ(fault.Count(FileOperation::Replace), 3);
     EXPECT_EQ(fault.Count(FileOperation::Write), 3);
@@ -196,12 +208,12 @@ TEST(FaultInjectionTest, OnlyTheNthOperationOfTheKindFails) {
 TEST(FaultInjectionTest, ScopesNestAndTheNewestOneCounts) {
     test::TempDir dir;
     ScopedFault outer;
-    ReplaceFileAtomically(dir.File("a"), "a");
+    Replace(dir.File("a"), "a");
     {
         ScopedFault inner(FileOperation::Write, 1, syserr::kDiskFull);
-        EXPECT_EQ(FailureMessage([&] { ReplaceFileAtomically(dir.File("b"), "b"); }), "I/O error 112");
+        EXPECT_EQ(FailureMessage([&] { Replace(dir.File("b"), "b"); }), "I/O error 112");
     }
-    ReplaceFileAtomically(dir.File("c"), "c");
+    Replace(dir.File("c"), "c");
     EXPECT_EQ(outer.Count(FileOperation::Write), 2);
     EXPECT_EQ(Names(dir), (std::set<std::string>{"a", "c"}));
 }

@@ -16,6 +16,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
@@ -43,12 +44,12 @@ TEST(FileSystemTest, CopyReplacesItsTargetOrLeavesItAlone) {
     test::TempDir dir;
     std::ofstream(dir.Path() / "from.bin") << "new bytes";
     std::ofstream(dir.Path() / "to.bin") << "old";
-    EXPECT_TRUE(CopyFileReplacing(dir.File("FROM.bin"), dir.File("to.bin")));
+    EXPECT_EQ(ReplacingFile::Copy(dir.File("FROM.bin"), dir.File("to.bin")), 0);
     EXPECT_EQ(ReadBytes((dir.Path() / "to.bin").string()), "new bytes");
 
-    EXPECT_FALSE(CopyFileReplacing(dir.File("missing.bin"), dir.File("to.bin")));
+    EXPECT_NE(ReplacingFile::Copy(dir.File("missing.bin"), dir.File("to.bin")), 0);
     EXPECT_EQ(ReadBytes((dir.Path() / "to.bin").string()), "new bytes");
-    EXPECT_FALSE(CopyFileReplacing(dir.File("from.bin"), dir.File("no-folder\\to.bin")));
+    EXPECT_NE(ReplacingFile::Copy(dir.File("from.bin"), dir.File("no-folder\\to.bin")), 0);
 }
 
 TEST(FileSystemTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
@@ -58,7 +59,7 @@ TEST(FileSystemTest, CopyOntoAFullDiskLeavesTheTargetWhole) {
     std::ofstream(dir.Path() / "big.bin") << std::string(200000, 'b');
     std::ofstream(disk.File("target.bin")) << "old";
     disk.Fill();
-    EXPECT_FALSE(CopyFileReplacing(dir.File("big.bin"), disk.File("target.bin")));
+    EXPECT_NE(ReplacingFile::Copy(dir.File("big.bin"), disk.File("target.bin")), 0);
     EXPECT_EQ(ReadBytes(disk.File("target.bin")), "old");
 }
 

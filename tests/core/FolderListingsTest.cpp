@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/FileSystem.h"
+#include "platform/ReplacingFile.h"
 #include "support/FileBytes.h"
 #include "support/TempDir.h"
 
@@ -25,7 +26,7 @@ TEST(FolderListingsTest, LookupsFollowTheProgramsChangesAndEveryoneElses) {
     EXPECT_FALSE(FileExists(folder + "\\NAMES.TXT"));  // the folder is listed here
 
     // The program's own changes.
-    ReplaceFileAtomically(folder + "\\names.txt", "ours");
+    ASSERT_EQ(ReplacingFile::Replace(folder + "\\names.txt", "ours"), 0);
     EXPECT_TRUE(FileExists(folder + "\\NAMES.TXT"));
     ASSERT_TRUE(RemoveFile(folder + "\\Names.Txt"));
     EXPECT_FALSE(FileExists(folder + "\\NAMES.TXT"));

@@ -42,12 +42,12 @@ TEST(LinksTest, AReplacedLinkStaysALinkAndItsTargetGetsTheBytes) {
     test::WriteBytes(stored.string(), "old");
     fs::create_symlink(stored, link);
 
-    ReplaceFileAtomically(link.string(), "new");
+    ASSERT_EQ(ReplacingFile::Replace(link.string(), "new"), 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(test::ReadBytes(stored.string()), "new");
 
     test::WriteBytes((dir.Path() / "copy.txt").string(), "copied");
-    ASSERT_TRUE(CopyFileReplacing((dir.Path() / "copy.txt").string(), link.string()));
+    ASSERT_EQ(ReplacingFile::Copy((dir.Path() / "copy.txt").string(), link.string()), 0);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(test::ReadBytes(stored.string()), "copied");
     EXPECT_EQ(FilesIn(dir.Path() / "store"), 1u) << "no temporary stays beside the target";
@@ -55,7 +55,7 @@ TEST(LinksTest, AReplacedLinkStaysALinkAndItsTargetGetsTheBytes) {
 
     // A link that leads nowhere is refused, and nothing is made in its place.
     fs::create_symlink(dir.Path() / "store" / "gone.txt", dir.Path() / "mod" / "dangling.txt");
-    EXPECT_THROW(ReplaceFileAtomically((dir.Path() / "mod" / "dangling.txt").string(), "x"), EInOutError);
+    EXPECT_NE(ReplacingFile::Replace((dir.Path() / "mod" / "dangling.txt").string(), "x"), 0);
     EXPECT_TRUE(fs::is_symlink(dir.Path() / "mod" / "dangling.txt"));
     EXPECT_FALSE(fs::exists(dir.Path() / "store" / "gone.txt"));
 }
@@ -89,13 +89,13 @@ TEST(FolderSyncTest, EachRenameIsFollowedByItsFoldersSync) {
         // The sync comes after the rename: the file holds its new version when it is asked for.
         std::string seenAtSync;
         ScopedFault fault(FileOperation::FolderSync, 1, syserr::kDiskFull, [&] { seenAtSync = test::ReadBytes(one); });
-        EXPECT_THROW(ReplaceFileAtomically(one, "first"), EInOutError) << "a failed sync is not success";
+        EXPECT_EQ(ReplacingFile::Replace(one, "first"), syserr::kDiskFull) << "a failed sync is not success";
         EXPECT_TRUE(fault.Fired());
         EXPECT_EQ(seenAtSync, "first");
     }
     {
         const ScopedFault counter;
-        ReplaceFileAtomically(one, "second");
+        ASSERT_EQ(ReplacingFile::Replace(one, "second"), 0);
         EXPECT_EQ(counter.Count(FileOperation::Replace), 1);
         EXPECT_EQ(counter.Count(FileOperation::FolderSync), 1);
     }

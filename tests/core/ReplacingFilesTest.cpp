@@ -120,5 +120,37 @@ TEST(ReplacingFilesTest, MoreFilesThanMayStayOpenAllArrive) {
     EXPECT_EQ(Names(batch.dir).size(), batch.Before().size() + count);
 }
 
+// Written files join a batch as copies do: each is counted where a write is (open, write, rename), and a failure at
+// any of its points leaves every file of the batch as it was until the renames.
+TEST(ReplacingFilesTest, WrittenFilesGoWithTheCopiesAndFailAsWrites) {
+    {
+        Batch batch;
+        ReplacingFiles files;
+        EXPECT_EQ(files.Write(batch.dir.File("old.bin"), "written"), 0);
+        EXPECT_EQ(files.Copy(batch.dir.File("a"), batch.dir.File("new.bin")), 0);
+        EXPECT_FALSE(std::filesystem::exists(batch.dir.Path() / "new.bin"));
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "old");
+        EXPECT_EQ(files.Write(batch.dir.File("OLD.BIN"), "again"), 0);
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "written") << "the first write made way for the second";
+        EXPECT_EQ(files.Commit(), 0);
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "again");
+        EXPECT_EQ(ReadBytes(batch.dir.File("new.bin")), "first");
+    }
+    for (const FileOperation kind : {FileOperation::OpenForWriting, FileOperation::Write, FileOperation::Replace}) {
+        Batch batch;
+        ReplacingFiles files;
+        ScopedFault fault(kind, 1, syserr::kSharingViolation);
+        EXPECT_EQ(files.Copy(batch.dir.File("c"), batch.dir.File("new.bin")), 0);
+        const int written = files.Write(batch.dir.File("old.bin"), "written");
+        const int committed = files.Commit();
+        EXPECT_EQ(written == 0 ? committed : written, syserr::kSharingViolation);
+        EXPECT_TRUE(fault.Fired());
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "old");
+        std::set<std::string> after = batch.Before();
+        if (kind == FileOperation::Replace) after.insert("new.bin");  // renamed before the write's turn came
+        EXPECT_EQ(Names(batch.dir), after);
+    }
+}
+
 }  // namespace
 }  // namespace morvex

@@ -17,6 +17,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/ReplacingFile.h"
 #include "platform/TextFile.h"
 #include "support/FailureMessage.h"
 #include "support/FileBytes.h"
@@ -138,7 +139,7 @@ TEST(WindowsSharingTest, ReplacingAFileHeldElsewhereLeavesItWhole) {
     OtherHandle holder(target, GENERIC_READ, FILE_SHARE_READ);
     ASSERT_TRUE(holder.Opened());
 
-    EXPECT_FALSE(CopyFileReplacing(source, target));
+    EXPECT_NE(ReplacingFile::Copy(source, target), 0);
     TextFileWriter replacing(target, TextFileWriter::Mode::Replace);
     replacing.WriteLine("new");
     EXPECT_EQ(test::FailureMessage([&] { replacing.Close(); }), "I/O error 32");
@@ -151,7 +152,7 @@ TEST(WindowsSharingTest, CopyReplacesATargetThatIsNotHeld) {
     TempDir dir;
     WriteBytes(dir.File("UNIT_HIGH.cas"), "model");
     WriteBytes(dir.File("unit_high.CAS.bak"), "old backup");
-    EXPECT_TRUE(CopyFileReplacing(dir.File("unit_high.cas"), dir.File("UNIT_HIGH.CAS.BAK")));
+    EXPECT_EQ(ReplacingFile::Copy(dir.File("unit_high.cas"), dir.File("UNIT_HIGH.CAS.BAK")), 0);
     EXPECT_EQ(ReadBytes(dir.File("unit_high.CAS.bak")), "model");
     EXPECT_EQ(EntriesIn(dir), 2u);
 }
@@ -171,7 +172,7 @@ TEST(WindowsSharingTest, ACopyOfAReadOnlyFileIsFlushedAndKeepsItsAttributes) {
     ASSERT_TRUE(CopyFileA(source.c_str(), systemCopy.c_str(), FALSE));
     const DWORD expected = GetFileAttributesA(systemCopy.c_str()) & FILE_ATTRIBUTE_READONLY;
 
-    EXPECT_TRUE(CopyFileReplacing(source, target));
+    EXPECT_EQ(ReplacingFile::Copy(source, target), 0);
     EXPECT_EQ(ReadBytes(target), "card");
     EXPECT_EQ(GetFileAttributesA(target.c_str()) & FILE_ATTRIBUTE_READONLY, expected);
     EXPECT_EQ(EntriesIn(dir), 3u) << "a temporary file was left behind";
