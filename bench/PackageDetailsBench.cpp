@@ -71,7 +71,7 @@ public:
 
 void BM_ShowPackageDetails(benchmark::State& state) {
     NullDetails sink;
-    morvex::TMorvexPackageInfo info;
+    morvex::ViewedPackage info;
     for (auto _ : state) morvex::ShowPackageDetails(g_package, g_tempFolder, info, sink);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * g_size));
 }

@@ -26,7 +26,7 @@ void FuzzPackage(const std::uint8_t* data, std::size_t size) {
     std::filesystem::create_directory(extracted);
     PackageListSink list;
     PackageDetailsSink details;
-    TMorvexPackageInfo info;
+    ViewedPackage info;
     try {
         AddPackageToList(package, extracted.string(), list);
     } catch (const Exception&) {

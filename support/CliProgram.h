@@ -36,7 +36,7 @@ public:
     CliResult Run(const std::vector<std::string>& arguments, const std::filesystem::path& workingFolder = {}) const;
 
     const std::filesystem::path& Path() const { return folder_; }
-    // The folder as a program text, as ExeFolder is.
+    // The folder as a program text, as the program takes its own folder.
     std::string Text() const { return folder_.string(); }
     std::string Temp(const std::string& name) const { return (folder_ / "temp" / name).string(); }
     std::filesystem::path BackupFolder() const { return folder_ / "Backup"; }

@@ -42,7 +42,7 @@ ProgramFolder::ProgramFolder(std::filesystem::path folder, const std::vector<std
 
 InstallRequest UnitRequest(const std::string& modFolder, const std::string& exeFolder,
                            const std::vector<std::string>& factions) {
-    UnitToInstall unit;
+    ViewedPackage unit;
     unit.unitEntryLines = {
         "type             test_unit      ; " + std::string("тест"),
         "dictionary       test_dict      ; " + std::string("Тестовый юнит"),

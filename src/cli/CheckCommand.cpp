@@ -11,14 +11,12 @@
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
 #include "cli/JsonWriter.h"
-#include "cli/PackageView.h"
 #include "cli/Terminal.h"
 #include "cli/TextTable.h"
-#include "imaging/Picture.h"
 #include "install/InstallPreflight.h"
 #include "package/PackageDetails.h"
 #include "package/PackageInventory.h"
-#include "package/ProgramState.h"
+#include "package/ViewedPackage.h"
 #include "platform/Errors.h"
 
 namespace morvex::cli {
@@ -57,20 +55,6 @@ const char* KindName(PreflightKind kind) {
             return "unreadable";
     }
     return "";
-}
-
-// The package as the install would find it: read as the details read it (their card decoded after the card sets),
-// then the dialog's card, which is the package's own first small card or, for a package without cards, what the temp
-// folder holds under its name.
-PackageInventory ReadForInstall(const std::string& package) {
-    PackageInventory inventory;
-    ReadAsDetails(package, inventory, true);
-    if (!inventory.cardSets.empty()) {
-        DecodeCard(inventory.unitCard0);
-    } else {
-        LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
-    }
-    return inventory;
 }
 
 std::string SizeText(const std::optional<std::uint64_t>& size) {
@@ -129,15 +113,18 @@ void PrintText(const InstallTarget& target, const PreflightReport& report) {
         CliText(report.findings.empty() ? clitext::kInstallWouldGoThrough : clitext::kInstallWouldGoThroughButSee));
 }
 
-int RunCheck(const CheckOptions& options) {
+int RunCheck(const CheckOptions& options, const std::string& exeFolder) {
     const std::string package = options.package;
-    const InstallTarget target = ResolveInstallTarget(options.target);
-    const PackageInventory inventory = ReadForInstall(package);
+    const InstallTarget target = ResolveInstallTarget(options.target, exeFolder);
+    // Read as the details read it (their card decoded after the card sets), with the dialog's card kept for the
+    // request to decode.
+    PackageInventory inventory;
+    ReadAsDetails(package, inventory, true);
 
     PreflightPackage files;
     files.cardSets = inventory.cardSets.size();
     files.extracted = ExtractedFiles(inventory);
-    InstallRequest request = MakeInstallRequest(ExeFolder, UnitOf(ViewOf(inventory)), target);
+    InstallRequest request = MakeInstallRequest(exeFolder, ViewOf(inventory), target);
     request.fromCommandLine = true;
     const PreflightReport report = PreflightInstall(request, files);
     options.json ? PrintJson(package, target, report) : PrintText(target, report);
@@ -146,13 +133,14 @@ int RunCheck(const CheckOptions& options) {
 
 }  // namespace
 
-void AddCheckCommand(Command& app, Action& chosen) {
+void AddCheckCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<CheckOptions>();
     Command* command = app.add_subcommand("check", CliText(clitext::kCheckDescription));
     command->add_option("PACKAGE", options->package, CliText(clitext::kPackageArgument))->required();
     AddInstallTargetOptions(*command, options->target);
     command->add_flag("--json", options->json, CliText(clitext::kCheckJson));
-    command->callback([options, &chosen] { chosen = [options] { return RunCheck(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunCheck(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

@@ -1,7 +1,6 @@
 #include "cli/CliLanguage.h"
 
 #include "cli/Terminal.h"
-#include "package/ProgramState.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemLanguage.h"
@@ -25,14 +24,14 @@ std::string TranslateFromFile(const char* context, const char* utf8) {
 
 }  // namespace
 
-void UseInterfaceLanguage(const std::string& choice) {
+void UseInterfaceLanguage(const std::string& choice, const std::string& exeFolder) {
     const std::string language = InterfaceLanguageFor(choice, SystemLanguageName());
     if (language == kLanguageRussian) {
         SetTranslator(nullptr);
         return;
     }
     // Without its file the program still works, in the language its texts are written in.
-    const std::string path = JoinPath(JoinPath(ExeFolder, "translations"), "morvex_" + language + ".qm");
+    const std::string path = JoinPath(JoinPath(exeFolder, "translations"), "morvex_" + language + ".qm");
     if (!Translations().Load(path) && FileExists(path))
         PrintErrorLine("morvex: the translation " + path +
                        " cannot be read; messages stay in Russian (install the program again to mend it)");

@@ -7,6 +7,6 @@
 namespace morvex::cli {
 
 // choice is "system", "ru" or "en" (the --lang option); the system decides for "system".
-void UseInterfaceLanguage(const std::string& choice);
+void UseInterfaceLanguage(const std::string& choice, const std::string& exeFolder);
 
 }  // namespace morvex::cli

@@ -13,7 +13,6 @@
 #include "cli/TextTable.h"
 #include "history/InstallRecord.h"
 #include "history/Uninstall.h"
-#include "package/ProgramState.h"
 
 namespace morvex::cli {
 
@@ -25,9 +24,9 @@ struct HistoryOptions {
     bool prune = false;
 };
 
-void PrintJson(const std::vector<InstallRecord>& records) {
+void PrintJson(const std::vector<InstallRecord>& records, const std::string& exeFolder) {
     JsonWriter json;
-    json.BeginObject().Key("history").String(HistoryPath(ExeFolder)).Key("installs").BeginArray();
+    json.BeginObject().Key("history").String(HistoryPath(exeFolder)).Key("installs").BeginArray();
     for (const InstallRecord& record : records) {
         json.BeginObject().Key("id").String(record.id).Key("date").String(record.date);
         json.Key("unit").String(record.unitType).Key("title").String(record.unitTitle);
@@ -50,33 +49,33 @@ void PrintTable(const std::vector<InstallRecord>& records) {
     PrintUtf8(table.Text());
 }
 
-int RunHistory(const HistoryOptions& options) {
+int RunHistory(const HistoryOptions& options, const std::string& exeFolder) {
     if (options.prune) {
-        const std::vector<std::string> removed = PruneHistory(ExeFolder);
+        const std::vector<std::string> removed = PruneHistory(exeFolder);
         const std::string said = CliText(clitext::kRecordsRemoved, {std::to_string(removed.size())});
         // JSON alone on standard output, for scripts.
         options.json ? PrintErrorLine(said) : PrintLine(said);
     }
-    const History history = ReadHistory(ExeFolder);
+    const History history = ReadHistory(exeFolder);
     for (const std::string& damaged : history.damaged) PrintErrorLine(damaged);
     std::vector<InstallRecord> records = history.records;
     if (!options.target.mod.empty() || !options.target.modName.empty()) {
-        const std::string modFolder = ResolveInstallTarget(options.target).modFolder;
+        const std::string modFolder = ResolveInstallTarget(options.target, exeFolder).modFolder;
         std::erase_if(records, [&](const InstallRecord& r) { return !SameModFolder(r.modFolder, modFolder); });
     }
     if (options.json) {
-        PrintJson(records);
+        PrintJson(records, exeFolder);
     } else if (!options.prune || !records.empty()) {
         PrintTable(records);
-        PrintLine(CliText(clitext::kHistorySummary, {std::to_string(history.records.size()), HistoryPath(ExeFolder),
-                                                     std::to_string(HistoryBytes(ExeFolder))}));
+        PrintLine(CliText(clitext::kHistorySummary, {std::to_string(history.records.size()), HistoryPath(exeFolder),
+                                                     std::to_string(HistoryBytes(exeFolder))}));
     }
     return history.damaged.empty() ? kSucceeded : kFailed;
 }
 
 }  // namespace
 
-void AddHistoryCommand(Command& app, Action& chosen) {
+void AddHistoryCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<HistoryOptions>();
     Command* command = app.add_subcommand("history", CliText(clitext::kHistoryDescription));
     CommandOption* mod =
@@ -88,7 +87,8 @@ void AddHistoryCommand(Command& app, Action& chosen) {
     name->excludes(mod);
     command->add_flag("--json", options->json, CliText(clitext::kHistoryJson));
     command->add_flag("--prune", options->prune, CliText(clitext::kPruneOption));
-    command->callback([options, &chosen] { chosen = [options] { return RunHistory(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunHistory(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

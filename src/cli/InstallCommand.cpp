@@ -10,14 +10,12 @@
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/InstallTarget.h"
-#include "cli/PackageView.h"
 #include "cli/Terminal.h"
-#include "imaging/Picture.h"
 #include "install/InsertUnit.h"
 #include "install/TempExtraction.h"
 #include "package/PackageDetails.h"
-#include "package/ProgramState.h"
 #include "platform/Paths.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex::cli {
 
@@ -36,19 +34,16 @@ public:
     void Installed(const std::string& message) override { PrintLine(message); }
 };
 
-int RunInstall(const InstallOptions& options) {
+int RunInstall(const InstallOptions& options, const std::string& exeFolder) {
     const std::string package = options.package;
-    const InstallTarget target = ResolveInstallTarget(options.target);
+    const InstallTarget target = ResolveInstallTarget(options.target, exeFolder);
     // The files the install reads are the ones this extraction writes: nobody else's may come in between.
-    TempExtraction extraction(ExeFolder, package);
-    const PackageView view = ExtractPackage(package, TempFolder());
-    UnitToInstall unit = UnitOf(view);
+    TempExtraction extraction(exeFolder, package);
+    ViewedPackage unit = ExtractPackage(package, TempFolderOf(exeFolder));
     unit.packageFile = LastComponent(package);
-    InstallRequest request = MakeInstallRequest(ExeFolder, unit, target);
+    InstallRequest request = MakeInstallRequest(exeFolder, unit, target);
     request.tempMark = extraction.Done();
     request.fromCommandLine = true;
-    // The dialog opens only on a card it can show; without one it does not open, and nothing is installed.
-    LoadPictureFromFile(TempFolder() + UnitCardFileName(0));
     TerminalInstallSink sink;
     const InstallResult result = TryInsertUnit(std::move(request), sink, extraction.Lock());
     if (result.outcome == InstallOutcome::Installed) return kSucceeded;
@@ -58,12 +53,13 @@ int RunInstall(const InstallOptions& options) {
 
 }  // namespace
 
-void AddInstallCommand(Command& app, Action& chosen) {
+void AddInstallCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<InstallOptions>();
     Command* command = app.add_subcommand("install", CliText(clitext::kInstallDescription));
     command->add_option("PACKAGE", options->package, CliText(clitext::kPackageArgument))->required();
     AddInstallTargetOptions(*command, options->target);
-    command->callback([options, &chosen] { chosen = [options] { return RunInstall(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunInstall(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

@@ -3,7 +3,6 @@
 #include "cli/CliTexts.h"
 #include "cli/ExitStatus.h"
 #include "cli/Terminal.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileNameCase.h"
@@ -39,50 +38,50 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 namespace {
 
-std::string OptionsPath() {
-    return OptionsFileOf(ExeFolder);
+std::string OptionsPath(const std::string& exeFolder) {
+    return OptionsFileOf(exeFolder);
 }
 
-ModEntry ModNamed(const std::string& name) {
+ModEntry ModNamed(const std::string& name, const std::string& exeFolder) {
     OptionsFileContent options;
     try {
-        ReadOptionsFile(OptionsPath(), options);
+        ReadOptionsFile(OptionsPath(exeFolder), options);
     } catch (const Exception& failure) {
-        throw Exception(OptionsPath() + ": " + failure.Message());
+        throw Exception(OptionsPath(exeFolder) + ": " + failure.Message());
     }
     for (const ModEntry& mod : options.mods) {
         if (mod.name == name) return mod;
     }
-    throw Exception(CliText(clitext::kNoModNamed, {name, OptionsPath()}));
+    throw Exception(CliText(clitext::kNoModNamed, {name, OptionsPath(exeFolder)}));
 }
 
 // The name the windows know the mod by, so that the journal names it as after an install from the dialog.
-std::string NameOfModIn(const std::string& folder) {
-    if (!FileExists(OptionsPath())) return {};
+std::string NameOfModIn(const std::string& folder, const std::string& exeFolder) {
+    if (!FileExists(OptionsPath(exeFolder))) return {};
     OptionsFileContent options;
     try {
-        ReadOptionsFile(OptionsPath(), options);
+        ReadOptionsFile(OptionsPath(exeFolder), options);
     } catch (const Exception&) {
         // An options file the windows could not read names no mod either.
     }
     for (const ModEntry& mod : options.mods) {
-        if (SameFileName(OptionsFolder(ExeFolder, mod.folder), folder)) return mod.name;
+        if (SameFileName(OptionsFolder(exeFolder, mod.folder), folder)) return mod.name;
     }
     return {};
 }
 
 }  // namespace
 
-InstallTarget ResolveInstallTarget(const InstallTargetOptions& options) {
+InstallTarget ResolveInstallTarget(const InstallTargetOptions& options, const std::string& exeFolder) {
     if (options.mod.empty() == options.modName.empty()) throw UsageError(CliText(clitext::kGiveTheMod));
     InstallTarget target;
     if (!options.modName.empty()) {
-        const ModEntry mod = ModNamed(options.modName);
-        target.modFolder = OptionsFolder(ExeFolder, mod.folder);
+        const ModEntry mod = ModNamed(options.modName, exeFolder);
+        target.modFolder = OptionsFolder(exeFolder, mod.folder);
         target.modName = mod.name;
     } else {
         target.modFolder = AbsoluteFolder(options.mod);
-        target.modName = NameOfModIn(target.modFolder);
+        target.modName = NameOfModIn(target.modFolder, exeFolder);
     }
     // Without this, the first file the install opens would say only "Invalid filename".
     if (!DirectoryExists(target.modFolder)) throw Exception(CliText(clitext::kNoSuchModFolder, {target.modFolder}));

@@ -28,8 +28,8 @@ using InstallTarget = InstallChoices;
 // The dialog's default path mode is the switch-mod folder named after the mod folder's last component. A folder given
 // on the command line is made absolute, without "." and ".." and without a delimiter at its end, so that its last
 // component is the mod's own name; options.ini, when it lists that folder, gives its name. A name not in options.ini
-// fails.
-InstallTarget ResolveInstallTarget(const InstallTargetOptions& options);
+// fails. exeFolder is the program's folder, with the options file.
+InstallTarget ResolveInstallTarget(const InstallTargetOptions& options, const std::string& exeFolder);
 
 // A folder the user named on the command line: taken from the current folder when relative, as AbsolutePath gives it.
 std::string AbsoluteFolder(const std::string& folder);

@@ -18,7 +18,6 @@
 #include "cli/UsageErrorText.h"
 #include "imaging/Picture.h"
 #include "install/Leftovers.h"
-#include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -93,11 +92,11 @@ std::string ChosenCommand(const CLI::App& app) {
 }
 
 int Run(int argc, char** argv) {
-    ExeFolder = ExeFolderOf(ExecutablePath());
-    RemoveLeftoversOfCutShortWork(ExeFolder);
+    const std::string exeFolder = ExeFolderOf(ExecutablePath());
+    RemoveLeftoversOfCutShortWork(exeFolder);
     const PictureLoaders pictureLoaders;
     std::vector<std::string> arguments = Utf8Arguments(argc, argv);
-    UseInterfaceLanguage(LanguageOption(arguments));
+    UseInterfaceLanguage(LanguageOption(arguments), exeFolder);
 
     CLI::App app(CliText(clitext::kProgramDescription), "morvex");
     TranslateHelpHeadings(app);
@@ -112,12 +111,12 @@ int Run(int argc, char** argv) {
     Action chosen;
     AddListCommand(commands, chosen);
     AddShowCommand(commands, chosen);
-    AddCheckCommand(commands, chosen);
-    AddInstallCommand(commands, chosen);
-    AddRestoreCommand(commands, chosen);
-    AddHistoryCommand(commands, chosen);
-    AddUninstallCommand(commands, chosen);
-    AddPackCommand(commands, chosen);
+    AddCheckCommand(commands, exeFolder, chosen);
+    AddInstallCommand(commands, exeFolder, chosen);
+    AddRestoreCommand(commands, exeFolder, chosen);
+    AddHistoryCommand(commands, exeFolder, chosen);
+    AddUninstallCommand(commands, exeFolder, chosen);
+    AddPackCommand(commands, exeFolder, chosen);
     TranslateHelpGroups(app);
 
     app.set_version_flag("--version", "morvex (Morvex Unit Browser) " MORVEX_VERSION, CliText(clitext::kVersionOption));
@@ -162,7 +161,7 @@ int Run(int argc, char** argv) {
         PrintErrorLine(failure.Message());
     }
     const std::string command = ChosenCommand(app);
-    if (status == kFailed && (command == "install" || command == "check")) AdviseRestoreOfUnfinishedInstall();
+    if (status == kFailed && (command == "install" || command == "check")) AdviseRestoreOfUnfinishedInstall(exeFolder);
     return status;
 }
 

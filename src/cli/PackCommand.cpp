@@ -84,8 +84,8 @@ void PrintText(const std::string& output, const PackageContents& contents, const
     for (const std::string& what : unit.notCarried) PrintLine(CliText(clitext::kNotCarried, {what}));
 }
 
-int RunPack(const PackOptions& options) {
-    const InstallTarget target = ResolveInstallTarget(options.target);
+int RunPack(const PackOptions& options, const std::string& exeFolder) {
+    const InstallTarget target = ResolveInstallTarget(options.target, exeFolder);
     const std::string unitType = options.unit;
     const std::string output = AbsolutePath(GetCurrentDir(), options.output);
     PackLabels labels;
@@ -105,7 +105,7 @@ int RunPack(const PackOptions& options) {
 
 }  // namespace
 
-void AddPackCommand(Command& app, Action& chosen) {
+void AddPackCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<PackOptions>();
     Command* command = app.add_subcommand("pack", CliText(clitext::kPackDescription));
     AddModOptions(*command, options->target);
@@ -119,7 +119,8 @@ void AddPackCommand(Command& app, Action& chosen) {
     command->add_option("--source-mod", options->sourceMod, CliText(clitext::kSourceModOption));
     command->add_option("--faction", options->factions, CliText(clitext::kFactionOption))->type_name("NAME");
     command->add_flag("--json", options->json, CliText(clitext::kPackJson));
-    command->callback([options, &chosen] { chosen = [options] { return RunPack(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunPack(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

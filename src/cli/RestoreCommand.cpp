@@ -11,7 +11,7 @@
 #include "cli/Terminal.h"
 #include "install/ChangeLocks.h"
 #include "journal/ModRestore.h"
-#include "package/ProgramState.h"
+#include "settings/ProgramFolders.h"
 
 namespace morvex::cli {
 
@@ -26,14 +26,14 @@ std::string InstallNamed(const LastInstall& last) {
                    {last.UnitName(), last.ModTitle(), last.date});
 }
 
-int RunRestore(const RestoreOptions& options) {
+int RunRestore(const RestoreOptions& options, const std::string& exeFolder) {
     // What it says is what the journal said under the locks, not before them: another install may end meanwhile.
     const RestoreOutcome outcome =
-        RestoreLastInstall(ExeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged);
+        RestoreLastInstall(exeFolder, options.force ? RestoreMode::Force : RestoreMode::UnlessChanged);
     const std::optional<LastInstall>& last = outcome.install;
     switch (outcome.result) {
         case RestoreResult::NothingToRestore:
-            PrintErrorLine(CliText(clitext::kNothingToRestore, {BackupFolder()}));
+            PrintErrorLine(CliText(clitext::kNothingToRestore, {BackupFolderOf(exeFolder)}));
             return kFailed;
         case RestoreResult::ChangedSince:
             PrintErrorLine(CliText(clitext::kChangedSinceInstall, {InstallNamed(*last)}));
@@ -56,11 +56,11 @@ int RunRestore(const RestoreOptions& options) {
 
 }  // namespace
 
-void AdviseRestoreOfUnfinishedInstall() {
+void AdviseRestoreOfUnfinishedInstall(const std::string& exeFolder) {
     try {
         // An install still running in another process is not one cut short.
-        if (ProgramFolderBusy(ExeFolder)) return;
-        const std::optional<LastInstall> last = ReadLastInstall(ExeFolder);
+        if (ProgramFolderBusy(exeFolder)) return;
+        const std::optional<LastInstall> last = ReadLastInstall(exeFolder);
         if (!last || !last->NeedsPutBack()) return;
         PrintErrorLine(CliText(clitext::kUnfinishedLeftModHalfChanged, {InstallNamed(*last)}));
     } catch (const Exception&) {
@@ -68,11 +68,12 @@ void AdviseRestoreOfUnfinishedInstall() {
     }
 }
 
-void AddRestoreCommand(Command& app, Action& chosen) {
+void AddRestoreCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<RestoreOptions>();
     Command* command = app.add_subcommand("restore", CliText(clitext::kRestoreDescription));
     command->add_flag("--force", options->force, CliText(clitext::kForceOption));
-    command->callback([options, &chosen] { chosen = [options] { return RunRestore(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunRestore(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

@@ -7,9 +7,10 @@
 #include "cli/CommandRegistration.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonWriter.h"
-#include "cli/PackageView.h"
 #include "cli/Terminal.h"
 #include "cli/TextTable.h"
+#include "package/PackageDetails.h"
+#include "package/ViewedPackage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -29,7 +30,7 @@ constexpr const char* kCaptionLabels[] = {clitext::kUnitLabel,        clitext::k
                                           clitext::kUnitAuthorLabel,  clitext::kPackAuthorLabel,
                                           clitext::kUnitVersionLabel, clitext::kCommentLabel};
 
-void PrintJson(const std::string& package, const PackageView& view, const std::string& extractedTo) {
+void PrintJson(const std::string& package, const ViewedPackage& view, const std::string& extractedTo) {
     JsonWriter json;
     json.BeginObject().Key("package").String(package);
     for (std::size_t i = 0; i < view.captions.size(); ++i) json.Key(kCaptionKeys[i]).String(view.captions[i]);
@@ -50,7 +51,7 @@ void PrintBlock(const char* title, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) PrintLine("    " + line);
 }
 
-void PrintText(const PackageView& view, const std::string& extractedTo) {
+void PrintText(const ViewedPackage& view, const std::string& extractedTo) {
     TextTable fields({"", ""});
     for (std::size_t i = 0; i < view.captions.size(); ++i)
         fields.AddRow({CliText(kCaptionLabels[i]), view.captions[i]});
@@ -72,7 +73,7 @@ void PrintText(const PackageView& view, const std::string& extractedTo) {
 int RunShow(const ShowOptions& options) {
     const std::string package = options.package;
     std::string folder;
-    PackageView view;
+    ViewedPackage view;
     if (!options.extract.empty()) {
         folder = options.extract;
         ForceDirectories(folder);

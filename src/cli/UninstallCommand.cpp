@@ -10,7 +10,6 @@
 #include "cli/Terminal.h"
 #include "history/Uninstall.h"
 #include "install/InstallTexts.h"
-#include "package/ProgramState.h"
 
 namespace morvex::cli {
 
@@ -25,11 +24,11 @@ std::string InstallNamed(const InstallRecord& record) {
                    {record.id, record.UnitName(), ModTitle(record.modName, record.modFolder), record.date});
 }
 
-int RunUninstall(const UninstallOptions& options) {
+int RunUninstall(const UninstallOptions& options, const std::string& exeFolder) {
     // The parser let only an id through.
     const std::optional<std::string> id = NormalizedRecordId(options.id);
     if (!id) return kBadUsage;
-    const UninstallOutcome outcome = UninstallRecord(ExeFolder, *id);
+    const UninstallOutcome outcome = UninstallRecord(exeFolder, *id);
     switch (outcome.result) {
         case UninstallResult::NoSuchRecord:
             PrintErrorLine(CliText(clitext::kNoInstallWithId, {*id}));
@@ -52,7 +51,7 @@ int RunUninstall(const UninstallOptions& options) {
 
 }  // namespace
 
-void AddUninstallCommand(Command& app, Action& chosen) {
+void AddUninstallCommand(Command& app, const std::string& exeFolder, Action& chosen) {
     auto options = std::make_shared<UninstallOptions>();
     Command* command = app.add_subcommand("uninstall", CliText(clitext::kUninstallDescription));
     const CommandValidator isId(
@@ -61,7 +60,8 @@ void AddUninstallCommand(Command& app, Action& chosen) {
         },
         "ID");
     command->add_option("id", options->id, CliText(clitext::kIdArgument))->required()->check(isId);
-    command->callback([options, &chosen] { chosen = [options] { return RunUninstall(*options); }; });
+    command->callback(
+        [options, exeFolder, &chosen] { chosen = [options, exeFolder] { return RunUninstall(*options, exeFolder); }; });
 }
 
 }  // namespace morvex::cli

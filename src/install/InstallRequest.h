@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "imaging/Bitmap.h"
+#include "package/ViewedPackage.h"
+
 namespace morvex {
 
 // How the model's and the textures' paths are written into the model entry.
@@ -37,19 +40,6 @@ struct InstallRequest {
     bool fromCommandLine = false;
 };
 
-// What an install takes of the package viewed last, as its details were read: the unit's title and file, the three text
-// blocks (their lines as the memos give them back), the model's names and the faction list in package order.
-struct UnitToInstall {
-    std::string title;
-    std::string packageFile;  // the package's file name without its folder; may be empty
-    std::vector<std::string> modelEntryLines;
-    std::vector<std::string> unitEntryLines;
-    std::vector<std::string> unitNameLines;
-    std::string modelName;
-    std::string skeletonName;
-    std::vector<std::string> factions;
-};
-
 // Where the user asks for it to go, and how the model entry writes its paths.
 struct InstallChoices {
     std::string modFolder;
@@ -59,10 +49,16 @@ struct InstallChoices {
     std::string suffix;  // the unit installed as a copy with this suffix; empty: as it is
 };
 
-// The request of the install dialog and of "morvex install" alike, for a program running from exeFolder. Its
-// tempMark is left empty, for the caller that extracted the package to set. The suffix, when there is one, is
-// applied (ApplySuffix).
-InstallRequest MakeInstallRequest(const std::string& exeFolder, const UnitToInstall& unit,
+// The request of the install dialog, of "morvex install" and of "morvex check" alike, for a program running from
+// exeFolder, taking the unit's title and file, the three text blocks, the model's names and the faction list of the
+// package. Its tempMark is left empty, for the caller that extracted the package to set. The suffix, when there is
+// one, is applied (ApplySuffix). The install needs a card it can show: a package whose dialog card cannot be loaded
+// is refused with the picture's failure (InstallDialogCard).
+InstallRequest MakeInstallRequest(const std::string& exeFolder, const ViewedPackage& package,
                                   const InstallChoices& choices);
+
+// The card the install dialog shows for the package, for a program running from exeFolder: the picture's failures
+// when it cannot be loaded. An empty picture for a unit no dialog shows (DialogCard::NotShown).
+Bitmap InstallDialogCard(const std::string& exeFolder, const ViewedPackage& package);
 
 }  // namespace morvex

@@ -8,8 +8,8 @@
 // the files extracted. Without a Backup folder, or one that takes no file, there is no mark; an install fails there
 // on its own.
 //
-//   TempExtraction extraction(ExeFolder, packageName);   // waits for the lock, forgets the folder's mark
-//   ShowPackageDetails(packageName, TempFolder(), ...);
+//   TempExtraction extraction(exeFolder, packageName);   // waits for the lock, forgets the folder's mark
+//   ShowPackageDetails(packageName, TempFolderOf(exeFolder), record, view);
 //   request.tempMark = extraction.Done();                // only when the extraction went through
 
 #include <string>

@@ -97,7 +97,8 @@ struct InstallJournal {
     std::vector<JournalFile> files;
 };
 
-// The journal's places beside the program (exeFolder as ExeFolder is). The copy of files[i] is number i + 1.
+// The journal's places beside the program (exeFolder: its folder, no trailing delimiter except at a root). The copy of
+// files[i] is number i + 1.
 std::string JournalPath(const std::string& exeFolder);
 std::string JournalCopiesPath(const std::string& exeFolder);
 std::string JournalCopyPath(const std::string& exeFolder, std::size_t index);

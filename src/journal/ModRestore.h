@@ -16,15 +16,16 @@
 // journal and its copies are gone.
 //
 //   // at start-up
-//   if (const std::optional<LastInstall> last = ReadLastInstall(ExeFolder); last && last->NeedsPutBack()) {
-//       if (AskYesNo(... last->ModTitle() ...)) PutBackUnfinishedInstall(ExeFolder);
+//   if (const std::optional<LastInstall> last = ReadLastInstall(exeFolder); last && last->NeedsPutBack()) {
+//       if (AskYesNo(... last->ModTitle() ...)) PutBackUnfinishedInstall(exeFolder);
 //   }
 //   // a restore command
 //   const RestoreOutcome outcome =
 //       RestoreLastInstall(exeFolder, force ? RestoreMode::Force : RestoreMode::UnlessChanged);
 //   if (outcome.result == RestoreResult::ChangedSince) ... list outcome.changedSinceInstall: nothing changed ...
 //
-// exeFolder is the folder of the program, as ExeFolder is (the journal is in its "Backup" folder). Failures:
+// exeFolder is the folder of the program, without a trailing delimiter except at a root (the journal is in its
+// "Backup" folder). Failures:
 //   - EJournalDamaged (Russian message) when the journal cannot be read whole or a pre-install copy is missing or not
 //     what the journal says: checked before the first change, so nothing has changed;
 //   - a file that cannot be put back ("I/O error 32" while the game holds it, ...): the file named, with that cause;

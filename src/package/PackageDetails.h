@@ -6,7 +6,7 @@
 #include <string>
 
 #include "imaging/Bitmap.h"
-#include "package/PackageInfo.h"
+#include "package/ViewedPackage.h"
 #include "platform/Errors.h"
 
 namespace morvex {
@@ -43,10 +43,14 @@ inline constexpr std::int32_t kMaxFactions = 1000;
 // What ends the read of a package that lists more factions than that.
 Exception TooManyFactionsError(std::int64_t count);
 
-// Reads the package file fileName (a bare name in the current folder) from front to back. tempFolder ends with a
-// delimiter. A failure ends the read with the package closed; every effect before it stays, and the file of the blob
-// it met is absent: a part of it is never left, nor an earlier package's file of that name.
-void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, TMorvexPackageInfo& info,
+// Reads the package file fileName (a bare name in the current folder) from front to back into record and the sink.
+// tempFolder ends with a delimiter. The record's fields are set as they are read, the text blocks once the whole
+// package has been. A failure ends the read with the package closed; every effect before it stays, and the file of
+// the blob it met is absent: a part of it is never left, nor an earlier package's file of that name.
+void ShowPackageDetails(const std::string& fileName, const std::string& tempFolder, ViewedPackage& record,
                         PackageDetailsSink& sink);
+
+// The same read with no control to fill, as the command line extracts a package: the record it read.
+ViewedPackage ExtractPackage(const std::string& fileName, const std::string& tempFolder);
 
 }  // namespace morvex

@@ -157,6 +157,37 @@ TEST_F(CliCheckTest, WhatTheSystemKeepsFromWritingIsFoundAndTheInstallRefusesItF
     }
 }
 
+// The install needs a card it can show: check and install refuse a package whose install dialog would have no card,
+// by the same rule and with the same message, before anything changes.
+TEST_F(CliCheckTest, CheckAndInstallRefuseAPackageWithoutACardItCanShow) {
+    PackageContent notAPicture = UnitPackage();
+    notAPicture.cardSets[0].unitCard = ToBytes("not a picture");
+    PackageContent noCards = UnitPackage();
+    noCards.cardSets.clear();  // and the temp folder holds no card from an earlier package
+    const struct {
+        const char* name;
+        PackageContent content;
+    } cases[] = {{"a first small card that is no picture", notAPicture}, {"no card anywhere", noCards}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Mod());
+        ModFolder mod(Mod());
+        std::filesystem::remove_all(program_.Path() / "temp");
+        std::filesystem::create_directories(program_.Path() / "temp");
+        const std::string package = Save(c.content);
+        const FileTree before = ReadFileTree(Mod());
+
+        const CliResult check = program_.Run({"check", package, "--mod", Mod().string()});
+        const CliResult install = program_.Run({"install", package, "--mod", Mod().string()});
+        EXPECT_EQ(check.status, 1) << check.out;
+        EXPECT_EQ(install.status, 1) << install.out;
+        EXPECT_FALSE(check.err.empty());
+        EXPECT_EQ(install.err, check.err);
+        EXPECT_EQ(ReadFileTree(Mod()), before);
+        EXPECT_FALSE(std::filesystem::exists(program_.BackupFolder() / "history"));
+    }
+}
+
 TEST_F(CliCheckTest, AGoodModPassesAndNothingAnywhereChanges) {
     ModFolder mod(Mod());
     const std::string package = Save(UnitPackage());

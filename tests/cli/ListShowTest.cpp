@@ -118,7 +118,7 @@ TEST_F(CliListShowTest, ShowGivesTheDetailsAndExtractWritesWhatTheDetailsWrite) 
     const PictureRegistration tga = RegisterTGAPicture();
     std::filesystem::create_directories(dir_.Path() / "details");
     PackageDetailsSink view;
-    TMorvexPackageInfo info;
+    ViewedPackage info;
     ShowPackageDetails(package, (dir_.Path() / "details").string() + "/", info, view);
     EXPECT_EQ(ReadFileTree(dir_.Path() / "out"), ReadFileTree(dir_.Path() / "details"));
     EXPECT_EQ(ReadFileTree(dir_.Path() / "out").size(), 7u);

@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 
 struct Installed {
     test::KeptDetails details;
-    TMorvexPackageInfo info;
+    ViewedPackage info;
 };
 
 // The details of the package read into the program's temp folder, then the install with the dialog's choices.
@@ -49,8 +49,8 @@ Installed InstallPackage(const std::string& package, const test::ProgramFolder& 
     request.modelEntryLines = installed.details.modelEntry;
     request.unitEntryLines = installed.details.unitEntry;
     request.unitNameLines = installed.details.unitNames;
-    request.modelName = installed.info.ModelName;
-    request.skeletonName = installed.info.SkeletonName;
+    request.modelName = installed.info.modelName;
+    request.skeletonName = installed.info.skeletonName;
     request.factions = installed.details.factions;
     request.pathMode = mode;
     request.switchModFolder = "SampleMod";
@@ -98,13 +98,13 @@ TEST(PackRoundTripTest, EverySampleUnitPacksBackToAPackageThatInstallsTheSameMod
 
             EXPECT_EQ(test::ReadFileTree(second), test::ReadFileTree(first));
             EXPECT_EQ(y.details.factions, x.details.factions);
-            EXPECT_EQ(y.info.ModelName, x.info.ModelName);
-            EXPECT_EQ(y.info.SkeletonName, x.info.SkeletonName);
+            EXPECT_EQ(y.info.modelName, x.info.modelName);
+            EXPECT_EQ(y.info.skeletonName, x.info.skeletonName);
             EXPECT_EQ(y.details.unitNames, x.details.unitNames);
             // The install made the soldier lines name the model; the rest of the entry is the package's own.
             std::vector<std::string> prepared = x.details.unitEntry;
             for (std::string& line : prepared) {
-                if (BeginsWithKeyword(line, "soldier")) line = RewrittenSoldierLine(line, x.info.ModelName);
+                if (BeginsWithKeyword(line, "soldier")) line = RewrittenSoldierLine(line, x.info.modelName);
             }
             EXPECT_EQ(y.details.unitEntry, prepared);
             const auto ownLines = {"indiv_range", "model_sprite", "model_tri"};
@@ -215,7 +215,7 @@ TEST(PackRoundTripTest, APackedPackageIsListedAndShownLikeAnyOther) {
 
     // The details write the packed files out again as the original package held them.
     test::KeptDetails details;
-    TMorvexPackageInfo info;
+    ViewedPackage info;
     const test::ProgramFolder viewer(dir.Path() / "viewer", {});
     ShowPackageDetails(packed, viewer.Temp(""), info, details);
     const auto bytes = [](const test::Bytes& b) { return std::string(b.begin(), b.end()); };

@@ -121,7 +121,7 @@ TEST_F(GameUnitTest, IsFoundWhateverItsCaseAndPathsAndPacksItsOwnFiles) {
     PackUnit(Mod(), "ROMAN HASTATI", {}, package);
 
     test::KeptDetails details;
-    TMorvexPackageInfo info;
+    ViewedPackage info;
     fs::create_directories(dir_.Path() / "temp");
     const std::string temp = (dir_.Path() / "temp").string() + "/";
     ShowPackageDetails(package, temp, info, details);

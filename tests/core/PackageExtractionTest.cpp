@@ -64,7 +64,7 @@ protected:
 
     std::string Extract(const Package& package) {
         package.Save(library_.File("unit.morvex"));
-        TMorvexPackageInfo info;
+        ViewedPackage info;
         PackageDetailsSink sink;
         return test::FailureMessage(
             [&] { ShowPackageDetails(library_.File("unit.morvex"), temp_.Text() + "\\", info, sink); });

@@ -71,7 +71,7 @@ TEST_F(PackageInventoryTest, HoldsWhatTheDetailsShowAndTheSizesOfWhatTheyExtract
     // The details of the same package write exactly the files the inventory names, at the sizes it gives.
     const PictureRegistration tga = RegisterTGAPicture();
     std::filesystem::create_directory(dir_.Path() / "temp");
-    TMorvexPackageInfo info;
+    ViewedPackage info;
     PackageDetailsSink sink;
     ShowPackageDetails(dir_.File("unit.morvex"), dir_.File("temp") + "\\", info, sink);
     std::map<std::string, std::uint64_t> extracted;

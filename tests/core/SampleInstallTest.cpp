@@ -43,15 +43,15 @@ TEST(SampleInstallTest, EverySampleUnitInstallsIntoTheSampleMod) {
         SCOPED_TRACE(package.fileName);
         test::Package(package.content).Save(library / package.fileName);
         KeptDetails details;
-        TMorvexPackageInfo info;
+        ViewedPackage info;
         ShowPackageDetails((library / package.fileName).string(), program.Temp(""), info, details);
 
-        UnitToInstall unit;
+        ViewedPackage unit;
         unit.modelEntryLines = details.modelEntry;
         unit.unitEntryLines = details.unitEntry;
         unit.unitNameLines = details.unitNames;
-        unit.modelName = info.ModelName;
-        unit.skeletonName = info.SkeletonName;
+        unit.modelName = info.modelName;
+        unit.skeletonName = info.skeletonName;
         unit.factions = details.factions;
         InstallChoices choices;
         choices.modFolder = modFolder;
@@ -62,7 +62,7 @@ TEST(SampleInstallTest, EverySampleUnitInstallsIntoTheSampleMod) {
         } catch (const Exception& failure) {
             ADD_FAILURE() << "the install failed: " << failure.Message();
         }
-        const auto copiedModel = dir.Path() / "mod/data/models_unit/Morvex_importer" / (info.ModelName + ".CAS");
+        const auto copiedModel = dir.Path() / "mod/data/models_unit/Morvex_importer" / (info.modelName + ".CAS");
         EXPECT_EQ(test::ReadBytes(copiedModel.string()), test::ReadBytes(program.Temp("UNIT_HIGH.cas")));
     }
     const std::string models = test::ReadBytes((dir.Path() / "mod" / test::kModModelFile).string());

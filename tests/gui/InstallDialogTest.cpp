@@ -40,7 +40,6 @@
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "journal/InstallJournal.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
@@ -181,7 +180,7 @@ Twin InstallTwin(const fs::path& root, const ModFiles& files, const fs::path& pr
     fs::create_directories(twin.program / "Backup");
     fs::copy(programTemp, twin.program / "temp", fs::copy_options::recursive);
     const PackageContent unit = Unit();
-    UnitToInstall shown;
+    ViewedPackage shown;
     shown.modelEntryLines = unit.modelEntryLines;
     shown.unitEntryLines = unit.unitEntryLines;
     shown.unitNameLines = unit.unitNameLines;

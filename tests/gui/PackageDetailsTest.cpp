@@ -1,10 +1,10 @@
-// The details of the selected package: its captions, information card, faction list, text blocks and PackageInfo,
-// the files it extracts into the temp folder, and what stays when a read fails part of the way.
+// The details of the selected package: its captions, information card, faction list, text blocks and the record the
+// window keeps, the files it extracts into the temp folder, and what stays when a read fails part of the way.
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <filesystem>
 #include <map>
@@ -21,7 +21,6 @@
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/TextBlockMemo.h"
 #include "install/TempExtraction.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 
 namespace morvex::test {
@@ -40,23 +39,23 @@ Bytes Patterned(std::size_t size, unsigned seed) {
 struct Shown {
     std::vector<std::string> captions;  // Label1, StaticText6, StaticText4, StaticText8, StaticText2, Label2
     std::string factionList;            // StaticText11
-    std::vector<std::string> factions;  // the install dialog's ListBox1
-    TMorvexPackageInfo info;
+    std::vector<std::string> factions;  // the record's, which the install dialog takes
+    ViewedPackage info;
     std::vector<std::string> memos;  // Memo1, Memo2, Memo3
     qint64 card = 0;                 // the picture in Image1
 
     bool operator==(const Shown& other) const {
         return captions == other.captions && factionList == other.factionList && factions == other.factions &&
-               info.ModelName == other.info.ModelName && info.SkeletonName == other.info.SkeletonName &&
-               info.Flag == other.info.Flag && memos == other.memos && card == other.card;
+               info.modelName == other.info.modelName && info.skeletonName == other.info.skeletonName &&
+               info.flag == other.info.flag && memos == other.memos && card == other.card;
     }
 };
 
 void PrintTo(const Shown& shown, std::ostream* out) {
     *out << "captions:";
     for (const std::string& caption : shown.captions) *out << " \"" << Readable(caption) << "\"";
-    *out << " factions \"" << Readable(shown.factionList) << "\" (" << shown.factions.size() << " in ListBox1), info "
-         << shown.info.ModelName << "/" << shown.info.SkeletonName << "/" << shown.info.Flag << ", memos:";
+    *out << " factions \"" << Readable(shown.factionList) << "\" (" << shown.factions.size() << " in the record), info "
+         << shown.info.modelName << "/" << shown.info.skeletonName << "/" << shown.info.flag << ", memos:";
     for (const std::string& memo : shown.memos) *out << " \"" << Readable(memo) << "\"";
 }
 
@@ -67,9 +66,8 @@ Shown Now() {
                                 Control<QLabel>(*Form1, "StaticText2"), Control<QLabel>(*Form1, "Label2")})
         shown.captions.push_back(ToUtf8(label->text()));
     shown.factionList = ToUtf8(Control<QLabel>(*Form1, "StaticText11")->text());
-    for (int i = 0; i < Form3->ListBox1->count(); ++i)
-        shown.factions.push_back(ToUtf8(Form3->ListBox1->item(i)->text()));
-    shown.info = PackageInfo;
+    shown.info = Form1->ShownPackage();
+    shown.factions = shown.info.factions;
     for (const TextBlockMemo* memo : {Control<TextBlockMemo>(*Form1, "Memo1"), Control<TextBlockMemo>(*Form1, "Memo2"),
                                       Control<TextBlockMemo>(*Form1, "Memo3")})
         shown.memos.push_back(memo->Text());
@@ -165,7 +163,6 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     const PackageContent content = Full();
     fs::create_directories(Program() / "Backup");
     StartWith({{"legion.morvex", Package(content)}});
-    PackageInfo = {"before", "before", false, "before"};
     ClickRow(0);
 
     EXPECT_TRUE(boxes->Boxes().empty());
@@ -174,10 +171,10 @@ TEST_F(PackageDetailsTest, AClickedPackageIsShownAndExtracted) {
     EXPECT_TRUE(ShowsCard(Control<QLabel>(*Form1, "Image1")->pixmap(), InfoCard()));
     EXPECT_EQ(shown.factionList, "a, b, ");
     EXPECT_EQ(shown.factions, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(PackageInfo.ModelName, "roman_legionary");
-    EXPECT_EQ(PackageInfo.SkeletonName, "fs_swordsman");
-    EXPECT_TRUE(PackageInfo.Flag);
-    EXPECT_NE(PackageInfo.FileName, "before");
+    EXPECT_EQ(shown.info.modelName, "roman_legionary");
+    EXPECT_EQ(shown.info.skeletonName, "fs_swordsman");
+    EXPECT_TRUE(shown.info.flag);
+    EXPECT_EQ(shown.info.packageFile, "legion.morvex");
     EXPECT_EQ(shown.memos, (std::vector<std::string>{Block(content.modelEntryLines), Block(content.unitEntryLines),
                                                      Block(content.unitNameLines)}));
     const Files expected = {
@@ -220,7 +217,7 @@ TEST_F(PackageDetailsTest, WithoutTexturesTheFactionListIsEmpty) {
     const Shown shown = Now();
     EXPECT_TRUE(shown.factions.empty());
     EXPECT_EQ(shown.factionList, "");
-    EXPECT_EQ(PackageInfo.ModelName, "other_unit");
+    EXPECT_EQ(shown.info.modelName, "other_unit");
 }
 
 // The read stops in the second texture: what came before it stays, the rest keeps the package viewed before.
@@ -245,22 +242,26 @@ TEST_F(PackageDetailsTest, APackageCutInsideItsSecondTextureKeepsWhatWasReadBefo
     EXPECT_EQ(files.count("UNIT_TEXTURE_d.TGA.DDS"), 0u);
 }
 
-// Extracting a large package takes a while: the hourglass shows while the files are written, a failure included.
+// Extracting a large package takes a while: the hourglass shows while the files are written and the text blocks
+// filled, a failure included.
 TEST_F(PackageDetailsTest, TheCursorIsBusyWhileAPackageIsExtracted) {
     Package cut(Other());
-    cut.CutInside({Field::TextureData, 1}, 3);
+    cut.CutInside({Field::UnitNameLines, 0}, 3);
     StartWith({{"a.morvex", Package(Full())}, {"b.morvex", cut}});
-    std::vector<bool> busyAtFactions;
-    QObject::connect(Form3->ListBox1->model(), &QAbstractItemModel::rowsInserted, [&busyAtFactions] {
+    std::vector<bool> busyAtLines;
+    QObject::connect(Control<QPlainTextEdit>(*Form1, "Memo1"), &QPlainTextEdit::textChanged, [&busyAtLines] {
         const QCursor* cursor = QGuiApplication::overrideCursor();
-        busyAtFactions.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
+        busyAtLines.push_back(cursor != nullptr && cursor->shape() == Qt::WaitCursor);
     });
     Select(0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    const std::size_t seenInFirst = busyAtLines.size();
     Select(1);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Stream read error."});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(busyAtFactions, (std::vector<bool>{true, true, true, true}));
+    EXPECT_GT(seenInFirst, 0u);
+    EXPECT_GT(busyAtLines.size(), seenInFirst);
+    EXPECT_EQ(busyAtLines, std::vector<bool>(busyAtLines.size(), true));
 }
 
 TEST_F(PackageDetailsTest, AMissingTempFolderFailsAtTheFirstCardAfterTheCaptions) {
@@ -319,7 +320,7 @@ TEST_F(PackageDetailsTest, AFactionThatIsNoPlainNameEndsTheReadBeforeItIsUsed) {
     }
     StartWith(packages);
     Select(0);
-    const TMorvexPackageInfo info = PackageInfo;
+    const ViewedPackage info = Form1->ShownPackage();
     for (std::size_t i = 0; i < badNames.size(); ++i) {
         SCOPED_TRACE(badNames[i]);
         boxes->Clear();
@@ -329,7 +330,7 @@ TEST_F(PackageDetailsTest, AFactionThatIsNoPlainNameEndsTheReadBeforeItIsUsed) {
         const Shown shown = Now();
         EXPECT_EQ(shown.factions, std::vector<std::string>{"good"});
         EXPECT_EQ(shown.factionList, "a, b, ");
-        EXPECT_EQ(PackageInfo.ModelName, info.ModelName);
+        EXPECT_EQ(shown.info.modelName, info.modelName);
         const Files files = TempFiles();
         EXPECT_EQ(files.size(), 4u);  // the card set, the model and the good texture
         EXPECT_EQ(files.count("UNIT_TEXTURE_good.TGA.DDS"), 1u);

@@ -18,7 +18,6 @@
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/DirectoryListBox.h"
 #include "gui/widgets/FileListBox.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 
@@ -188,14 +187,12 @@ TEST_F(ProgramWindowsTest, RestoreButtonFollowsTheBackupLogAtEachRepaint) {
 
 TEST_F(ProgramWindowsTest, TheProgramAtTheRootKeepsItsDelimiter) {
     TForm1 atRoot("/MorvexUnitBrowser");
-    const std::string saved = ExeFolder;
     atRoot.FormCreate();
-    EXPECT_EQ(ExeFolder, "/");
+    EXPECT_EQ(atRoot.ProgramFolder(), "/");
     atRoot.SpeedButton4Click();
     ASSERT_EQ(boxes->Boxes().size(), 1u);
     const std::string expected = "Сохраненные файлы находятся в папке /Backup\r\r";
     EXPECT_EQ(Utf8(boxes->Boxes()[0].text).substr(0, expected.size()), expected);
-    ExeFolder = saved;
 }
 
 TEST_F(ProgramWindowsTest, TheInstallButtonNeedsAUnitThenAMod) {

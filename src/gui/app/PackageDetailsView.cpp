@@ -1,15 +1,12 @@
 #include "gui/app/PackageDetailsView.h"
 
-#include <QListWidget>
+#include <QLabel>
 
 #include "gui/app/LibraryTexts.h"
-#include "gui/app/Unit1.h"
-#include "gui/app/Unit3.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/TextBlockMemo.h"
-#include "ui_Unit1.h"
 
 namespace morvex {
 
@@ -24,58 +21,49 @@ void SetAutoSizedCaption(QLabel* label, const std::string& text) {
 }  // namespace
 
 void PackageDetailsView::SetCaption(DetailsCaption caption, const std::string& text) {
-    Ui::TForm1& ui = *form_.ui;
     switch (caption) {
         case DetailsCaption::UnitTitle:
-            SetAutoSizedCaption(ui.Label1, text);
+            SetAutoSizedCaption(controls_.title, text);
             break;
         case DetailsCaption::SourceMod:
-            SetAutoSizedCaption(ui.StaticText6, text);
+            SetAutoSizedCaption(controls_.sourceMod, text);
             break;
         case DetailsCaption::UnitAuthor:
-            SetAutoSizedCaption(ui.StaticText4, text);
+            SetAutoSizedCaption(controls_.unitAuthor, text);
             break;
         case DetailsCaption::PackAuthor:
-            SetAutoSizedCaption(ui.StaticText8, text);
+            SetAutoSizedCaption(controls_.packAuthor, text);
             break;
         case DetailsCaption::UnitVersion:
-            SetAutoSizedCaption(ui.StaticText2, text);
+            SetAutoSizedCaption(controls_.unitVersion, text);
             break;
         case DetailsCaption::Comment:
-            ui.Label2->setText(ToQString(text));
+            controls_.comment->setText(ToQString(text));
             break;
     }
 }
 
 void PackageDetailsView::ShowInfoCard(const Bitmap& card) {
     // Drawn unscaled from the top-left corner of the 160 x 210 box; the fourth byte is no transparency.
-    form_.ui->Image1->setPixmap(QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32)));
-}
-
-void PackageDetailsView::ClearFactions() {
-    installDialog_.ListBox1->clear();
-}
-
-void PackageDetailsView::AddFaction(const std::string& faction) {
-    installDialog_.ListBox1->addItem(ToQString(faction));
+    controls_.infoCard->setPixmap(QPixmap::fromImage(ToQImage(card).convertToFormat(QImage::Format_RGB32)));
 }
 
 void PackageDetailsView::ClearTextBlocks() {
-    form_.ui->Memo1->Clear();
-    form_.ui->Memo2->Clear();
-    form_.ui->Memo3->Clear();
+    controls_.modelEntry->Clear();
+    controls_.unitEntry->Clear();
+    controls_.unitNames->Clear();
 }
 
 TextBlockMemo* PackageDetailsView::Memo(TextBlockKind block) const {
     switch (block) {
         case TextBlockKind::ModelEntry:
-            return form_.ui->Memo1;
+            return controls_.modelEntry;
         case TextBlockKind::UnitEntry:
-            return form_.ui->Memo2;
+            return controls_.unitEntry;
         case TextBlockKind::UnitNames:
             break;
     }
-    return form_.ui->Memo3;
+    return controls_.unitNames;
 }
 
 void PackageDetailsView::AddLine(TextBlockKind block, const std::string& line) {
@@ -83,7 +71,7 @@ void PackageDetailsView::AddLine(TextBlockKind block, const std::string& line) {
 }
 
 void PackageDetailsView::SetFactionList(const std::string& text) {
-    SetAutoSizedCaption(form_.ui->StaticText11, text);
+    SetAutoSizedCaption(controls_.factionList, text);
 }
 
 void PackageDetailsView::ShowUnreadable(const std::string& fileName, const std::string& message) {
@@ -93,8 +81,7 @@ void PackageDetailsView::ShowUnreadable(const std::string& fileName, const std::
         SetCaption(caption, noData);
     SetCaption(DetailsCaption::UnitTitle, fileName);
     SetCaption(DetailsCaption::Comment, LibraryText(librarytext::kUnreadableDetails, {FailureBoxText(message)}));
-    form_.ui->Image1->clear();
-    ClearFactions();
+    controls_.infoCard->clear();
     SetFactionList(noData);
     ClearTextBlocks();
 }

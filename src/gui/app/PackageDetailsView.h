@@ -1,5 +1,6 @@
 #pragma once
-// The details of the selected package in the main window, the install dialog's faction list and the text blocks.
+// The details of the selected package in the main window: its captions, its information card, its faction list and
+// its text blocks.
 
 #include "package/PackageDetails.h"
 
@@ -7,19 +8,29 @@ class QLabel;
 
 namespace morvex {
 
-class TForm1;
-class TForm3;
 class TextBlockMemo;
+
+// The main window's controls the details fill.
+struct PackageDetailsControls {
+    QLabel* title = nullptr;              // Label1
+    QLabel* sourceMod = nullptr;          // StaticText6
+    QLabel* unitAuthor = nullptr;         // StaticText4
+    QLabel* packAuthor = nullptr;         // StaticText8
+    QLabel* unitVersion = nullptr;        // StaticText2
+    QLabel* comment = nullptr;            // Label2
+    QLabel* infoCard = nullptr;           // Image1
+    QLabel* factionList = nullptr;        // StaticText11
+    TextBlockMemo* modelEntry = nullptr;  // Memo1
+    TextBlockMemo* unitEntry = nullptr;   // Memo2
+    TextBlockMemo* unitNames = nullptr;   // Memo3
+};
 
 class PackageDetailsView : public PackageDetailsSink {
 public:
-    // The faction list belongs to the install dialog, which reads it when it installs.
-    PackageDetailsView(TForm1& form, TForm3& installDialog) : form_(form), installDialog_(installDialog) {}
+    explicit PackageDetailsView(const PackageDetailsControls& controls) : controls_(controls) {}
 
     void SetCaption(DetailsCaption caption, const std::string& text) override;
     void ShowInfoCard(const Bitmap& card) override;
-    void ClearFactions() override;
-    void AddFaction(const std::string& faction) override;
     void ClearTextBlocks() override;
     void AddLine(TextBlockKind block, const std::string& line) override;
     void SetFactionList(const std::string& text) override;
@@ -31,8 +42,7 @@ public:
 private:
     TextBlockMemo* Memo(TextBlockKind block) const;
 
-    TForm1& form_;
-    TForm3& installDialog_;
+    PackageDetailsControls controls_;
 };
 
 }  // namespace morvex

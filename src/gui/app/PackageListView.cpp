@@ -1,16 +1,15 @@
 #include "gui/app/PackageListView.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
-#include "gui/app/Unit1.h"
 #include "gui/imaging/QtImage.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/MessageBoxes.h"
-#include "ui_Unit1.h"
 
 namespace morvex {
 
@@ -45,11 +44,11 @@ QIcon UnreadableIcon() {
 
 }  // namespace
 
-PackageListView::PackageListView(TForm1& form) : form_(form) {}
+PackageListView::PackageListView(const PackageListControls& controls) : controls_(controls) {}
 
 PackageListView::~PackageListView() {
-    form_.ui->LV1->addTopLevelItems(rows_);
-    if (cardShown_) form_.ui->Img1->setPixmap(card_);
+    controls_.list->addTopLevelItems(rows_);
+    if (cardShown_) controls_.lastCard->setPixmap(card_);
 }
 
 void PackageListView::AddRow(const std::string& fileName) {
@@ -72,8 +71,8 @@ void PackageListView::ShowCard(const Bitmap& card) {
 }
 
 void PackageListView::AppendIcon() {
-    form_.ImageList1.append(FitIntoIcon(card_));
-    rows_.back()->setIcon(0, QIcon(form_.ImageList1.back()));
+    controls_.icons->append(FitIntoIcon(card_));
+    rows_.back()->setIcon(0, QIcon(controls_.icons->back()));
 }
 
 void PackageListView::MarkUnreadable(const std::string& message) {

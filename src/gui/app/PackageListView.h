@@ -9,15 +9,22 @@
 
 #include "package/LibraryScan.h"
 
+class QLabel;
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace morvex {
 
-class TForm1;
+// The main window's controls the scan fills.
+struct PackageListControls {
+    QTreeWidget* list = nullptr;      // LV1
+    QLabel* lastCard = nullptr;       // Img1, never shown
+    QList<QPixmap>* icons = nullptr;  // ImageList1, 48 x 64
+};
 
 class PackageListView : public PackageListSink {
 public:
-    explicit PackageListView(TForm1& form);
+    explicit PackageListView(const PackageListControls& controls);
     // Puts the rows in the list and the last card shown in Img1, also when the scan ended with a failure.
     ~PackageListView() override;
     PackageListView(const PackageListView&) = delete;
@@ -34,7 +41,7 @@ public:
     static QString UnreadableMessage(const QTreeWidgetItem& row);
 
 private:
-    TForm1& form_;
+    PackageListControls controls_;
     // The rows are filled first and join the list together when the scan ends, so that the list and its view hear of
     // them once rather than once for each row, text and icon. The scan runs without the event loop: nothing is
     // drawn before they are in.

@@ -7,7 +7,6 @@
 #include "gui/app/Unit4.h"
 #include "gui/widgets/AnsiText.h"
 #include "gui/widgets/GuardedApplication.h"
-#include "package/ProgramState.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "settings/ProgramFolders.h"
@@ -18,11 +17,12 @@ void CreateWindows(const std::string& executablePath) {
     Form1 = new TForm1(executablePath);
     Guarded([] { Form1->FormCreate(); });
     // How the user left the main window: its size and place, its splits and its columns.
-    ProgramSettings(ExeFolder).RestoreWindow(*Form1, true);
-    Form2 = new TForm2(OptionsFileOf(ExeFolder));
+    const std::string& exeFolder = Form1->ProgramFolder();
+    ProgramSettings(exeFolder).RestoreWindow(*Form1, true);
+    Form2 = new TForm2(OptionsFileOf(exeFolder));
     Guarded([] { Form2->FormCreate(); });
-    ProgramSettings(ExeFolder).RestoreWindow(*Form2, false);
-    Form3 = new TForm3();
+    ProgramSettings(exeFolder).RestoreWindow(*Form2, false);
+    Form3 = new TForm3(exeFolder);
     Guarded([] { Form3->FormCreate(); });
     Form4 = new TForm4();
     // Armed only now, so that the step runs after all four windows exist even when a failure box was shown
@@ -37,7 +37,7 @@ void OpenFromCommandLine(const QStringList& arguments) {
 
 void DestroyWindows() {
     if (Form1 != nullptr && Form2 != nullptr) {
-        ProgramSettings settings(ExeFolder);
+        ProgramSettings settings(Form1->ProgramFolder());
         settings.SaveWindow(*Form1, true);
         settings.SaveWindow(*Form2, false);
     }

@@ -49,7 +49,6 @@
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
 #include "journal/InstallJournal.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileSystem.h"
@@ -309,7 +308,7 @@ void TForm1::BuildLibraryTools() {
 }
 
 void TForm1::UpdateInstalledMarks() {
-    const InstalledPackages installed(ExeFolder);
+    const InstalledPackages installed(exeFolder_);
     MarkInstalledRows(*ui->LV1, installed);
     ShowWhereSelectedIsInstalled(installed);
 }
@@ -343,7 +342,7 @@ void TForm1::ConnectHandlers() {
 }
 
 void TForm1::FormCreate() {
-    ExeFolder = ExeFolderOf(executablePath_);
+    exeFolder_ = ExeFolderOf(executablePath_);
 }
 
 void TForm1::paintEvent(QPaintEvent* event) {
@@ -379,13 +378,13 @@ void TForm1::UpdateRestoreButton() {
     // A journal waiting for its put-back counts too: an install killed before it wrote its backup log leaves one.
     // The journal is a few lines; reading it at each paint keeps the button true to what another copy of the program
     // did meanwhile.
-    ui->SpeedButton4->setEnabled(SomethingToRestore(ExeFolder));
+    ui->SpeedButton4->setEnabled(SomethingToRestore(exeFolder_));
 }
 
 void TForm1::Timer1Timer() {
     Timer1.stop();
     // Before anything else: the mod of an install cut short may not start in the game until it is put back.
-    OfferToPutBackUnfinishedInstall(ExeFolder);
+    OfferToPutBackUnfinishedInstall(exeFolder_);
     UpdateRestoreButton();
     GoToLibraryFolder();
     // The file list reads its folder for the first time here, also when the library folder could not be entered.
@@ -400,7 +399,7 @@ void TForm1::NavigateFolderViews(const std::string& path) {
 
 void TForm1::GoToLibraryFolder() {
     const std::string setting = Form2->LibraryFolder();
-    const std::string folder = OptionsFolder(ExeFolder, setting);
+    const std::string folder = OptionsFolder(exeFolder_, setting);
     NavigateFolderViews(folder);
     QString problem;
     if (setting.empty()) {
@@ -433,7 +432,7 @@ void TForm1::SpeedButton2Click() {
         return;
     }
     std::vector<ModEntry> mods = Form2->ModList();
-    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(exeFolder_, mod.folder);
     if (mods.empty()) {
         ShowErrorBox(InstallText(kNoTargetMods));
         return;
@@ -443,8 +442,7 @@ void TForm1::SpeedButton2Click() {
         ShowErrorBox(InstallText(kPackageNotReadWhole));
         return;
     }
-    Form3->Open(TempFolder() + UnitCardFileName(0), ui->Label1->text(), std::move(mods),
-                {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
+    Form3->Open(shownPackage_, std::move(mods), {ui->Memo1, ui->Memo2, ui->Memo3}, tempMark_);
     // The install wrote its log and journal while the dialog covered the window: no paint has told the button.
     UpdateRestoreButton();
     UpdateInstalledMarks();
@@ -455,8 +453,8 @@ void TForm1::SpeedButton3Click() {
 }
 
 void TForm1::SpeedButton4Click() {
-    const std::string backups = InstallText(kBackupSavedIn) + JoinPath(ExeFolder, kBackupFolderName);
-    if (!OfferToRestoreLastInstall(ExeFolder, backups))
+    const std::string backups = InstallText(kBackupSavedIn) + JoinPath(exeFolder_, kBackupFolderName);
+    if (!OfferToRestoreLastInstall(exeFolder_, backups))
         ShowInformationBox(backups + "\r\r" + InstallText(installtext::kNothingToRestore));
     UpdateRestoreButton();
     UpdateInstalledMarks();
@@ -468,7 +466,7 @@ void TForm1::SpeedButton5Click() {
 
 // The history of every install, beside the restore button, which keeps putting back the last one as it always did.
 void TForm1::SpeedButton6Click() {
-    TForm5 history(ExeFolder, this);
+    TForm5 history(exeFolder_, this);
     ShowModal(history);
     // An uninstall's journal takes the place of the last install's.
     UpdateRestoreButton();
@@ -477,8 +475,8 @@ void TForm1::SpeedButton6Click() {
 
 void TForm1::SpeedButton7Click() {
     std::vector<ModEntry> mods = Form2->ModList();
-    for (ModEntry& mod : mods) mod.folder = OptionsFolder(ExeFolder, mod.folder);
-    PackDialog dialog(std::move(mods), OptionsFolder(ExeFolder, Form2->LibraryFolder()), this);
+    for (ModEntry& mod : mods) mod.folder = OptionsFolder(exeFolder_, mod.folder);
+    PackDialog dialog(std::move(mods), OptionsFolder(exeFolder_, Form2->LibraryFolder()), this);
     connect(&dialog, &PackDialog::packed, this, Guard([this](const QString& path) {
         // A package made in the folder shown joins the list at once.
         const std::string made = ToUtf8(path);
@@ -540,8 +538,8 @@ void TForm1::FileLChange() {
         const BusyCursor busy;
         ui->LV1->clear();
         ImageList1.clear();
-        PackageListView view(*this);
-        failures = ScanLibrary(ui->FileL->Items(), ExeFolder, view);
+        PackageListView view({ui->LV1, ui->Img1, &ImageList1});
+        failures = ScanLibrary(ui->FileL->Items(), exeFolder_, view);
     }
     UpdateInstalledMarks();
     filter_->Apply();
@@ -573,7 +571,8 @@ void TForm1::LV1Click() {
     const QList<QTreeWidgetItem*> selected = ui->LV1->selectedItems();
     if (selected.isEmpty()) return;
     const BusyCursor busy;
-    PackageDetailsView view(*this, *Form3);
+    PackageDetailsView view({ui->Label1, ui->StaticText6, ui->StaticText4, ui->StaticText8, ui->StaticText2, ui->Label2,
+                             ui->Image1, ui->StaticText11, ui->Memo1, ui->Memo2, ui->Memo3});
     packageShownWhole_ = false;
     const std::string package = ToUtf8(selected.first()->text(0));
     // The scan has told why this one cannot be read; the details say it again rather than a second box.
@@ -583,11 +582,11 @@ void TForm1::LV1Click() {
         return;
     }
     // Another process of this program folder may be installing from the temp folder, or extracting into it.
-    TempExtraction extraction(ExeFolder, package);
-    ShowPackageDetails(package, TempFolder(), PackageInfo, view);
+    TempExtraction extraction(exeFolder_, package);
+    ShowPackageDetails(package, TempFolderOf(exeFolder_), shownPackage_, view);
     tempMark_ = extraction.Done();
     packageShownWhole_ = true;
-    ShowWhereSelectedIsInstalled(InstalledPackages(ExeFolder));
+    ShowWhereSelectedIsInstalled(InstalledPackages(exeFolder_));
 }
 
 void TForm1::LV1SelectItem() {

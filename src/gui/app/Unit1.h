@@ -39,6 +39,8 @@
 #include <memory>
 #include <string>
 
+#include "package/ViewedPackage.h"
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -57,7 +59,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // executablePath is the running program's full path, from which FormCreate takes ExeFolder.
+    // executablePath is the running program's full path, from which FormCreate takes the program's folder.
     explicit TForm1(std::string executablePath, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -93,6 +95,12 @@ public:
     // package again.
     void Rescan();
 
+    // The folder the program runs from, without a trailing delimiter except at a root; set by FormCreate.
+    const std::string& ProgramFolder() const { return exeFolder_; }
+
+    // The package whose details the window shows, as far as they were read (the install dialog takes it).
+    const ViewedPackage& ShownPackage() const { return shownPackage_; }
+
     // The package the start-up step opens once the library is listed (an absolute path; empty: none).
     void SetPackageToOpenAtStart(const std::string& path) { packageToOpenAtStart_ = path; }
 
@@ -113,10 +121,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window's controls, as its definition makes them. Besides the window, only the views that fill the package
-    // list and the details reach them; other code goes through the window's methods.
-    friend class PackageDetailsView;
-    friend class PackageListView;
+    // The window's controls, as its definition makes them; the list and details views are handed the ones they fill,
+    // other code goes through the window's methods.
     std::unique_ptr<Ui::TForm1> ui;
 
     void BuildLook();
@@ -125,8 +131,10 @@ private:
     void ConnectHandlers();
 
     std::string executablePath_;
+    std::string exeFolder_;
     QString libraryButtonTip_;
     bool fileListRead_ = false;
+    ViewedPackage shownPackage_;      // the selected package's record, as far as its details were read
     bool packageShownWhole_ = false;  // the details of the selected package were read to the package's end
     std::string tempMark_;            // the temp folder's mark from that package's extraction
     std::string packageToOpenAtStart_;

@@ -16,7 +16,6 @@
 #include "gui/widgets/TabScrollNames.h"
 #include "history/InstallRecord.h"
 #include "install/InstallTexts.h"
-#include "package/ProgramState.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -132,9 +131,9 @@ void TForm2::Button2Click() {
         ShowErrorBox(InstallText(kFolderDoesNotExist));
         return;
     }
-    const std::string resolved = OptionsFolder(ExeFolder, folder);
+    const std::string resolved = OptionsFolder(exeFolder_, folder);
     for (const ModEntry& mod : ModList()) {
-        if (SameModFolder(OptionsFolder(ExeFolder, mod.folder), resolved)) {
+        if (SameModFolder(OptionsFolder(exeFolder_, mod.folder), resolved)) {
             ShowErrorBox(InstallText(kFolderListedAlready, {folder, mod.name}));
             return;
         }
@@ -189,7 +188,7 @@ void TForm2::changeEvent(QEvent* event) {
 void TForm2::setVisible(bool visible) {
     if (visible && !isVisible()) {
         CentreOnScreen(*this);
-        ui->ShellTreeView1->ShowPath(OptionsFolder(ExeFolder, LibraryFolder()));
+        ui->ShellTreeView1->ShowPath(OptionsFolder(exeFolder_, LibraryFolder()));
         ShowModFolder(ui->ListView1->currentItem());
     }
     QDialog::setVisible(visible);
@@ -197,7 +196,7 @@ void TForm2::setVisible(bool visible) {
 
 void TForm2::ShowModFolder(const QTreeWidgetItem* row) {
     if (row == nullptr) return;
-    ui->ShellTreeView2->ShowPath(OptionsFolder(ExeFolder, ToUtf8(row->text(1))));
+    ui->ShellTreeView2->ShowPath(OptionsFolder(exeFolder_, ToUtf8(row->text(1))));
 }
 
 void TForm2::reject() {

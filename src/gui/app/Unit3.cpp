@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
-#include <QListWidget>
 
 #include "gui/app/AdvancedOptions.h"
 #include "gui/app/BackgroundInstall.h"
@@ -26,8 +25,6 @@
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
 #include "install/TempExtraction.h"
-#include "package/PackageInventory.h"
-#include "package/ProgramState.h"
 #include "platform/Errors.h"
 #include "platform/Paths.h"
 #include "ui_Unit3.h"
@@ -89,10 +86,10 @@ private:
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>()) {
+TForm3::TForm3(std::string exeFolder, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm3>()), exeFolder_(std::move(exeFolder)) {
     setObjectName(QStringLiteral("Form3"));
     ui->setupUi(this);
-    ListBox1 = ui->ListBox1;
     BuildLook();
     ConnectHandlers();
 }
@@ -147,16 +144,15 @@ void TForm3::FormCreate() {
     ui->CBE->setCurrentIndex(0);
 }
 
-void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
-                  std::string tempMark) {
+void TForm3::Open(const ViewedPackage& package, std::vector<ModEntry> mods, TextBlocks blocks, std::string tempMark) {
     // The card is read while no other process of the program folder can extract into temp, and only when temp still
     // holds the selected package: a card another package left there is never shown under this unit's name (the
     // install then refuses those files too).
     QPixmap card;
     {
-        const ProgramFolderLock lock(ExeFolder, {});
-        if (!TempChangedSince(ExeFolder, tempMark)) {
-            card = QPixmap::fromImage(ToQImage(LoadPictureFromFile(cardPath)));
+        const ProgramFolderLock lock(exeFolder_, {});
+        if (!TempChangedSince(exeFolder_, tempMark)) {
+            card = QPixmap::fromImage(ToQImage(InstallDialogCard(exeFolder_, package)));
         }
     }
     ui->Image1->setPixmap(card);
@@ -165,6 +161,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
     // The check waits for the whole opening: the choices below change one at a time.
     checksReady_ = false;
     mods_ = std::move(mods);
+    package_ = package;
     blocks_ = blocks;
     tempMark_ = std::move(tempMark);
     // A copy is asked for one install at a time: another package goes in as it is unless asked again.
@@ -175,7 +172,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
         ui->CBE->setItemData(ui->CBE->count() - 1, QSize(0, kModRowHeight), Qt::SizeHintRole);
     }
     // The mod chosen last, when it is still set up; the first one otherwise.
-    const std::string last = ProgramSettings(ExeFolder).LastChosenMod();
+    const std::string last = ProgramSettings(exeFolder_).LastChosenMod();
     std::size_t chosen = 0;
     for (std::size_t row = 0; row < mods_.size() && !last.empty(); ++row) {
         if (SameModFolder(mods_[row].folder, last)) {
@@ -184,20 +181,12 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
         }
     }
     ui->CBE->setCurrentIndex(static_cast<int>(chosen));  // a choice of the program's own: no CBEClick
-    ui->StaticText1->setText(unitName);
+    ui->StaticText1->setText(ToQString(package_.Title()));
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[chosen].folder)));
     checkedPackage_ = {};
     // The card sets of the package shown, for the factions without cards; the files the details wrote are taken as
     // the temp folder holds them, as the install takes them.
-    PackageInventory inventory;
-    InventoryReach reach;
-    reach.toTheEnd = false;
-    try {
-        ReadPackageInventory(PackageInfo.FileName, reach, inventory);
-    } catch (const Exception&) {
-        // What was read counts; the install's own checks name what is wrong.
-    }
-    checkedPackage_.cardSets = inventory.cardSets.size();
+    checkedPackage_.cardSets = package_.cardSets;
     checksReady_ = true;
     CheckBeforeInstall();
     BringFormPanelForward();
@@ -207,7 +196,7 @@ void TForm3::Open(const std::string& cardPath, const QString& unitName, std::vec
 void TForm3::CBEClick(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= mods_.size()) return;
     ui->ComboBox1->setEditText(ToQString(LastComponent(mods_[static_cast<std::size_t>(index)].folder)));
-    ProgramSettings(ExeFolder).SetLastChosenMod(mods_[static_cast<std::size_t>(index)].folder);
+    ProgramSettings(exeFolder_).SetLastChosenMod(mods_[static_cast<std::size_t>(index)].folder);
 }
 
 void TForm3::BitBtn1Click() {
@@ -224,15 +213,11 @@ void TForm3::BitBtn3Click() {
 }
 
 InstallRequest TForm3::GatherRequest() const {
-    UnitToInstall unit;
-    unit.title = ToUtf8(ui->StaticText1->text());
+    // The memos are where the user may have edited the text blocks.
+    ViewedPackage unit = package_;
     unit.modelEntryLines = blocks_.modelEntry->Lines();
     unit.unitEntryLines = blocks_.unitEntry->Lines();
     unit.unitNameLines = blocks_.unitNames->Lines();
-    unit.modelName = PackageInfo.ModelName;
-    unit.skeletonName = PackageInfo.SkeletonName;
-    unit.packageFile = PackageInfo.FileName;
-    for (int row = 0; row < ListBox1->count(); ++row) unit.factions.push_back(ToUtf8(ListBox1->item(row)->text()));
     const ModEntry& mod = mods_.at(static_cast<std::size_t>(ui->CBE->currentIndex()));
     InstallChoices choices;
     choices.modFolder = mod.folder;
@@ -240,7 +225,7 @@ InstallRequest TForm3::GatherRequest() const {
     choices.pathMode = ui->RadioButton3->isChecked() ? PathMode::Relative : PathMode::SwitchModFolder;
     choices.switchModFolder = ToUtf8(ui->ComboBox1->currentText());
     choices.suffix = suffix_;
-    InstallRequest request = MakeInstallRequest(ExeFolder, unit, choices);
+    InstallRequest request = MakeInstallRequest(exeFolder_, unit, choices);
     request.tempMark = tempMark_;
     return request;
 }

@@ -20,7 +20,7 @@
 //   Animate1      the file-copy animation
 //   Label4        "Идет процесс внедрения юнита, пожалуйста подождите..."
 //   Panel3        the status line: the stage the install is at
-// Never shown: GroupBox1 with ListBox1, the factions of the package viewed last, which the install reads.
+// Never shown: GroupBox1 with its caption Label2, as the dialog's definition has them.
 
 #include <QDialog>
 #include <QIcon>
@@ -33,8 +33,6 @@
 #include "install/InstallRequest.h"
 #include "install/InstallSink.h"
 #include "settings/OptionsFile.h"
-
-class QListWidget;
 
 namespace Ui {
 class TForm3;
@@ -50,7 +48,8 @@ class TForm3 : public QDialog, private InstallSink {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    // exeFolder is the folder the program runs from, with its "Backup" and "temp" folders.
+    explicit TForm3(std::string exeFolder, QWidget* parent = nullptr);
     ~TForm3() override;
 
     // The main window's text blocks of the package shown: the install reads all three and rewrites soldier lines in
@@ -61,11 +60,11 @@ public:
         TextBlockMemo* unitNames = nullptr;   // Memo3
     };
 
-    // Loads the card, offers the mods with the first one chosen, shows the unit's name and the first mod's folder
-    // name, and shows the dialog modally. A card that cannot be loaded fails before anything of the dialog changes.
+    // Loads the package's card, offers the mods with the first one chosen, shows the unit's title and the first mod's
+    // folder name, and shows the dialog modally. A card that cannot be loaded fails before anything of the dialog
+    // changes. The install takes the package's record but for its text blocks, which it reads from the memos.
     // tempMark is the mark of the extraction whose files the install takes (install/TempExtraction.h).
-    void Open(const std::string& cardPath, const QString& unitName, std::vector<ModEntry> mods, TextBlocks blocks,
-              std::string tempMark);
+    void Open(const ViewedPackage& package, std::vector<ModEntry> mods, TextBlocks blocks, std::string tempMark);
 
     // Handlers.
     void FormCreate();
@@ -81,7 +80,6 @@ public:
     bool Installing() const { return installing_; }
 
     QList<QIcon> ImageList1;        // 16 x 16; image 0 is every mod row's icon
-    QListWidget* ListBox1;          // the faction names of the package viewed last, in package order; never shown
     InstallFindingsView* Findings;  // under the form: what the check before the install found
 
 protected:
@@ -110,7 +108,9 @@ private:
     void BringFormPanelForward();
     void CloseDialog();
 
+    std::string exeFolder_;
     std::vector<ModEntry> mods_;
+    ViewedPackage package_;
     TextBlocks blocks_;
     std::string tempMark_;
     std::string suffix_;  // from the advanced options; empty: the unit as it is
