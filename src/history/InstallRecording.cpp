@@ -25,23 +25,21 @@ public:
     // Keeps bytes as the data file of the next file line. The file takes its place at Commit, on the disk together
     // with the others: one wait for the disk for them all rather than one each.
     FileFingerprint Keep(const char* extension, std::string_view bytes) {
-        auto file =
-            std::make_unique<ReplacingFile>(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension));
-        int error = file->Begin();
-        if (error == 0) error = file->Write(bytes.data(), bytes.size());
-        if (error != 0) throw EInOutError(error);
-        file->StartFlush();
-        kept_.push_back(std::move(file));
+        Stage(RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension), bytes);
         return FingerprintOfBytes(bytes, record_.hash);
     }
-    // The files Keep wrote, on the disk and in their places: before the record that names them is written.
-    void Commit() {
+    // The files Keep wrote and then the record that names them, on the disk and in their places, in that order. The
+    // folder they share goes on the disk once, after the last rename: the journal is marked complete only after it,
+    // so a power cut before then leaves an install that is put back, whatever of the folder's renames lasted.
+    void Commit(std::string_view recordBytes) {
+        Stage(JoinPath(RecordFolderPath(exeFolder_, record_.id), kRecordName), recordBytes);
         for (const auto& file : kept_) {
             if (const int error = file->Flush()) throw EInOutError(error);
         }
         for (const auto& file : kept_) {
-            if (const int error = file->Commit()) throw EInOutError(error);
+            if (const int error = file->Commit(false)) throw EInOutError(error);
         }
+        if (const int error = kept_.back()->SyncFolder()) throw EInOutError(error);
         kept_.clear();
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
@@ -51,6 +49,15 @@ public:
     }
 
 private:
+    void Stage(const std::string& path, std::string_view bytes) {
+        auto file = std::make_unique<ReplacingFile>(path);
+        int error = file->Begin();
+        if (error == 0) error = file->Write(bytes.data(), bytes.size());
+        if (error != 0) throw EInOutError(error);
+        file->StartFlush();
+        kept_.push_back(std::move(file));
+    }
+
     const std::string& exeFolder_;
     InstallRecord& record_;
     std::vector<std::unique_ptr<ReplacingFile>> kept_;  // written, not yet in their places
@@ -103,7 +110,8 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
     return TextBlockLines(UnicodeFileText(marked).value_or(std::u16string()));
 }
 
-void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package) {
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package,
+                   std::map<std::u16string, std::string> held) {
     InstallRecord record;
     record.id = journal.historyId;
     record.hash = journal.hash;
@@ -128,6 +136,9 @@ void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const 
         // (as many as it had before) on the way.
         std::optional<std::string> afterBytes;
         std::optional<FileFingerprint> startPrint;
+        if (const auto kept = held.find(key); kept != held.end() && journalled.after && textFile) {
+            afterBytes = std::move(kept->second);
+        }
         if (!journalled.after && textFile && journalled.before.exists && FileExists(target)) {
             afterBytes = ReadWholeFile(target);
             const auto* bytes = reinterpret_cast<const unsigned char*>(afterBytes->data());
@@ -174,8 +185,7 @@ void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const 
         file->path = journalled.path;
         record.files.push_back(std::move(*file));
     }
-    writer.Commit();
-    WriteRecord(exeFolder, record);
+    writer.Commit(FormatRecord(record));
 }
 
 }  // namespace morvex

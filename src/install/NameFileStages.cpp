@@ -30,7 +30,7 @@ void AddUnitNames(const InstallRun& run, BackupLog& log) {
 
     run.Status(installtext::kWritingNameFile);
     run.Changing(kNameFile);
-    WritingFile(nameFile, [&] { names.SaveUnicodeFile(nameFile); });
+    WritingFile(nameFile, [&] { run.LeftText(kNameFile, names.SaveUnicodeFile(nameFile)); });
 }
 
 }  // namespace morvex

@@ -46,6 +46,7 @@ void AppendUnitEntry(const InstallRun& run) {
         TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
         for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
         unitList.Close();
+        run.LeftText(kUnitListFile, unitList.ReplacedWith());
     });
 }
 

@@ -57,6 +57,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
 bool JournalKeeper::Changing(const std::string& relative, bool batched) {
     const std::u16string key = JournalPathKey(relative);
     left_.erase(key);
+    leftText_.erase(key);
     const auto listed = index_.find(key);
     if (listed == index_.end()) return false;
     if (!batched) SettleInFlight();
@@ -91,6 +92,13 @@ void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint&
     if (listed_.count(key) != 0 && print.kind == journal_.hash) left_[key] = print;
 }
 
+void JournalKeeper::NoteLeftText(const std::string& relative, std::string bytes) {
+    const FileFingerprint print = FingerprintOfBytes(bytes, journal_.hash);
+    NoteLeft(relative, print);
+    const std::u16string key = JournalPathKey(relative);
+    if (left_.count(key) != 0) leftText_[key] = std::move(bytes);
+}
+
 void JournalKeeper::MarkComplete() {
     // What was not noted the record finds, as it reads the files.
     for (JournalFile& file : journal_.files) {
@@ -99,7 +107,7 @@ void JournalKeeper::MarkComplete() {
     }
     // The record first: a run cut short between the two is put back, and its record then says so.
     WritingInFolder(BackupFolderOf(run_.request.exeFolder),
-                    [&] { RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile); });
+                    [&] { RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile, std::move(leftText_)); });
     journal_.state = JournalState::Complete;
     Write();
 }

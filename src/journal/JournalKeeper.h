@@ -29,6 +29,8 @@ public:
     void BatchCommitting();
     // What a stage left in a listed file, known as it wrote it: marking the journal complete then reads it no more.
     void NoteLeft(const std::string& relative, const FileFingerprint& print);
+    // The same for a text file a stage wrote whole, with the bytes it left, which the record takes on.
+    void NoteLeftText(const std::string& relative, std::string bytes);
 
     // After the last change: notes what the install left in each file and marks the journal complete.
     void MarkComplete();
@@ -47,6 +49,7 @@ private:
     InstallJournal journal_;
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
+    std::map<std::u16string, std::string> leftText_;  // of the files in left_ noted with their bytes
     std::map<std::u16string, std::size_t> index_;  // of journal_.files
     std::vector<std::size_t> inFlight_;
 };

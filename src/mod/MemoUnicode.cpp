@@ -49,11 +49,12 @@ void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
     if (std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.TakeText(std::move(*text));
 }
 
-void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
-    const std::string bytes = UnicodeFileBytes(text_.Text());
+std::string TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
+    std::string bytes = UnicodeFileBytes(text_.Text());
     FileReplaceStream file(fileName);
     file.WriteBuffer(bytes.data(), bytes.size());
     file.Commit();
+    return bytes;
 }
 
 std::optional<std::u16string> UnicodeFileText(std::string_view bytes) {
