@@ -3,9 +3,6 @@
 #include "install/InstallTexts.h"
 #include "mod/UnitEntry.h"
 #include "mod/WriteFailures.h"
-#include "platform/Errors.h"
-#include "platform/FileSystem.h"
-#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -22,16 +19,6 @@ void PrepareUnitEntry(InstallRun& run) {
         if (BeginsWithKeyword(lines[i], "dictionary"))
             run.dictName = ExtractDictName(lines[i], kDictionaryNamePosition);
     }
-}
-
-void BackUpUnitList(const InstallRun& run, BackupLog& log) {
-    const std::string unitList = run.ModFile(kUnitListFile);
-    if (!FileExists(unitList)) return;
-    const std::string backup = run.BackupFile("export_descr_unit.txt");
-    const bool copied = CopyFileReplacing(unitList, backup);
-    const int error = syserr::LastError();
-    log.Note("export_descr_unit.txt");
-    if (!copied) throw FileNotWritten(backup, EInOutError(error));
 }
 
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {

@@ -29,7 +29,7 @@ std::string JournalTitle(std::string title) {
 
 }  // namespace
 
-JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
+JournalKeeper::JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside) : run_(run) {
     const std::string& exeFolder = run.request.exeFolder;
     const InstallPlan plan = PlanInstall(run.request, run.dictName);
     journal_.state = JournalState::Installing;
@@ -51,7 +51,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
     journal_.historyId = NextRecordId(exeFolder);
-    WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder); });
+    WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder, alongside); });
 }
 
 bool JournalKeeper::Changing(const std::string& relative, bool batched) {

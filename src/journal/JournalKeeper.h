@@ -19,7 +19,8 @@ public:
     // Lets an earlier complete journal go, makes the pre-install copies and writes the journal. A copy or the journal
     // that cannot be made stops the install with a message that names the Backup folder and gives the system's
     // ("I/O error 112", ...): nothing of the mod has changed yet.
-    explicit JournalKeeper(const InstallRun& run);
+    // The copies alongside are made in the same batch as the journal's own, before them.
+    explicit JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside = {});
 
     // Whether the journal lists a file about to change; what was noted of it is forgotten. The journal then notes
     // that the install came to it, and what it left in the file it changed before; unless batched, it is written at
