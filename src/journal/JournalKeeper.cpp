@@ -106,8 +106,9 @@ void JournalKeeper::MarkComplete() {
         file.after = noted != left_.end() ? std::optional(noted->second) : std::nullopt;
     }
     // The record first: a run cut short between the two is put back, and its record then says so.
-    WritingInFolder(BackupFolderOf(run_.request.exeFolder),
-                    [&] { RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile, std::move(leftText_)); });
+    WritingInFolder(BackupFolderOf(run_.request.exeFolder), [&] {
+        RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile, std::move(leftText_));
+    });
     journal_.state = JournalState::Complete;
     Write();
 }
