@@ -47,7 +47,7 @@ void ApplyFileChanges(const std::string& modFolder, const std::vector<FileChange
         if (files[i]) {
             Check(target(changes[i]), files[i]->Commit(false));
         } else if (!RemoveFile(target(changes[i])) && FileExists(target(changes[i]))) {
-            Check(target(changes[i]), syserr::LastError());
+            throw FileNotWritten(target(changes[i]), EInOutError(syserr::LastError()));
         }
     }
     // Each folder once, after the last rename into it.

@@ -89,6 +89,8 @@ void JournalKeeper::SettleInFlight() {
 
 void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint& print) {
     const std::u16string key = JournalPathKey(relative);
+    // Bytes kept with an earlier note are no longer what the file holds.
+    leftText_.erase(key);
     if (listed_.count(key) != 0 && print.kind == journal_.hash) left_[key] = print;
 }
 
