@@ -29,8 +29,12 @@ public:
         if (const int error = kept_.Write(target, bytes)) throw EInOutError(error);
         return FingerprintOfBytes(bytes, record_.hash);
     }
-    // The files Keep wrote, on the disk and in their places: before the record that names them is written.
-    void Commit() {
+    // The files Keep wrote and then the record that names them, on the disk and in their places, in that order. The
+    // folder they share goes on the disk once, after the last rename: the journal is marked complete only after it,
+    // so a power cut before then leaves an install that is put back, whatever of the folder's renames lasted.
+    void Commit(std::string_view recordBytes) {
+        const std::string record = JoinPath(RecordFolderPath(exeFolder_, record_.id), kRecordName);
+        if (const int error = kept_.Write(record, recordBytes)) throw EInOutError(error);
         if (const int error = kept_.Commit()) throw EInOutError(error);
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
@@ -92,7 +96,8 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
     return TextBlockLines(UnicodeFileText(marked).value_or(std::u16string()));
 }
 
-void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package) {
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package,
+                   std::map<std::u16string, std::string> held) {
     InstallRecord record;
     record.id = journal.historyId;
     record.hash = journal.hash;
@@ -117,6 +122,9 @@ void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const 
         // (as many as it had before) on the way.
         std::optional<std::string> afterBytes;
         std::optional<FileFingerprint> startPrint;
+        if (const auto kept = held.find(key); kept != held.end() && journalled.after && textFile) {
+            afterBytes = std::move(kept->second);
+        }
         if (!journalled.after && textFile && journalled.before.exists && FileExists(target)) {
             afterBytes = ReadWholeFile(target);
             const auto* bytes = reinterpret_cast<const unsigned char*>(afterBytes->data());
@@ -163,8 +171,7 @@ void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const 
         file->path = journalled.path;
         record.files.push_back(std::move(*file));
     }
-    writer.Commit();
-    WriteRecord(exeFolder, record);
+    writer.Commit(FormatRecord(record));
 }
 
 }  // namespace morvex

@@ -9,6 +9,7 @@
 //   - any other: replaced, with its earlier bytes kept.
 // A file the install left as it was is not recorded.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,11 @@ namespace morvex {
 
 // journal.historyId names the record; package is the package's file name (may be empty). A file's fingerprint after
 // the install is taken from the journal when it has one; the others are found here and set in the journal, each text
-// file's from the one read the record makes of it. Failures are the file operations' own (EInOutError, "Cannot open
+// file's from the one read the record makes of it, or from held, the bytes the install left in them by JournalPathKey,
+// for those whose fingerprint the journal has. Failures are the file operations' own (EInOutError, "Cannot open
 // file %s", ...): the install then puts the mod back.
-void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package);
+void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package,
+                   std::map<std::u16string, std::string> held = {});
 
 // The lines as "<n>.add" holds them: UTF-16LE, each followed by CR LF.
 std::string AddedLinesBytes(const std::vector<std::u16string>& lines);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "history/InstallRecording.h"
+#include "history/ModFileChanges.h"
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
 #include "journal/JournalPutBack.h"
@@ -21,12 +22,6 @@
 namespace morvex {
 
 namespace {
-
-// What the uninstall does to one file: new bytes, or nothing (the file goes).
-struct FileChange {
-    std::string path;
-    std::optional<std::string> bytes;
-};
 
 struct UninstallPlan {
     std::vector<std::string> conflicts;
@@ -220,16 +215,8 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     const std::string backupFolder = BackupFolderOf(exeFolder);
     WritingInFolder(backupFolder, [&] { BeginJournal(journal, exeFolder); });
     try {
-        for (const FileChange& change : plan.changes) {
-            const std::string target = record.modFolder + "\\" + change.path;
-            if (change.bytes) {
-                WritingFile(target, [&] {
-                    if (const int error = ReplacingFile::Replace(target, *change.bytes)) throw EInOutError(error);
-                });
-            } else if (!RemoveFile(target) && FileExists(target)) {
-                throw FileNotWritten(target, EInOutError(syserr::LastError()));
-            }
-        }
+        // The journal holds a copy of every file: they may go on the disk together.
+        ApplyFileChanges(record.modFolder, plan.changes);
         WritingInFolder(backupFolder, [&] {
             PassOnEarlierNameFile(exeFolder, record, later);
             record.state = RecordState::Uninstalled;

@@ -8,6 +8,7 @@
 #include "install/ModelEntry.h"
 #include "install/NameFileStages.h"
 #include "install/TempExtraction.h"
+#include "install/TextFileBackups.h"
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
 #include "journal/JournalKeeper.h"
@@ -43,14 +44,13 @@ InstallResult ChangeMod(InstallRun& run, ProgramFolderLock& program) {
 
     run.Status(installtext::kChangingUnitList);
     BackupLog log(run.BackupFile(kBackupLogName));
-    BackUpUnitList(run, log);
-    JournalKeeper journal(run);
+    JournalKeeper journal(run, TextFileBackups(run, log));
     run.journal = &journal;
     // Nothing of the mod has changed up to here; from the next step on, every stage changes it, and a failure puts
     // it back.
     try {
         AppendUnitEntry(run);
-        AddUnitNames(run, log);
+        AddUnitNames(run);
         CopyUnitFiles(run);
         AppendModelEntry(run);
         // Its lines reach the disk when it is closed: a log that cannot be written fails the install here, while

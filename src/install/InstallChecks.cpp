@@ -197,8 +197,12 @@ std::optional<InstallRefusal> CheckUnitAndNames(const InstallRun& run, const Ins
 std::optional<InstallRefusal> CheckNotInMod(const InstallRun& run, const std::string& unitType) {
     TextFileReader unitList(run.ModFile(kUnitListFile));
     while (!unitList.Eof()) {
-        const std::string line = unitList.ReadLine();
-        if (BeginsWithKeyword(line, "type") && ExtractDictName(line, kTypeNamePosition) == unitType) {
+        // The keyword is ASCII and every other character of the code page is more than one byte in UTF-8: a line as
+        // the file holds it begins with the keyword exactly when its program text does, so only those are converted.
+        const std::string raw = unitList.ReadRawLine();
+        if (!BeginsWithKeyword(raw, "type")) continue;
+        const std::string line = Windows1251ToUtf8(raw);
+        if (ExtractDictName(line, kTypeNamePosition) == unitType) {
             if (run.request.fromCommandLine)
                 return Refuse(InstallText(installtext::kDuplicateTypeCommandLine, unitType));
             return Refuse(InstallText(installtext::kDuplicateBeforeType) + unitType +

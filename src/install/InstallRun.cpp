@@ -42,4 +42,8 @@ void InstallRun::Left(const std::string& relative, const FileFingerprint& print)
     if (journal != nullptr) journal->NoteLeft(relative, print);
 }
 
+void InstallRun::LeftText(const std::string& relative, std::string bytes) const {
+    if (journal != nullptr) journal->NoteLeftText(relative, std::move(bytes));
+}
+
 }  // namespace morvex

@@ -39,6 +39,9 @@ struct InstallRun {
     // Said by a stage that knows what it left in a file of the mod as it wrote it (a copy it watched): the journal
     // then need not read the file again. Any later change of the file makes it forgotten.
     void Left(const std::string& relative, const FileFingerprint& print) const;
+    // The same for a text file the stage wrote whole (the unit list, the name file, the model file): its bytes are
+    // kept for the history's record, which then need not read the file again either.
+    void LeftText(const std::string& relative, std::string bytes) const;
 };
 
 }  // namespace morvex

@@ -51,6 +51,7 @@ void AppendModelEntry(const InstallRun& run) {
         TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing);
         for (const std::string& line : ModelEntryLines(run.request)) modelFile.WriteLine(line);
         modelFile.Close();
+        run.LeftText(kModelFile, modelFile.ReplacedWith());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "install/InstallTexts.h"
 #include "mod/UnitEntry.h"
+#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/SysUtils.h"
 #include "platform/TextFile.h"
@@ -26,7 +27,12 @@ bool FileNames(const std::string& path, std::string_view keyword, const std::str
     const std::string wanted = LowerCase(name);
     TextFileReader file(path);
     while (!file.Eof()) {
-        const std::optional<std::string> named = KeywordName(file.ReadLine(), keyword);
+        // The keyword is ASCII and every other character of the code page is more than one byte in UTF-8: a line as
+        // the file holds it names something after the keyword exactly when its program text does, so only those
+        // lines are converted.
+        const std::string raw = file.ReadRawLine();
+        if (!KeywordName(raw, keyword)) continue;
+        const std::optional<std::string> named = KeywordName(Windows1251ToUtf8(raw), keyword);
         if (named && LowerCase(*named) == wanted) return true;
     }
     return false;

@@ -3,9 +3,6 @@
 #include "install/InstallTexts.h"
 #include "mod/UnitEntry.h"
 #include "mod/WriteFailures.h"
-#include "platform/Errors.h"
-#include "platform/FileSystem.h"
-#include "platform/ReplacingFile.h"
 #include "platform/TextFile.h"
 
 namespace morvex {
@@ -24,15 +21,6 @@ void PrepareUnitEntry(InstallRun& run) {
     }
 }
 
-void BackUpUnitList(const InstallRun& run, BackupLog& log) {
-    const std::string unitList = run.ModFile(kUnitListFile);
-    if (!FileExists(unitList)) return;
-    const std::string backup = run.BackupFile("export_descr_unit.txt");
-    const int error = ReplacingFile::Copy(unitList, backup);
-    log.Note("export_descr_unit.txt");
-    if (error != 0) throw FileNotWritten(backup, EInOutError(error));
-}
-
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry) {
     std::vector<std::string> lines{"", "", "", FixedText(installtext::kUnitListComment)};
     lines.insert(lines.end(), preparedEntry.begin(), preparedEntry.end());
@@ -45,6 +33,7 @@ void AppendUnitEntry(const InstallRun& run) {
         TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
         for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
         unitList.Close();
+        run.LeftText(kUnitListFile, unitList.ReplacedWith());
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "install/InstallTexts.h"
 #include "journal/UnfinishedChangeMark.h"
+#include "mod/WriteFailures.h"
 #include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
@@ -263,12 +264,17 @@ void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
     if (journal.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, journal.modFolder);
 }
 
-void BeginJournal(InstallJournal& journal, const std::string& exeFolder) {
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideCopy>& alongside) {
     RemoveJournal(exeFolder);
     try {
-        if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
-        // The copies go on the disk together, before the journal that names them.
+        // The copies go on the disk together, before the journal that names them. Those alongside are begun before
+        // the journal's folder is made, which would make a missing folder of theirs too; one that cannot be begun is
+        // named (in the batch, a failure at the renames is only known to be the folder's).
         ReplacingFiles copies;
+        for (const AlongsideCopy& copy : alongside) {
+            if (const int error = copies.Copy(copy.from, copy.to)) throw FileNotWritten(copy.to, EInOutError(error));
+        }
+        if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
         for (std::size_t i = 0; i < journal.files.size(); ++i) {
             JournalFile& file = journal.files[i];
             const std::string target = journal.modFolder + "\\" + file.path;

@@ -112,10 +112,17 @@ InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPa
 std::optional<InstallJournal> ReadJournal(const std::string& exeFolder);
 // Replaces the journal whole and puts it on the disk; EInOutError with the system's number.
 void WriteJournal(const std::string& exeFolder, const InstallJournal& journal);
+// A copy the caller wants made with the journal's own, in the same batch and before them: one wait for the disk for
+// all of them rather than one each.
+struct AlongsideCopy {
+    std::string from;
+    std::string to;
+};
 // Begins the journal of a change: lets an earlier journal go, copies every listed file of the mod that exists (noting
-// what each held before) and writes the journal. A copy or the journal that cannot be made fails with the system's
-// message, and nothing of it stays: nothing of the mod has changed yet.
-void BeginJournal(InstallJournal& journal, const std::string& exeFolder);
+// what each held before), after the copies alongside, and writes the journal. A copy or the journal that cannot be
+// made fails with the system's message, and nothing of the journal stays: nothing of the mod has changed yet.
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder,
+                  const std::vector<AlongsideCopy>& alongside = {});
 // Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
 // its copies.
 void RemoveJournal(const std::string& exeFolder);

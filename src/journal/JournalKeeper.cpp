@@ -29,7 +29,7 @@ std::string JournalTitle(std::string title) {
 
 }  // namespace
 
-JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
+JournalKeeper::JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside) : run_(run) {
     const std::string& exeFolder = run.request.exeFolder;
     const InstallPlan plan = PlanInstall(run.request, run.dictName);
     journal_.state = JournalState::Installing;
@@ -51,12 +51,13 @@ JournalKeeper::JournalKeeper(const InstallRun& run) : run_(run) {
     // The install that made an earlier journal is no longer the last one.
     RemoveJournal(exeFolder);
     journal_.historyId = NextRecordId(exeFolder);
-    WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder); });
+    WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder, alongside); });
 }
 
 bool JournalKeeper::Changing(const std::string& relative, bool batched) {
     const std::u16string key = JournalPathKey(relative);
     left_.erase(key);
+    leftText_.erase(key);
     const auto listed = index_.find(key);
     if (listed == index_.end()) return false;
     if (!batched) SettleInFlight();
@@ -88,7 +89,16 @@ void JournalKeeper::SettleInFlight() {
 
 void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint& print) {
     const std::u16string key = JournalPathKey(relative);
+    // Bytes kept with an earlier note are no longer what the file holds.
+    leftText_.erase(key);
     if (listed_.count(key) != 0 && print.kind == journal_.hash) left_[key] = print;
+}
+
+void JournalKeeper::NoteLeftText(const std::string& relative, std::string bytes) {
+    const FileFingerprint print = FingerprintOfBytes(bytes, journal_.hash);
+    NoteLeft(relative, print);
+    const std::u16string key = JournalPathKey(relative);
+    if (left_.count(key) != 0) leftText_[key] = std::move(bytes);
 }
 
 void JournalKeeper::MarkComplete() {
@@ -98,8 +108,9 @@ void JournalKeeper::MarkComplete() {
         file.after = noted != left_.end() ? std::optional(noted->second) : std::nullopt;
     }
     // The record first: a run cut short between the two is put back, and its record then says so.
-    WritingInFolder(BackupFolderOf(run_.request.exeFolder),
-                    [&] { RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile); });
+    WritingInFolder(BackupFolderOf(run_.request.exeFolder), [&] {
+        RecordInstall(run_.request.exeFolder, journal_, run_.request.packageFile, std::move(leftText_));
+    });
     journal_.state = JournalState::Complete;
     Write();
 }

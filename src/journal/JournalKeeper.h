@@ -19,7 +19,8 @@ public:
     // Lets an earlier complete journal go, makes the pre-install copies and writes the journal. A copy or the journal
     // that cannot be made stops the install with a message that names the Backup folder and gives the system's
     // ("I/O error 112", ...): nothing of the mod has changed yet.
-    explicit JournalKeeper(const InstallRun& run);
+    // The copies alongside are made in the same batch as the journal's own, before them.
+    explicit JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside = {});
 
     // Whether the journal lists a file about to change; what was noted of it is forgotten. The journal then notes
     // that the install came to it, and what it left in the file it changed before; unless batched, it is written at
@@ -29,6 +30,8 @@ public:
     void BatchCommitting();
     // What a stage left in a listed file, known as it wrote it: marking the journal complete then reads it no more.
     void NoteLeft(const std::string& relative, const FileFingerprint& print);
+    // The same for a text file a stage wrote whole, with the bytes it left, which the record takes on.
+    void NoteLeftText(const std::string& relative, std::string bytes);
 
     // After the last change: notes what the install left in each file and marks the journal complete.
     void MarkComplete();
@@ -47,7 +50,8 @@ private:
     InstallJournal journal_;
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
-    std::map<std::u16string, std::size_t> index_;  // of journal_.files
+    std::map<std::u16string, std::string> leftText_;  // of the files in left_ noted with their bytes
+    std::map<std::u16string, std::size_t> index_;     // of journal_.files
     std::vector<std::size_t> inFlight_;
 };
 

@@ -49,14 +49,15 @@ void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
     if (std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.TakeText(std::move(*text));
 }
 
-void TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
-    const std::string bytes = UnicodeFileBytes(text_.Text());
+std::string TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
+    std::string bytes = UnicodeFileBytes(text_.Text());
     ReplacingFile file(fileName);
     if (file.Begin() != 0) throw EFCreateError(messages::CannotCreateFile(fileName));
     if (file.Write(bytes.data(), bytes.size()) != 0 || file.Flush() != 0) {
         throw EWriteError(messages::kStreamWriteError);
     }
     if (file.Commit() != 0) throw EFCreateError(messages::CannotCreateFile(fileName));
+    return bytes;
 }
 
 std::optional<std::u16string> UnicodeFileText(std::string_view bytes) {

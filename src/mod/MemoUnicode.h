@@ -26,8 +26,8 @@ public:
     // fewer than two bytes too) leaves the document as it was. "Cannot open file %s" when it cannot be read.
     void LoadUnicodeFile(const std::string& fileName);
     // Writes the mark and the text, creating the file or replacing it whole: "Cannot create file %s" or "Stream
-    // write error", and the old file as it was, when that fails.
-    void SaveUnicodeFile(const std::string& fileName) const;
+    // write error", and the old file as it was, when that fails. Gives back the bytes the file now holds.
+    std::string SaveUnicodeFile(const std::string& fileName) const;
 
 private:
     Utf16TextBlock text_;

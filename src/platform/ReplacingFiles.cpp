@@ -1,33 +1,40 @@
 #include "platform/ReplacingFiles.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <set>
 
 #include "platform/FileNameCase.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemError.h"
 
 namespace morvex {
 
 ReplacingFiles::~ReplacingFiles() = default;
 
-int ReplacingFiles::Fail(int error) {
+int ReplacingFiles::Fail(int error, const std::string& path) {
+    failedPath_ = path;
     files_.clear();
+    paths_.clear();
     failed_ = true;
     return error;
 }
 
 int ReplacingFiles::MakeWayFor(const std::string& to) {
     if (failed_) return syserr::kInvalidHandle;
-    const auto same = [&to](const auto& file) { return SameFileName(file->Path(), to); };
-    if (std::any_of(files_.begin(), files_.end(), same)) return Commit();
+    const auto same = [&to](const std::string& path) { return SameFileName(path, to); };
+    if (std::any_of(paths_.begin(), paths_.end(), same)) return Commit();
     return 0;
 }
 
 int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file) {
-    file->StartFlush();
+    if (file != nullptr) file->StartFlush();
+    paths_.push_back(file != nullptr ? file->Path() : std::string());
     files_.push_back(std::move(file));
     if (files_.size() - flushed_ > kMaxOpen) {
-        if (const int error = files_[flushed_]->Flush()) return Fail(error);
+        if (files_[flushed_] != nullptr) {
+            if (const int error = files_[flushed_]->Flush()) return Fail(error, paths_[flushed_]);
+        }
         ++flushed_;
     }
     return 0;
@@ -36,37 +43,52 @@ int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file) {
 int ReplacingFiles::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
     if (const int error = MakeWayFor(to)) return error;
     auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
-    if (const int error = file->Begin()) return Fail(error);
-    if (const int error = file->CopyFrom(from, seen)) return Fail(error);
+    if (const int error = file->Begin()) return Fail(error, to);
+    if (const int error = file->CopyFrom(from, seen)) return Fail(error, to);
     return Add(std::move(file));
 }
 
 int ReplacingFiles::Write(const std::string& to, std::string_view bytes) {
     if (const int error = MakeWayFor(to)) return error;
     auto file = std::make_unique<ReplacingFile>(to);
-    if (const int error = file->Begin()) return Fail(error);
-    if (const int error = file->Write(bytes.data(), bytes.size())) return Fail(error);
+    if (const int error = file->Begin()) return Fail(error, to);
+    if (const int error = file->Write(bytes.data(), bytes.size())) return Fail(error, to);
     return Add(std::move(file));
+}
+
+int ReplacingFiles::Remove(const std::string& path) {
+    if (const int error = MakeWayFor(path)) return error;
+    if (const int error = Add(nullptr)) return error;
+    paths_.back() = path;
+    return 0;
 }
 
 int ReplacingFiles::Commit() {
     if (failed_) return syserr::kInvalidHandle;
     for (; flushed_ < files_.size(); ++flushed_) {
-        if (const int error = files_[flushed_]->Flush()) return Fail(error);
+        if (files_[flushed_] == nullptr) continue;
+        if (const int error = files_[flushed_]->Flush()) return Fail(error, paths_[flushed_]);
     }
     // Each folder goes on the disk once, after the last rename into it.
     std::set<std::string> folders;
     std::vector<ReplacingFile*> syncs;
     for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-        if (folders.insert((*file)->TargetFolder()).second) syncs.push_back(file->get());
+        if (*file != nullptr && folders.insert((*file)->TargetFolder()).second) syncs.push_back(file->get());
     }
-    for (const auto& file : files_) {
-        if (const int error = file->Commit(false)) return Fail(error);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i] != nullptr) {
+            if (const int error = files_[i]->Commit(false)) return Fail(error, paths_[i]);
+        } else if (!RemoveFile(paths_[i])) {
+            // The removal's own cause, before the look that tells whether the file is still there.
+            const int error = syserr::LastError();
+            if (FileExists(paths_[i])) return Fail(error != 0 ? error : syserr::kAccessDenied, paths_[i]);
+        }
     }
     for (ReplacingFile* file : syncs) {
-        if (const int error = file->SyncFolder()) return Fail(error);
+        if (const int error = file->SyncFolder()) return Fail(error, file->Path());
     }
     files_.clear();
+    paths_.clear();
     flushed_ = 0;
     return 0;
 }

@@ -33,20 +33,27 @@ public:
     int Copy(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
     // The next file: its new version is exactly these bytes. A file already in the batch is handled as by Copy.
     int Write(const std::string& to, std::string_view bytes);
-    // Flushes every temporary, then renames each over its file in order. A failure stops there: the files renamed
-    // before it are replaced, the others stay as they were.
+    // The next step: the file goes, at its turn among the renames. A file that is not there is no failure.
+    int Remove(const std::string& path);
+    // Flushes every temporary, then renames each over its file (or removes it) in order. A failure stops there: the
+    // files renamed before it are replaced, the others stay as they were.
     int Commit();
+    // The file whose step failed, for the caller's message: empty until a failure.
+    const std::string& FailedPath() const { return failedPath_; }
 
     // How many temporaries may stay open at once: beyond it the oldest is flushed and closed early.
     static constexpr std::size_t kMaxOpen = 16;
 
 private:
-    int Fail(int error);
+    int Fail(int error, const std::string& path);
     // Makes way for to when the batch already holds it (Copy), then adds file once it stands whole in its temporary.
     int MakeWayFor(const std::string& to);
     int Add(std::unique_ptr<ReplacingFile> file);
 
+    // The steps in order: a file's new version, or none where the file at the same place in paths_ goes.
     std::vector<std::unique_ptr<ReplacingFile>> files_;
+    std::vector<std::string> paths_;
+    std::string failedPath_;
     std::size_t flushed_ = 0;  // files_ before it are flushed and closed
     bool failed_ = false;
 };

@@ -54,6 +54,8 @@ public:
     void WriteLine(std::string_view line);
     void WriteRawLine(std::string_view bytes);
     void Close();
+    // Replace and AppendReplacing, once closed: the whole new version of the file, as Close put it in place.
+    const std::string& ReplacedWith() const { return pending_; }
 
 private:
     bool Replaces() const;

@@ -298,7 +298,8 @@ TEST_F(InsertUnitTest, DuplicateTypeIsRefusedWithItsLoneCarriageReturn) {
         {"type test_unit", true},        {"type             test_unit   ; old", true},
         {"TYPE\ttest_unit", true},       {"type Test_Unit", false},
         {"  type test_unit", false},     {"type test_unit_2", false},
-        {"dictionary test_unit", false},
+        {"dictionary test_unit", false}, {"type test_unit ; \xD1\xF2\xE0\xF0\xFB\xE9", true},
+        {"\xD2type test_unit", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.modLine);

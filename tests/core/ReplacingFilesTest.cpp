@@ -152,5 +152,34 @@ TEST(ReplacingFilesTest, WrittenFilesGoWithTheCopiesAndFailAsWrites) {
     }
 }
 
+// A removal takes its turn among the renames; a file already gone is no failure; a failure names its file.
+TEST(ReplacingFilesTest, RemovalsGoInTheirTurnAndAFailureNamesItsFile) {
+    {
+        Batch batch;
+        ReplacingFiles files;
+        EXPECT_EQ(files.Write(batch.dir.File("new.bin"), "written"), 0);
+        EXPECT_EQ(files.Remove(batch.dir.File("old.bin")), 0);
+        EXPECT_EQ(files.Remove(batch.dir.File("never.bin")), 0);
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "old") << "nothing goes before the commit";
+        EXPECT_EQ(files.Commit(), 0);
+        EXPECT_EQ(files.FailedPath(), "");
+        EXPECT_EQ(Names(batch.dir), (std::set<std::string>{"a", "b", "c", "new.bin"}));
+    }
+    {
+        Batch batch;
+        ReplacingFiles files;
+        ScopedFault fault(FileOperation::Replace, 2, syserr::kSharingViolation);
+        EXPECT_EQ(files.Write(batch.dir.File("new.bin"), "written"), 0);
+        EXPECT_EQ(files.Remove(batch.dir.File("a")), 0);
+        EXPECT_EQ(files.Write(batch.dir.File("old.bin"), "again"), 0);
+        EXPECT_EQ(files.Remove(batch.dir.File("c")), 0);
+        EXPECT_EQ(files.Commit(), syserr::kSharingViolation);
+        EXPECT_EQ(files.FailedPath(), batch.dir.File("old.bin"));
+        EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), "old");
+        EXPECT_EQ(Names(batch.dir), (std::set<std::string>{"b", "c", "new.bin", "old.bin"}))
+            << "the steps before the failure are made, the ones after it are not";
+    }
+}
+
 }  // namespace
 }  // namespace morvex

@@ -1,0 +1,18 @@
+#include "install/TextFileBackups.h"
+
+#include "platform/FileSystem.h"
+
+namespace morvex {
+
+std::vector<AlongsideCopy> TextFileBackups(const InstallRun& run, BackupLog& log) {
+    std::vector<AlongsideCopy> copies;
+    for (const auto& [file, backup] :
+         {std::pair{kUnitListFile, "export_descr_unit.txt"}, {kNameFile, "export_units.txt"}}) {
+        if (!FileExists(run.ModFile(file))) continue;
+        copies.push_back({run.ModFile(file), run.BackupFile(backup)});
+        log.Note(backup);
+    }
+    return copies;
+}
+
+}  // namespace morvex

@@ -1,0 +1,17 @@
+#pragma once
+// The backup copies of the mod's unit list and name file in the Backup folder ("export_descr_unit.txt",
+// "export_units.txt"), which the user may take back by hand. They are made in the journal's batch of copies, before
+// anything of the mod changes, so that they reach the disk with the journal's own copies.
+
+#include <vector>
+
+#include "install/BackupLog.h"
+#include "install/InstallRun.h"
+#include "journal/InstallJournal.h"
+
+namespace morvex {
+
+// The copies to make of those of the two files that exist, each noted in the log whether or not its copy then works.
+std::vector<AlongsideCopy> TextFileBackups(const InstallRun& run, BackupLog& log);
+
+}  // namespace morvex
