@@ -103,7 +103,7 @@ Refusal CheckModFilesWritable(const InstallRun& run) {
     const std::string backup = JoinPath(run.request.exeFolder, kBackupFolderName);
     if (DirectoryExists(backup) && !FolderIsWritable(backup))
         return Refuse(InstallText(installtext::kFolderNotWritable, {backup, why()}));
-    for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {
+    for (const std::string& file : PlannedFiles(run.request, DictNameOf(run.request.unitEntryLines))) {
         const std::string path = run.ModFile(file);
         if (FileExists(path) && !FileIsWritable(path))
             return Refuse(InstallText(installtext::kModFileNotWritable, {file, why()}));

@@ -77,7 +77,7 @@ std::optional<std::string> RefusedName(const InstallRequest& request, const std:
             return InstallText(installtext::kNameRefused, {InstallText(checked.field), checked.name, *why});
     }
     // Every name fits, but a file's whole path in the mod may still be longer than the system takes.
-    for (const std::string& file : PlanInstall(request, dictName).files) {
+    for (const std::string& file : PlannedFiles(request, dictName)) {
         const std::string path = JoinPath(request.modFolder, file);
         if (NativeNameLength(path) > MaxNativePathLength())
             return InstallText(installtext::kPathTooLong, {path, std::to_string(MaxNativePathLength())});

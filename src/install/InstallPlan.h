@@ -18,6 +18,10 @@ struct InstallPlan {
     std::vector<std::string> newFolders;
 };
 
+// The files of the plan alone, worked out from the request without a look at the disk: for the checks, which each
+// go through them.
+std::vector<std::string> PlannedFiles(const InstallRequest& request, const std::string& dictName);
+
 // dictName is the dictionary name the entry's preparation finds.
 InstallPlan PlanInstall(const InstallRequest& request, const std::string& dictName);
 // The same, with the dictionary name taken from the request's unit entry lines as the preparation will take it.

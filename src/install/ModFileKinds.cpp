@@ -61,7 +61,7 @@ std::optional<std::string> ModFileKindRefusal(const InstallRun& run) {
     }
     // Every folder on the way to a file the install writes, looked at once.
     std::set<std::u16string> seen;
-    for (const std::string& file : PlanInstall(run.request, DictNameOf(run.request.unitEntryLines)).files) {
+    for (const std::string& file : PlannedFiles(run.request, DictNameOf(run.request.unitEntryLines))) {
         for (std::size_t end = file.find('\\'); end != std::string::npos; end = file.find('\\', end + 1)) {
             const std::string folder = file.substr(0, end);
             if (!seen.insert(JournalPathKey(folder)).second) continue;

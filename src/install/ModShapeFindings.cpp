@@ -46,7 +46,7 @@ std::optional<std::string> DefinedFaction(std::string_view line) {
 
 void FindFilesInFoldersPlace(const InstallRun& run, std::vector<PreflightFinding>& findings) {
     std::set<std::string> reported;
-    for (const std::string& file : PlanInstall(run.request).files) {
+    for (const std::string& file : PlannedFiles(run.request, DictNameOf(run.request.unitEntryLines))) {
         // Outermost first: a file in the place of "data\ui" hides everything under it.
         std::vector<std::string> folders;
         for (std::string folder = FolderOf(file); !folder.empty(); folder = FolderOf(folder)) {
