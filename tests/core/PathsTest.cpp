@@ -124,6 +124,16 @@ TEST_F(NativePathTest, ConvertsCyrillicAndKeepsTheCaseOfNewNames) {
     EXPECT_EQ(Native(std::string("МОДЫ\\Новый.TXT")), Expected("Моды/Новый.TXT"));
     EXPECT_EQ(Native("Missing\\Deeper\\File.txt"), Expected("Missing/Deeper/File.txt"));
 }
+
+// A folder on the way that is a file or a link that leads nowhere: the path is kept as written, its new name's case
+// too.
+TEST_F(NativePathTest, KeepsThePathWhenItsFolderIsNoFolder) {
+    Touch("Data/units.txt");
+    std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "Data" / "Gone");
+    EXPECT_EQ(Native("Data\\units.txt\\New.txt"), Expected("Data/units.txt/New.txt"));
+    EXPECT_EQ(Native("Data\\Gone\\New.txt"), Expected("Data/Gone/New.txt"));
+    EXPECT_EQ(Native("data\\gone\\new.txt"), Expected("Data/Gone/new.txt"));
+}
 #endif
 
 }  // namespace

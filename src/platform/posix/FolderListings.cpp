@@ -59,9 +59,11 @@ std::string NameIn(const std::string& nativePath) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string FindIgnoringCase(const std::string& folder, const std::string& component) {
+std::string FindIgnoringCase(const std::string& folder, const std::string& component, bool* folderThere) {
     struct stat now {};
-    if (stat(Opened(folder).c_str(), &now) != 0) return {};
+    const bool there = stat(Opened(folder).c_str(), &now) == 0;
+    if (folderThere != nullptr) *folderThere = there;
+    if (!there) return {};
     const std::lock_guard hold(Lock());
     auto& listings = Listings();
     auto found = listings.find(folder);

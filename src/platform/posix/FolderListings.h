@@ -15,8 +15,8 @@
 namespace morvex::posix {
 
 // The name in folder ("" for the current one) that equals component without regard to case: the first in sorted
-// order when several do. Empty when none does.
-std::string FindIgnoringCase(const std::string& folder, const std::string& component);
+// order when several do. Empty when none does. folderThere, when given, tells whether the folder could be looked at.
+std::string FindIgnoringCase(const std::string& folder, const std::string& component, bool* folderThere = nullptr);
 
 // A change the program makes to a folder: made before the change, told after it what came and went. A listing that
 // was not current just before the change is dropped instead.

@@ -35,14 +35,17 @@ std::string AsWritten(const std::string& utf8) {
 
 // The path when its folder exists as written, with its last component looked up in it without regard to case: a file
 // about to be made is most often in a folder that is there, and the folders on the way need no look of their own
-// (a path is found only when each folder on the way to it is). Nothing when the folder is not there as written.
+// (a path is found only when each folder on the way to it is). Nothing when the folder is not there as written; the
+// look the lookup makes at the folder tells that, so that it is not asked for twice.
 std::optional<std::string> InFolderAsWritten(const std::string& written) {
     const std::size_t slash = written.rfind('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == written.size()) return std::nullopt;
     const std::string name = written.substr(slash + 1);
     const std::string folder = written.substr(0, slash);
-    if (name == "." || name == ".." || !Exists(folder)) return std::nullopt;
-    const std::string found = posix::FindIgnoringCase(folder, name);
+    if (name == "." || name == "..") return std::nullopt;
+    bool folderThere = false;
+    const std::string found = posix::FindIgnoringCase(folder, name, &folderThere);
+    if (!folderThere) return std::nullopt;
     return folder + "/" + (found.empty() ? name : found);
 }
 
