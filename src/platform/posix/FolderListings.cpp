@@ -86,17 +86,24 @@ FolderUpdate::FolderUpdate(const std::string& nativePathInFolder) {
     const std::string path = WithoutEndSlashes(nativePathInFolder);
     const std::size_t slash = path.rfind('/');
     folder_ = slash == std::string::npos ? std::string() : path.substr(0, slash == 0 ? 1 : slash);
-    stamped_ = stat(Opened(folder_).c_str(), &before_) == 0;
+    // Most of the program's changes are to folders it has never had to list: those need no stamp. A listing made
+    // meanwhile by another thread finds no stamp here and is dropped when the change is done.
+    bool listed = false;
+    {
+        const std::lock_guard hold(Lock());
+        listed = Listings().count(folder_) != 0;
+    }
+    stamped_ = listed && stat(Opened(folder_).c_str(), &before_) == 0;
 }
 
 void FolderUpdate::Done(const std::vector<std::string>& added, const std::vector<std::string>& removed) {
-    struct stat after {};
-    const bool stamped = stat(Opened(folder_).c_str(), &after) == 0;
     const std::lock_guard hold(Lock());
     auto& listings = Listings();
     const auto found = listings.find(folder_);
     if (found == listings.end()) return;
-    if (!stamped_ || !stamped || !SameStamp(found->second.stamp, before_)) {
+    struct stat after {};
+    const bool stamped = stamped_ && stat(Opened(folder_).c_str(), &after) == 0;
+    if (!stamped || !SameStamp(found->second.stamp, before_)) {
         listings.erase(found);
         return;
     }
