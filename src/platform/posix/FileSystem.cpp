@@ -13,14 +13,16 @@
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
 #include "platform/posix/FolderListings.h"
+#include "platform/posix/NativePath.h"
 
 namespace morvex {
 
 namespace {
 
 bool StatIs(const std::string& path, bool folder) {
+    std::string native;
     struct stat info {};
-    if (stat(ToNativePath(path).c_str(), &info) != 0) return false;
+    if (!posix::StatOfPath(path, native, info)) return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
 

@@ -1,7 +1,7 @@
 // Windows path texts on a POSIX disk: "\" and "/" both separate, the text is UTF-8 as the disk takes it, and a
 // component that does not exist in its exact case is looked up without regard to case, as a Windows file system would.
 
-#include <sys/stat.h>
+#include "platform/posix/NativePath.h"
 
 #include <optional>
 #include <string>
@@ -52,10 +52,26 @@ std::optional<std::string> InFolderAsWritten(const std::string& written) {
 }  // namespace
 
 std::string ToNativePath(const std::string& path) {
+    struct stat info {};
+    bool written = false;
+    return posix::ToNativePath(path, info, written);
+}
+
+namespace posix {
+
+bool StatOfPath(const std::string& path, std::string& native, struct stat& info) {
+    bool written = false;
+    native = ToNativePath(path, info, written);
+    if (written && !S_ISLNK(info.st_mode)) return true;
+    return stat(native.c_str(), &info) == 0;
+}
+
+std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten) {
     const std::string& utf8 = path;
     // Most paths exist as written: one look at the whole spares one for each folder on the way.
     std::string written = AsWritten(utf8);
-    if (Exists(written)) return written;
+    isWritten = lstat(written.c_str(), &info) == 0;
+    if (isWritten) return written;
     if (std::optional<std::string> inFolder = InFolderAsWritten(written)) return *inFolder;
     std::string native;
     std::size_t i = 0;
@@ -87,5 +103,7 @@ std::string ToNativePath(const std::string& path) {
     }
     return native;
 }
+
+}  // namespace posix
 
 }  // namespace morvex

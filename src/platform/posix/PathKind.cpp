@@ -4,14 +4,14 @@
 
 #include <cerrno>
 
-#include "platform/Paths.h"
+#include "platform/posix/NativePath.h"
 
 namespace morvex {
 
 PathInfo InfoOfPath(const std::string& path) {
-    const std::string native = ToNativePath(path);
+    std::string native;
     struct stat info {};
-    if (stat(native.c_str(), &info) != 0) {
+    if (!posix::StatOfPath(path, native, info)) {
         if (errno == ELOOP) return {PathKind::LinkLoop, 0};
         struct stat link {};
         if (lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return {PathKind::DeadLink, 0};
