@@ -84,6 +84,7 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
     const std::filesystem::path errPath = output + ".err";
     const std::filesystem::path folder = workingFolder.empty() ? folder_ : workingFolder;
     CliResult result;
+    std::string startFailure;
 #ifdef _WIN32
     std::wstring commandLine = Quoted(ProgramPath().wstring());
     for (const std::string& argument : arguments) commandLine += L" " + Quoted(Wide(argument));
@@ -96,9 +97,24 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
-    if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
-        CreateProcessW(ProgramPath().wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       folder.wstring().c_str(), &startup, &process)) {
+    // Under Wine on a loaded machine the start of a program now and then fails outright: a program that never
+    // started is started once more, and a second failure is told in err rather than left as a bare -1.
+    bool started = false;
+    DWORD startError = 0;
+    for (int attempt = 0; attempt < 2 && !started && out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE;
+         ++attempt) {
+        started = CreateProcessW(ProgramPath().wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                 nullptr, folder.wstring().c_str(), &startup, &process) != 0;
+        if (!started) {
+            startError = GetLastError();
+            Sleep(200);
+        }
+    }
+    if (!started && startError != 0) {
+        startFailure = "the test could not start " + ProgramPath().string() + ": system error " +
+                       std::to_string(startError) + "\n";
+    }
+    if (started) {
         WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
         if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
@@ -128,7 +144,7 @@ CliResult CliProgram::Run(const std::vector<std::string>& arguments, const std::
     if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
 #endif
     result.out = ReadBytes(outPath.string());
-    result.err = ReadBytes(errPath.string());
+    result.err = ReadBytes(errPath.string()) + startFailure;
 #ifdef _WIN32
     // The C runtime writes the program's line ends as CR LF, as Windows programs do; the tests read lines.
     for (std::string* text : {&result.out, &result.err}) {
