@@ -1,14 +1,15 @@
 #include "history/InstallRecording.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "history/InstallRecord.h"
 #include "install/InstallRun.h"
+#include "journal/FileFingerprint.h"
 #include "mod/MemoUnicode.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "platform/ReplacingFile.h"
 #include "platform/ReplacingFiles.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
@@ -39,8 +40,10 @@ public:
     }
     FileFingerprint KeepCopy(const char* extension, const std::string& source) const {
         const std::string target = RecordDataPath(exeFolder_, record_.id, record_.files.size(), extension);
-        if (const int error = ReplacingFile::Copy(source, target)) throw EInOutError(error);
-        return FingerprintOfFile(target, record_.hash);
+        // Hashed as it is copied: the copy need not be read again.
+        const std::optional<FileFingerprint> print = CopyFingerprinted(source, target, record_.hash);
+        if (!print) throw EInOutError(syserr::LastError());
+        return *print;
     }
 
 private:

@@ -27,9 +27,9 @@ int ReplacingFiles::MakeWayFor(const std::string& to) {
     return 0;
 }
 
-int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file) {
+int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file, const std::string& path) {
     if (file != nullptr) file->StartFlush();
-    paths_.push_back(file != nullptr ? file->Path() : std::string());
+    paths_.push_back(path);
     files_.push_back(std::move(file));
     if (files_.size() - flushed_ > kMaxOpen) {
         if (files_[flushed_] != nullptr) {
@@ -45,7 +45,7 @@ int ReplacingFiles::Copy(const std::string& from, const std::string& to, const C
     auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
     if (const int error = file->Begin()) return Fail(error, to);
     if (const int error = file->CopyFrom(from, seen)) return Fail(error, to);
-    return Add(std::move(file));
+    return Add(std::move(file), to);
 }
 
 int ReplacingFiles::Write(const std::string& to, std::string_view bytes) {
@@ -53,14 +53,12 @@ int ReplacingFiles::Write(const std::string& to, std::string_view bytes) {
     auto file = std::make_unique<ReplacingFile>(to);
     if (const int error = file->Begin()) return Fail(error, to);
     if (const int error = file->Write(bytes.data(), bytes.size())) return Fail(error, to);
-    return Add(std::move(file));
+    return Add(std::move(file), to);
 }
 
 int ReplacingFiles::Remove(const std::string& path) {
     if (const int error = MakeWayFor(path)) return error;
-    if (const int error = Add(nullptr)) return error;
-    paths_.back() = path;
-    return 0;
+    return Add(nullptr, path);
 }
 
 int ReplacingFiles::Commit() {

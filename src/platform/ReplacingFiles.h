@@ -46,9 +46,10 @@ public:
 
 private:
     int Fail(int error, const std::string& path);
-    // Makes way for to when the batch already holds it (Copy), then adds file once it stands whole in its temporary.
+    // Makes way for to when the batch already holds it (Copy), then adds the step for path: file once it stands
+    // whole in its temporary, or none for a removal.
     int MakeWayFor(const std::string& to);
-    int Add(std::unique_ptr<ReplacingFile> file);
+    int Add(std::unique_ptr<ReplacingFile> file, const std::string& path);
 
     // The steps in order: a file's new version, or none where the file at the same place in paths_ goes.
     std::vector<std::unique_ptr<ReplacingFile>> files_;
