@@ -10,6 +10,7 @@
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyValueLines.h"
+#include "platform/NativeFile.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFiles.h"
@@ -88,6 +89,10 @@ public:
             line = NextLine();
         }
         if (line != "end") Damaged();
+        if (journal.notesProgress && journal.state == JournalState::Installing) {
+            ReadNotes(journal);
+            return journal;
+        }
         // Anything after the end is damage on the line after it.
         if (!lines_.AtEnd()) Damaged(lines_.LineNumber() + 1);
         return journal;
@@ -151,6 +156,51 @@ private:
         file.path = std::string(fields.substr(second + 1));
         if (!IsPlaceInMod(file.path)) Damaged();
         return file;
+    }
+
+    // The notes an install appended after the journal's end, each taken on in turn. The last may have been cut short
+    // by a crash as it was written: the change it announced had not begun, and it is passed over.
+    void ReadNotes(InstallJournal& journal) {
+        while (!lines_.AtEnd()) {
+            KeyValueLineReader ahead = lines_;
+            if (!ahead.Next() && ahead.LastFault() == KeyValueLineReader::Fault::Cut) return;
+            const std::string_view line = NextLine();
+            if (journal.state != JournalState::Installing) Damaged();
+            if (line == "complete") {
+                Complete(journal);
+                continue;
+            }
+            const std::optional<std::string_view> note = ValueOfKey(line, "note");
+            const std::size_t space = note ? note->find(' ') : std::string_view::npos;
+            if (space == std::string_view::npos) Damaged();
+            const std::size_t number = FileNumber(note->substr(0, space), journal.files.size());
+            JournalFile& file = journal.files[number - 1];
+            const std::string_view after = note->substr(space + 1);
+            file.reached = true;
+            file.after.reset();
+            if (after != "?") file.after = Fingerprint(after);
+        }
+    }
+
+    // What the install left is known of every file once it is complete, and says nothing more of how far it came.
+    void Complete(InstallJournal& journal) const {
+        for (JournalFile& file : journal.files) {
+            if (!file.after) Damaged();
+            file.reached = false;
+        }
+        journal.state = JournalState::Complete;
+    }
+
+    // A file line's number, from 1, in decimal digits without a leading zero.
+    std::size_t FileNumber(std::string_view digits, std::size_t count) const {
+        if (digits.empty() || digits.size() > 9 || digits[0] == '0') Damaged();
+        std::size_t number = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') Damaged();
+            number = number * 10 + static_cast<std::size_t>(c - '0');
+        }
+        if (number > count) Damaged();
+        return number;
     }
 
     KeyValueLineReader lines_;
@@ -262,6 +312,46 @@ void WriteJournal(const std::string& exeFolder, const InstallJournal& journal) {
     if (journal.state != JournalState::Complete) MarkUnfinishedChange(exeFolder, journal.modFolder);
     if (const int error = ReplacingFile::Replace(JournalPath(exeFolder), text)) throw EInOutError(error);
     if (journal.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, journal.modFolder);
+}
+
+std::string JournalNotes(const InstallJournal& written, const InstallJournal& now) {
+    const auto refuse = [](std::string_view why) {
+        throw Exception(InstallText(installtext::kNotJournalled, std::string(why)));
+    };
+    if (written.state != JournalState::Installing || !written.notesProgress || now.state == JournalState::Restoring ||
+        written.files.size() != now.files.size() || written.hash != now.hash) {
+        refuse("notes");
+    }
+    std::string notes;
+    for (std::size_t i = 0; i < now.files.size(); ++i) {
+        const JournalFile& was = written.files[i];
+        const JournalFile& is = now.files[i];
+        if (was.reached == is.reached && was.after == is.after) continue;
+        if (!is.reached && !(now.state == JournalState::Complete && is.after)) refuse(is.path);
+        if (is.after && is.after->exists && is.after->kind != now.hash) refuse(is.path);
+        notes += KeyValueLine("note", std::to_string(i + 1) + " " + (is.after ? FingerprintText(*is.after) : "?"));
+    }
+    if (now.state == JournalState::Complete) {
+        for (const JournalFile& file : now.files) {
+            if (!file.after) refuse(file.path);
+        }
+        notes += KeyValueLine("complete", "");
+    }
+    return notes;
+}
+
+void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& written, const InstallJournal& now) {
+    const std::string notes = JournalNotes(written, now);
+    if (notes.empty()) return;
+    int error = 0;
+    const std::unique_ptr<NativeFile> file =
+        NativeFile::OpenFile(JournalPath(exeFolder), NativeFile::Open::AppendExisting, NativeFile::Share::DenyWrite,
+                             &error);
+    if (!file || !file->Write(notes.data(), notes.size(), &error) || !file->Sync(&error) || !file->Close(&error)) {
+        throw EInOutError(error);
+    }
+    // The mark goes once the journal that needed it is complete on the disk.
+    if (now.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, now.modFolder);
 }
 
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideCopy>& alongside) {

@@ -34,7 +34,9 @@
 // installing, "-" then means the install has not touched the file, "?" that it was changing it (its new bytes not yet
 // known) and a fingerprint what it left (or is about to rename into place). Without that line (an older journal, an
 // uninstall's) "-" says nothing of how far it came. A journal is written whole through a temporary file
-// and a rename, so on the disk it is either the old one or the new one. Version 1 is the same with FNV-1a hashes in
+// and a rename, so on the disk it is either the old one or the new one; what an install notes as it goes is appended
+// after "end" instead (see JournalNotes), each line on the disk before the change it announces, so that a last line a
+// crash cut short is passed over: its change had not begun. Version 1 is the same with FNV-1a hashes in
 // place of XXH64 (journal/FileFingerprint.h): it is still read, and written back in its own version.
 //
 // It is read as carefully as a package: a journal that is cut, damaged, of another version, or that names a place
@@ -112,6 +114,14 @@ InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPa
 std::optional<InstallJournal> ReadJournal(const std::string& exeFolder);
 // Replaces the journal whole and puts it on the disk; EInOutError with the system's number.
 void WriteJournal(const std::string& exeFolder, const InstallJournal& journal);
+// What an install noted since the journal was last on the disk (written, as it was then), as the lines appended to it:
+// "note <n> ?" when the install came to file line n, "note <n> <size:hash>" (or "absent") for what it left there, and
+// "complete" once it is. Only for a journal that notes progress and was written while installing; a note the reader
+// would call damaged is refused with an Exception.
+std::string JournalNotes(const InstallJournal& written, const InstallJournal& now);
+// Appends those notes to the journal on the disk and puts them there: one wait for the disk, where writing the journal
+// again whole would take two and a rename. EInOutError with the system's number.
+void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& written, const InstallJournal& now);
 // A copy the caller wants made with the journal's own, in the same batch and before them: one wait for the disk for
 // all of them rather than one each.
 struct AlongsideCopy {

@@ -52,6 +52,7 @@ JournalKeeper::JournalKeeper(const InstallRun& run, const std::vector<AlongsideC
     RemoveJournal(exeFolder);
     journal_.historyId = NextRecordId(exeFolder);
     WritingInFolder(BackupFolderOf(exeFolder), [&] { BeginJournal(journal_, exeFolder, alongside); });
+    written_ = journal_;
 }
 
 bool JournalKeeper::Changing(const std::string& relative, bool batched) {
@@ -74,8 +75,10 @@ void JournalKeeper::BatchCommitting() {
     Write();
 }
 
-void JournalKeeper::Write() const {
-    WritingInFolder(BackupFolderOf(run_.request.exeFolder), [&] { WriteJournal(run_.request.exeFolder, journal_); });
+void JournalKeeper::Write() {
+    WritingInFolder(BackupFolderOf(run_.request.exeFolder),
+                    [&] { AppendJournalNotes(run_.request.exeFolder, written_, journal_); });
+    written_ = journal_;
 }
 
 void JournalKeeper::SettleInFlight() {

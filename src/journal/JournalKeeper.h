@@ -43,11 +43,13 @@ public:
 private:
     // What the install left in the files it was changing, which it has now left.
     void SettleInFlight();
-    // Puts the journal on the disk; a failure names the Backup folder.
-    void Write() const;
+    // Puts on the disk what changed in the journal since it was last written there, appended to it; a failure names
+    // the Backup folder.
+    void Write();
 
     const InstallRun& run_;
     InstallJournal journal_;
+    InstallJournal written_;  // the journal as the disk holds it
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
     std::map<std::u16string, std::string> leftText_;  // of the files in left_ noted with their bytes

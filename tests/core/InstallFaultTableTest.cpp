@@ -172,9 +172,10 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
     std::string message;
     bool putBack = true;
     {
-        // The model file's rename, the last of the nine (the journal is written before each change), fails after the
-        // other files have changed; from then on the first copy, the put-back's, fails too.
-        ScopedFault fault(FileOperation::Replace, 9, syserr::kAccessDenied, [&] {
+        // The model file's rename, the fifth (after the mark, the journal, the unit list and the name file; the
+        // journal's notes are appended), fails after the other files have changed; from then on the first copy, the
+        // put-back's, fails too.
+        ScopedFault fault(FileOperation::Replace, 5, syserr::kAccessDenied, [&] {
             duringPutBack = std::make_unique<ScopedFault>(FileOperation::Copy, 1, syserr::kSharingViolation);
         });
         test::RecordingInstallSink sink;

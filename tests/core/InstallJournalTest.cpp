@@ -40,6 +40,49 @@ TEST(InstallJournalTest, EveryJournalReadsBackAsItWasWritten) {
     }
 }
 
+// What an install notes as it goes is appended after the end, each line on the disk before its change: the reader takes
+// the notes on in turn, passes over a last one a crash cut short (its change had not begun), and the journal written
+// back whole says the same.
+TEST(InstallJournalTest, NotesAppendedAfterTheEndAreTakenOnInTurn) {
+    InstallJournal written;
+    written.modFolder = "C:\\Games\\Mod";
+    written.notesProgress = true;
+    for (const char* path : {"data\\export_descr_unit.txt", "data\\text\\export_units.txt", "data\\x.CAS"}) {
+        written.files.push_back({path, FingerprintOfBytes("before", written.hash), std::nullopt});
+    }
+    std::string bytes = FormatJournal(written);
+
+    InstallJournal going = written;
+    going.files[0].reached = true;
+    going.files[0].after = FingerprintOfBytes("after", going.hash);
+    going.files[1].reached = true;  // being changed
+    bytes += JournalNotes(written, going);
+    EXPECT_EQ(FormatJournal(ParseJournal(bytes)), FormatJournal(going));
+    EXPECT_EQ(FormatJournal(ParseJournal(bytes + "note 3 ?")), FormatJournal(going)) << "a note cut short";
+    EXPECT_EQ(FormatJournal(ParseJournal(bytes + "note 3 ?\r")), FormatJournal(going)) << "a note cut short";
+
+    InstallJournal complete = going;
+    complete.state = JournalState::Complete;
+    for (JournalFile& file : complete.files) file.after = FingerprintOfBytes("left", complete.hash);
+    const std::string completeBytes = bytes + JournalNotes(going, complete);
+    const InstallJournal read = ParseJournal(completeBytes);
+    EXPECT_EQ(read.state, JournalState::Complete);
+    EXPECT_EQ(FormatJournal(read), FormatJournal(complete));
+    InstallJournal leftButNotComplete = complete;
+    leftButNotComplete.state = JournalState::Installing;
+    for (JournalFile& file : leftButNotComplete.files) file.reached = true;
+    EXPECT_EQ(FormatJournal(ParseJournal(completeBytes.substr(0, completeBytes.size() - 2))),
+              FormatJournal(leftButNotComplete))
+        << "a cut \"complete\" leaves an unfinished install, which is put back";
+
+    // Only a journal written while installing, that notes progress, takes notes.
+    EXPECT_THROW(JournalNotes(complete, complete), Exception);
+    InstallJournal plain = written;
+    plain.notesProgress = false;
+    EXPECT_THROW(JournalNotes(plain, plain), Exception);
+    EXPECT_THROW(ParseJournal(FormatJournal(plain) + "note 1 ?\r\n"), EJournalDamaged);
+}
+
 // Earlier versions wrote the journal in Windows-1251 without a mark: such a journal still reads, and is written back
 // as UTF-8 after the mark, which keeps a path Windows-1251 lacks whole.
 TEST(InstallJournalTest, AnEarlierVersionsJournalReadsAndIsWrittenBackWhole) {
@@ -139,6 +182,11 @@ TEST(InstallJournalTest, ADamagedJournalGetsAClearMessageAndChangesNothing) {
         {"a file listed twice", Replaced(good, "end\r\n", "file absent - DATA\\Export_Descr_Unit.TXT\r\nend\r\n"),
          damaged("строка 25")},
         {"something after its end", good + "file absent - data\\x\r\n", damaged("строка 26")},
+        {"a note of a file it does not list", good + "note 99 ?\r\n", damaged("строка 26")},
+        {"a note counting from 0", good + "note 0 ?\r\n", damaged("строка 26")},
+        {"a note without what the install left", good + "note 1\r\n", damaged("строка 26")},
+        {"a note cut short before another", good + "note 1 ?" + "note 2 ?\r\n", damaged("строка 26")},
+        {"complete with a file whose new bytes are unknown", good + "complete\r\n", damaged("строка 26")},
         {"a NUL in a place", Replaced(good, "data\\text", std::string("data\\te\0xt", 10)), damaged("строка 16")},
         {"larger than any journal", good + std::string(kMaxJournalBytes, 'x'), damaged("он больше 4 МБ")},
     };

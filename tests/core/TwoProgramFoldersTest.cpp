@@ -40,7 +40,8 @@ namespace fs = std::filesystem;
 
 #ifndef _WIN32
 
-// The install's renames: the mark and the journal, then the journal again before each change. The eighth is the
+// The install's files opened for writing: the mark and the journal (temporaries), then, before each change, the
+// journal opened to append its note, and the temporary of the unit list and of the name file. The eighth is the
 // journal's before the model file: by then the unit list and the name file have changed and the cards are copied, and
 // the journal knows what each holds.
 constexpr int kBeforeTheModelFile = 8;
@@ -49,7 +50,7 @@ constexpr int kBeforeTheModelFile = 8;
 void CutShort(const test::InstallScene& scene) {
     const pid_t child = fork();
     if (child == 0) {
-        ScopedFault crash(FileOperation::Replace, kBeforeTheModelFile, syserr::kDiskFull, [] { _exit(0); });
+        ScopedFault crash(FileOperation::OpenForWriting, kBeforeTheModelFile, syserr::kDiskFull, [] { _exit(0); });
         test::RecordingInstallSink sink;
         try {
             InsertUnit(scene.Request(), sink);

@@ -232,7 +232,7 @@ TEST_F(InstallDialogTest, InstallsTheUnitShownInEachPathMode) {
         twinJournal.modName = journal.modName;
         twinJournal.modFolder = journal.modFolder;
         twinJournal.unitTitle = journal.unitTitle;
-        EXPECT_EQ(FormatJournal(twinJournal), backups["install.journal"]);
+        EXPECT_EQ(FormatJournal(twinJournal), FormatJournal(journal));
         backups.erase("install.journal");
         twinBackups.erase("install.journal");
         // So do the records of the history, which also name the package the dialog installs from, and say the minute.
@@ -379,16 +379,16 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
 TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
     const struct {
         const char* what;
-        // Of the renames: the mark for other program folders' and the journal's, then the journal's again before each
-        // change: the unit list's (4), the name file's (6), before the copies, and the model file's (9).
+        // Of the renames: the mark for other program folders' and the journal's (whose notes before each change are
+        // appended), then the unit list's (3), the name file's (4), before the copies, and the model file's (5).
         int nth;
         int error;
         const char* file;   // the mod's file the box names
         const char* cause;  // the system's words
     } cases[] = {
-        {"a full disk as the unit list is replaced", 4, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
+        {"a full disk as the unit list is replaced", 3, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
          "I/O error 112"},
-        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation,
+        {"the model file held by the game, after every other change", 5, syserr::kSharingViolation,
          "\\data\\descr_model_battle.txt", "I/O error 32"},
     };
     for (const auto& c : cases) {
