@@ -196,10 +196,11 @@ std::optional<InstallRefusal> CheckUnitAndNames(const InstallRun& run, const Ins
 
 std::optional<InstallRefusal> CheckNotInMod(const InstallRun& run, const std::string& unitType) {
     TextFileReader unitList(run.ModFile(kUnitListFile));
+    std::string raw;
     while (!unitList.Eof()) {
         // The keyword is ASCII and every other character of the code page is more than one byte in UTF-8: a line as
         // the file holds it begins with the keyword exactly when its program text does, so only those are converted.
-        const std::string raw = unitList.ReadRawLine();
+        unitList.ReadRawLine(raw);
         if (!BeginsWithKeyword(raw, "type")) continue;
         const std::string line = Windows1251ToUtf8(raw);
         if (ExtractDictName(line, kTypeNamePosition) == unitType) {

@@ -26,11 +26,12 @@ bool FileNames(const std::string& path, std::string_view keyword, const std::str
     if (name.empty() || !FileExists(path)) return false;
     const std::string wanted = LowerCase(name);
     TextFileReader file(path);
+    std::string raw;
     while (!file.Eof()) {
         // The keyword is ASCII and every other character of the code page is more than one byte in UTF-8: a line as
         // the file holds it names something after the keyword exactly when its program text does, so only those
         // lines are converted.
-        const std::string raw = file.ReadRawLine();
+        file.ReadRawLine(raw);
         if (!KeywordName(raw, keyword)) continue;
         const std::optional<std::string> named = KeywordName(Windows1251ToUtf8(raw), keyword);
         if (named && LowerCase(*named) == wanted) return true;

@@ -17,7 +17,14 @@ std::string LastNamed(const std::vector<std::string>& lines, std::string_view ke
 }  // namespace
 
 bool BeginsWithKeyword(std::string_view line, std::string_view keyword) {
-    return line.size() >= keyword.size() && LowerCase(line.substr(0, keyword.size())) == keyword;
+    // Letter case aside as LowerCase puts it aside (ASCII only), without making the lower-case copy.
+    if (line.size() < keyword.size()) return false;
+    for (std::size_t i = 0; i < keyword.size(); ++i) {
+        char c = line[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+        if (c != keyword[i]) return false;
+    }
+    return true;
 }
 
 std::string ExtractDictName(std::string_view text, std::size_t position) {

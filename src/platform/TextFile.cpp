@@ -84,8 +84,14 @@ std::string TextFileReader::ReadLine() {
 
 std::string TextFileReader::ReadRawLine() {
     std::string line;
+    ReadRawLine(line);
+    return line;
+}
+
+void TextFileReader::ReadRawLine(std::string& line) {
+    line.clear();
     for (;;) {
-        if (position_ >= buffer_.size() && !FillBuffer()) return line;
+        if (position_ >= buffer_.size() && !FillBuffer()) return;
         // The bytes up to the next one that needs a decision go into the line at once.
         const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
         const auto stop =
@@ -94,13 +100,13 @@ std::string TextFileReader::ReadRawLine() {
         position_ += static_cast<std::size_t>(stop - begin);
         if (stop == buffer_.end()) continue;
         const int c = PeekByte();
-        if (c < 0) return line;
+        if (c < 0) return;
         ++position_;
-        if (c == '\n') return line;
+        if (c == '\n') return;
         // CR LF ends the line; a CR on its own is dropped.
         if (PeekByte() == '\n') {
             ++position_;
-            return line;
+            return;
         }
     }
 }

@@ -22,6 +22,8 @@ public:
 
     std::string ReadLine();
     std::string ReadRawLine();
+    // The same into line, whose room is used again: a reader of many lines allocates no string for each.
+    void ReadRawLine(std::string& line);
     bool Eof();
 
 private:
