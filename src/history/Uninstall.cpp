@@ -213,7 +213,9 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     journal.uninstall = true;
     for (const FileChange& change : plan.changes) journal.files.push_back({change.path, {}, std::nullopt});
     const std::string backupFolder = BackupFolderOf(exeFolder);
-    WritingInFolder(backupFolder, [&] { BeginJournal(journal, exeFolder); });
+    // The uninstall replaces or removes each file whole and its journal goes at its end: the journal's copies may
+    // share the files' bytes.
+    WritingInFolder(backupFolder, [&] { BeginJournal(journal, exeFolder, {}, JournalCopies::SharedWhereAllowed); });
     try {
         // The journal holds a copy of every file: they may go on the disk together.
         ApplyFileChanges(record.modFolder, plan.changes);

@@ -148,6 +148,11 @@ std::optional<FileFingerprint> CopyFingerprinted(ReplacingFiles& batch, const st
     return HashedAsCopied(kind, [&](const CopiedBytes& see) { return batch.Copy(from, to, see); });
 }
 
+std::optional<FileFingerprint> LinkFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
+                                                 FingerprintHash kind) {
+    return HashedAsCopied(kind, [&](const CopiedBytes& see) { return batch.Link(from, to, see); });
+}
+
 FileFingerprint FingerprintOfBytes(std::string_view bytes, FingerprintHash kind) {
     FingerprintBuilder builder(kind);
     builder.Add(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

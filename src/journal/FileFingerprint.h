@@ -64,6 +64,9 @@ std::optional<FileFingerprint> CopyFingerprinted(const std::string& from, const 
 // the batch's Commit then renames into place.
 std::optional<FileFingerprint> CopyFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
                                                  FingerprintHash kind);
+// The same as the next step of a batch that shares from's bytes where the system allows (ReplacingFiles::Link).
+std::optional<FileFingerprint> LinkFingerprinted(ReplacingFiles& batch, const std::string& from, const std::string& to,
+                                                 FingerprintHash kind);
 // A file's fingerprint now, in the hash of one known before: what to compare that one with.
 inline FileFingerprint FingerprintOfFileLike(const std::string& path, const FileFingerprint& known) {
     return FingerprintOfFile(path, known.kind);

@@ -354,7 +354,8 @@ void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& writ
     if (now.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, now.modFolder);
 }
 
-void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideCopy>& alongside) {
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideCopy>& alongside,
+                  JournalCopies kind) {
     RemoveJournal(exeFolder);
     try {
         // The copies go on the disk together, before the journal that names them. Those alongside are begun before
@@ -370,8 +371,10 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const s
             const std::string target = journal.modFolder + "\\" + file.path;
             if (!FileExists(target)) continue;
             // What the copy holds is what a put-back will give back.
+            const std::string copy = JournalCopyPath(exeFolder, i);
             const std::optional<FileFingerprint> copied =
-                CopyFingerprinted(copies, target, JournalCopyPath(exeFolder, i), journal.hash);
+                kind == JournalCopies::SharedWhereAllowed ? LinkFingerprinted(copies, target, copy, journal.hash)
+                                                          : CopyFingerprinted(copies, target, copy, journal.hash);
             if (!copied) throw EInOutError(syserr::LastError());
             file.before = *copied;
         }

@@ -131,8 +131,11 @@ struct AlongsideCopy {
 // Begins the journal of a change: lets an earlier journal go, copies every listed file of the mod that exists (noting
 // what each held before), after the copies alongside, and writes the journal. A copy or the journal that cannot be
 // made fails with the system's message, and nothing of the journal stays: nothing of the mod has changed yet.
+// The journal's copies are copies, or, for a change that only replaces and removes the mod's files whole and whose
+// journal goes with it (an uninstall's), second names for the files' bytes where the system allows.
+enum class JournalCopies { Copied, SharedWhereAllowed };
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder,
-                  const std::vector<AlongsideCopy>& alongside = {});
+                  const std::vector<AlongsideCopy>& alongside = {}, JournalCopies kind = JournalCopies::Copied);
 // Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
 // its copies.
 void RemoveJournal(const std::string& exeFolder);

@@ -57,7 +57,8 @@ int ReplacingFile::Write(const void* bytes, std::size_t count) {
 
 int ReplacingFile::CopyFrom(const std::string& source, const CopiedBytes& seen) {
     if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
-    if (const int error = CopyNative(source, seen)) return Fail(error);
+    const int error = purpose_ == Purpose::Link ? LinkNative(source, seen) : CopyNative(source, seen);
+    if (error != 0) return Fail(error);
     return 0;
 }
 
@@ -77,7 +78,7 @@ int ReplacingFile::Commit(bool syncFolder) {
         if (const int error = Flush()) return error;
     }
     if (state_ != State::Flushed) return Fail(syserr::kInvalidHandle);
-    const FileOperation kind = purpose_ == Purpose::Copy ? FileOperation::Copy : FileOperation::Replace;
+    const FileOperation kind = purpose_ == Purpose::Write ? FileOperation::Replace : FileOperation::Copy;
     if (const int injected = InjectedFault(kind)) return Fail(injected);
     if (const int error = MoveNative()) return Fail(error);
     state_ = State::Committed;

@@ -22,8 +22,10 @@ using CopiedBytes = std::function<void(const void* bytes, std::size_t count)>;
 class ReplacingFile {
 public:
     // Write: Begin, Write any number of times, Commit. Copy: Begin, CopyFrom, Commit; the fault seam sees a copy as
-    // one operation, at its Commit.
-    enum class Purpose { Write, Copy };
+    // one operation, at its Commit. Link: a copy that shares the source's bytes (a second name for them, POSIX) where
+    // the file system allows, and a copy elsewhere: only for a copy kept while its source is replaced or removed
+    // whole, never written in place, since a change to either would be a change to both.
+    enum class Purpose { Write, Copy, Link };
     // ToDisk: the bytes are on the disk before the rename, so that even a power cut leaves the old version or the
     // whole new one. Unsynced: only the rename's order is kept, for work files that are made again when lost.
     enum class Sync { ToDisk, Unsynced };
@@ -72,6 +74,7 @@ private:
     int BeginNative();
     int WriteNative(const void* bytes, std::size_t count);
     int CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
+    int LinkNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
     void StartFlushNative();
     int FlushNative();
     int MoveNative();

@@ -41,8 +41,17 @@ int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file, const std::string& 
 }
 
 int ReplacingFiles::Copy(const std::string& from, const std::string& to, const CopiedBytes& seen) {
+    return CopyAs(ReplacingFile::Purpose::Copy, from, to, seen);
+}
+
+int ReplacingFiles::Link(const std::string& from, const std::string& to, const CopiedBytes& seen) {
+    return CopyAs(ReplacingFile::Purpose::Link, from, to, seen);
+}
+
+int ReplacingFiles::CopyAs(ReplacingFile::Purpose purpose, const std::string& from, const std::string& to,
+                           const CopiedBytes& seen) {
     if (const int error = MakeWayFor(to)) return error;
-    auto file = std::make_unique<ReplacingFile>(to, ReplacingFile::Purpose::Copy);
+    auto file = std::make_unique<ReplacingFile>(to, purpose);
     if (const int error = file->Begin()) return Fail(error, to);
     if (const int error = file->CopyFrom(from, seen)) return Fail(error, to);
     return Add(std::move(file), to);

@@ -31,6 +31,8 @@ public:
     // as it is written. A file already in the batch (letter case aside) is first replaced with what came before, so
     // that the later copy lands on it as it would one copy after the other.
     int Copy(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
+    // The same, sharing from's bytes where the system allows (ReplacingFile::Purpose::Link, with its rule).
+    int Link(const std::string& from, const std::string& to, const CopiedBytes& seen = {});
     // The next file: its new version is exactly these bytes. A file already in the batch is handled as by Copy.
     int Write(const std::string& to, std::string_view bytes);
     // The next step: the file goes, at its turn among the renames. A file that is not there is no failure.
@@ -46,6 +48,7 @@ public:
 
 private:
     int Fail(int error, const std::string& path);
+    int CopyAs(ReplacingFile::Purpose purpose, const std::string& from, const std::string& to, const CopiedBytes& seen);
     // Makes way for to when the batch already holds it (Copy), then adds the step for path: file once it stands
     // whole in its temporary, or none for a removal.
     int MakeWayFor(const std::string& to);

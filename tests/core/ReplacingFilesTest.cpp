@@ -63,6 +63,38 @@ TEST(ReplacingFilesTest, EveryFileChangesAtTheCommitAndNotBefore) {
     EXPECT_EQ(ReadBytes(batch.dir.File("new.bin")), "third");
 }
 
+// A copy that may share its source's bytes (the uninstall's journal keeps its copies so) holds them as a copy would,
+// also when the source is then replaced whole; it is a copy for the fault seam; on POSIX no byte is written for it.
+TEST(ReplacingFilesTest, ALinkedCopyKeepsItsBytesWhenTheSourceIsReplaced) {
+    Batch batch;
+    {
+        ScopedFault fault(FileOperation::Copy, 1, syserr::kDiskFull);
+        ReplacingFiles files;
+        EXPECT_EQ(files.Link(batch.dir.File("a"), batch.dir.File("kept")), 0);
+        EXPECT_EQ(files.Commit(), syserr::kDiskFull);
+        EXPECT_EQ(Names(batch.dir), batch.Before()) << "no temporary stays";
+    }
+    ReplacingFiles files;
+    std::string seen;
+    EXPECT_EQ(files.Link(batch.dir.File("a"), batch.dir.File("kept")), 0);
+    EXPECT_EQ(files.Link(batch.dir.File("b"), batch.dir.File("old.bin"),
+                         [&seen](const void* bytes, std::size_t count) {
+                             seen.append(static_cast<const char*>(bytes), count);
+                         }),
+              0);
+    EXPECT_EQ(seen, ReadBytes(batch.dir.File("b")));
+    EXPECT_EQ(files.Commit(), 0);
+    std::set<std::string> after = batch.Before();
+    after.insert("kept");
+    EXPECT_EQ(Names(batch.dir), after) << "no temporary stays";
+    EXPECT_EQ(ReadBytes(batch.dir.File("old.bin")), ReadBytes(batch.dir.File("b")));
+#ifndef _WIN32
+    EXPECT_TRUE(std::filesystem::equivalent(batch.dir.Path() / "kept", batch.dir.Path() / "a"));
+#endif
+    ASSERT_EQ(ReplacingFile::Replace(batch.dir.File("a"), "changed"), 0);
+    EXPECT_EQ(ReadBytes(batch.dir.File("kept")), "first");
+}
+
 // A failure while the copies are made leaves every file as it was; one at the renames leaves those before it
 // replaced and the rest as they were. Either way no temporary stays and the batch is spent.
 TEST(ReplacingFilesTest, AFailureLeavesTheFilesAfterItAsTheyWere) {

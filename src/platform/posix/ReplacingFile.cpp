@@ -67,6 +67,12 @@ std::string NativeFolderOf(const std::string& target) {
     return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
 }
 
+// "<file>.~<process>-<count>": a name no other temporary of this process has had.
+std::string TemporaryName(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    return target + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+}
+
 // A large copy is sent on to the disk piece by piece as it is written, so that the disk is busy while the rest is
 // copied and its flush waits only for the last piece.
 constexpr off_t kStartWritingEvery = off_t{4} << 20;
@@ -84,9 +90,8 @@ int ReplacingFile::BeginNative() {
     keepMode_ = existed;
     keptMode_ = old.st_mode & 07777;
 
-    static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = target_ + ".~" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        const std::string name = TemporaryName(target_);
         posix::FolderUpdate update(name);
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -139,6 +144,49 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
     }
     ::close(from);
     return error;
+}
+
+int ReplacingFile::LinkNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
+    std::string from = ToNativePath(source);
+    struct stat info {};
+    if (ResolveLink(from) != 0 || stat(from.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return CopyNative(source, seen);
+    }
+    // A second name for the source's bytes, beside the empty temporary Begin made: another folder's file system, or
+    // one without links, takes the copy instead.
+    std::string name;
+    for (int attempt = 0; attempt < 100 && name.empty(); ++attempt) {
+        const std::string candidate = TemporaryName(target_);
+        posix::FolderUpdate update(candidate);
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, candidate.c_str(), 0) == 0) {
+            update.Done({posix::NameIn(candidate)}, {});
+            name = candidate;
+        } else if (errno != EEXIST) {
+            return CopyNative(source, seen);
+        }
+    }
+    if (name.empty()) return CopyNative(source, seen);
+    const int bytes = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (bytes < 0) {
+        const int error = syserr::LastError(target_);
+        posix::FolderUpdate update(name);
+        if (unlink(name.c_str()) == 0) update.Done({}, {posix::NameIn(name)});
+        return error;
+    }
+    DiscardNative();
+    handle_ = bytes;
+    temporary_ = name;
+    // The bytes are the source's own: their permissions stay its.
+    keepMode_ = false;
+    if (!seen) return 0;
+    std::vector<char> block(static_cast<std::size_t>(std::clamp<off_t>(info.st_size, 1, off_t{1} << 20)));
+    for (;;) {
+        const ssize_t got = ::read(bytes, block.data(), block.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return syserr::LastError(target_);
+        if (got == 0) return 0;
+        seen(block.data(), static_cast<std::size_t>(got));
+    }
 }
 
 void ReplacingFile::StartFlushNative() {

@@ -77,7 +77,7 @@ int ReplacingFile::BeginNative() {
     if (const int error = MayReplace(target_)) return error;
     const std::string prefix = FolderPrefix(target_);
     // A copy onto a file whose name is shorter than the temporary's may still fit where the temporary would not.
-    if (purpose_ == Purpose::Copy && prefix.size() + kTemporaryNameLength > kMaxPathText) {
+    if (purpose_ != Purpose::Write && prefix.size() + kTemporaryNameLength > kMaxPathText) {
         direct_ = true;
         return 0;
     }
@@ -131,6 +131,12 @@ int ReadBack(HANDLE file, const std::function<void(const void*, std::size_t)>& s
 // disk) leaves the old file whole. It takes the attributes of its source. The system's copy shows no bytes, nor puts
 // them on the disk: the copy is opened again, what seen is to see is read back from it, and the flush keeps the
 // handle. Until then the copy is writable even when its source was read-only.
+// A hard link's file could be put on the disk only through a handle that may write it, which a file the game holds
+// open refuses: Windows copies.
+int ReplacingFile::LinkNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
+    return CopyNative(source, seen);
+}
+
 int ReplacingFile::CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen) {
     if (handle_ != -1) CloseHandle(Handle(handle_));
     handle_ = -1;
