@@ -5,6 +5,7 @@
 #include "SampleCards.h"
 #include "SampleMod.h"
 #include "SampleUnits.h"
+#include "journal/InstallJournal.h"
 #include "platform/CodePage.h"
 #include "settings/OptionsFile.h"
 #include "support/FileBytes.h"
@@ -94,7 +95,19 @@ Seeds PackageSeeds() {
 
 Seeds JournalSeeds() {
     Seeds seeds;
-    for (auto& [name, bytes] : test::SampleJournals()) seeds.emplace_back(name + ".journal", std::move(bytes));
+    for (auto& [name, bytes] : test::SampleJournals()) {
+        // A complete journal as an install leaves it on the disk: written whole as it began, its notes appended.
+        if (name == "complete") {
+            const InstallJournal complete = ParseJournal(bytes);
+            InstallJournal begun = complete;
+            begun.state = JournalState::Installing;
+            for (JournalFile& file : begun.files) file.after.reset();
+            if (begun.notesProgress) {
+                seeds.emplace_back("noted.journal", FormatJournal(begun) + JournalNotes(begun, complete));
+            }
+        }
+        seeds.emplace_back(name + ".journal", std::move(bytes));
+    }
     return seeds;
 }
 

@@ -108,7 +108,7 @@ bool NativeFile::CutHere(int* error) {
 }
 
 bool NativeFile::Sync(int* error) {
-    if (::fdatasync(Descriptor(handle_)) == 0) return true;
+    if (::fsync(Descriptor(handle_)) == 0) return true;
     *error = syserr::LastError();
     return false;
 }
