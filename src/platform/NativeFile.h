@@ -42,6 +42,8 @@ public:
     bool Write(const void* buffer, std::size_t count, int* error);
     // Ends the file at the position of the next write; false and *error on failure.
     bool CutHere(int* error);
+    // Puts what was written on the disk, with the size that reaches it (not the times); false and *error on failure.
+    bool ToDisk(int* error);
     // Flushes to the disk and closes; false and *error on failure. The destructor closes silently.
     bool Close(int* error);
     std::uint64_t Size() const;

@@ -44,7 +44,7 @@ std::string LargeNameFile(std::size_t size) {
 struct DiskFullCase {
     const char* name;
     ModFiles files;
-    const char* failingFile;  // the mod's file whose rewrite meets the full disk
+    const char* failingFile;  // the mod's file whose rewrite or append meets the full disk
     std::string cause;        // the system's words, inside the message that names the file
     const char* lastStatus;   // UTF-8
 };
@@ -55,9 +55,20 @@ void PrintTo(const DiskFullCase& c, std::ostream* out) {
 
 class InsertUnitDiskFullTest : public ::testing::TestWithParam<DiskFullCase> {};
 
-// The disk fills while one of the three text files is rewritten: that file stays whole, the install stops with a
-// message that names the file, the next step and the words the file's kind gives, the stages before it are put back,
-// and no temporary file is left in the mod.
+// Lines of the unit's entry for file, which add up to more than is left free: the unit list and the model file are
+// appended to in place, so only an entry larger than the room left meets the full disk there.
+void AddLargeEntry(const char* file, InstallRequest& request) {
+    const std::string which = file;
+    for (std::size_t size = 0; size < 2 * kLeftFree; size += 64) {
+        if (which == test::kModUnitList) request.unitEntryLines.push_back(";; " + std::string(59, 'c'));
+        if (which == test::kModModelFile)
+            request.modelEntryLines.push_back("model_sprite\t\t\t60.0, " + std::string(40, 's'));
+    }
+}
+
+// The disk fills while one of the three text files is rewritten or appended to: that file stays whole, the install
+// stops with a message that names the file, the next step and the words the file's kind gives, the stages before it
+// are put back, and no temporary file is left in the mod.
 TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     const DiskFullCase& c = GetParam();
     test::SmallFilesystem disk(kDiskSize);
@@ -75,7 +86,9 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     test::RecordingInstallSink sink;
     std::string message = "no failure";
     try {
-        InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
+        InstallRequest request = test::UnitRequest(mod.Text(), program.Text());
+        AddLargeEntry(c.failingFile, request);
+        InsertUnit(request, sink);
     } catch (const Exception& failure) {
         message = failure.Message();
     }

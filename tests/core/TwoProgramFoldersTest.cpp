@@ -40,10 +40,10 @@ namespace fs = std::filesystem;
 
 #ifndef _WIN32
 
-// The install's renames: the mark and the journal, then the journal again before each change. The eighth is the
-// journal's before the model file: by then the unit list and the name file have changed and the cards are copied, and
-// the journal knows what each holds.
-constexpr int kBeforeTheModelFile = 8;
+// The install's renames: the mark and the journal, then the journal again before each change (the unit list and the
+// model file are appended to in place, without one). The seventh is the journal's before the model file: by then the
+// unit list and the name file have changed and the cards are copied, and the journal knows what each holds.
+constexpr int kBeforeTheModelFile = 7;
 
 // The first folder's install, ended on the spot at that rename.
 void CutShort(const test::InstallScene& scene) {

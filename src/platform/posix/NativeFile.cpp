@@ -107,6 +107,12 @@ bool NativeFile::CutHere(int* error) {
     return true;
 }
 
+bool NativeFile::ToDisk(int* error) {
+    if (::fdatasync(Descriptor(handle_)) == 0) return true;
+    *error = syserr::LastError();
+    return false;
+}
+
 bool NativeFile::Close(int* error) {
     const int fd = Descriptor(handle_);
     handle_ = -1;

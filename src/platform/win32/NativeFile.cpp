@@ -111,6 +111,12 @@ bool NativeFile::CutHere(int* error) {
     return false;
 }
 
+bool NativeFile::ToDisk(int* error) {
+    if (FlushFileBuffers(Handle(handle_))) return true;
+    *error = syserr::LastError();
+    return false;
+}
+
 bool NativeFile::Close(int* error) {
     const HANDLE file = Handle(handle_);
     handle_ = kClosed;
