@@ -47,10 +47,15 @@ bool CanCutBack(const InstallJournal& journal, std::size_t index, const std::str
     const std::string target = ModFile(journal, file.path);
     const PathInfo info = InfoOfPath(target);
     if (info.kind != PathKind::Regular || info.size <= file.before.size || info.size > kMaxModTextBytes) return false;
-    const std::string copy = ReadWholeFile(JournalCopyPath(exeFolder, index));
-    if (copy.size() != file.before.size || FingerprintOfBytes(copy, file.before.kind) != file.before) return false;
-    const std::string now = ReadWholeFile(target);
-    return now.size() > copy.size() && now.compare(0, copy.size(), copy) == 0;
+    // A file that cannot be read here is left to the copy back, which says why it fails.
+    try {
+        const std::string copy = ReadWholeFile(JournalCopyPath(exeFolder, index));
+        if (copy.size() != file.before.size || FingerprintOfBytes(copy, file.before.kind) != file.before) return false;
+        const std::string now = ReadWholeFile(target);
+        return now.size() > copy.size() && now.compare(0, copy.size(), copy) == 0;
+    } catch (const Exception&) {
+        return false;
+    }
 }
 
 // The file begins with what the install left, which itself begins with what it held before: the text the install

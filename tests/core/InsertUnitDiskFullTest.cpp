@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -16,6 +19,11 @@
 #include "support/RecordingInstallSink.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace morvex {
 namespace {
@@ -120,6 +128,61 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskFullCase{"ModelFile", WithLarge(test::kModModelFile), test::kModModelFile, "I/O error 112",
                                    "Внедрение модели: descr_model_battle.txt..."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+struct CutShortCase {
+    const char* name;
+    const char* file;  // the large file the install was appending to when it ended
+    int write;         // that append's write: after the mark's and the journal's, each journal write before a change
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AppendCutShortOnAFullDiskTest : public ::testing::TestWithParam<CutShortCase> {};
+
+// An install that ended in the middle of an append (a crash, a power cut) left part of its entry in a large file; on
+// a disk with far less room than a copy of that file, the next start's put-back cuts it back in place.
+TEST_P(AppendCutShortOnAFullDiskTest, IsCutBackWithoutRoomForACopy) {
+    const CutShortCase& c = GetParam();
+    test::SmallFilesystem disk(kDiskSize);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    test::TempDir dir;
+    ModFolder mod(disk.File("mod"), WithLarge(c.file));
+    test::ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
+    const test::FileTree before = test::ReadFileTree(mod.Path());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        ScopedFault crash(FileOperation::Write, c.write, syserr::kDiskFull, [] { _exit(0); });
+        test::RecordingInstallSink sink;
+        try {
+            InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
+        } catch (...) {
+        }
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the write it was to end at";
+    ASSERT_GT(ReadBytes(mod.File(c.file)).size(), before.at(c.file).size()) << "ended inside the append";
+
+    WriteBytes(disk.File("spacer"), std::string(kLeftFree, 's'));
+    disk.Fill();
+    std::filesystem::remove(disk.File("spacer"));
+    EXPECT_TRUE(PutBackUnfinishedInstall(program.Text()));
+    EXPECT_EQ(test::ReadFileTree(mod.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAppend, AppendCutShortOnAFullDiskTest,
+                         ::testing::Values(CutShortCase{"UnitList", test::kModUnitList, 4},
+                                           CutShortCase{"ModelFile", test::kModModelFile, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#endif
 
 }  // namespace
 }  // namespace morvex
