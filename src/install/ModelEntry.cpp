@@ -48,7 +48,7 @@ void AppendModelEntry(const InstallRun& run) {
     run.Status(installtext::kWritingModelEntry);
     run.Changing(kModelFile);
     WritingFile(run.ModFile(kModelFile), [&] {
-        TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendReplacing);
+        TextFileWriter modelFile(run.ModFile(kModelFile), TextFileWriter::Mode::AppendInPlace);
         for (const std::string& line : ModelEntryLines(run.request)) modelFile.WriteLine(line);
         modelFile.Close();
         run.LeftText(kModelFile, modelFile.ReplacedWith());

@@ -17,8 +17,8 @@ std::string PathPrefix(PathMode mode, const std::string& switchModFolder);
 // The lines appended, after the file's last byte: three empty lines, the comment line, then the entry.
 std::vector<std::string> ModelEntryLines(const InstallRequest& request);
 
-// Appends the entry. The file must exist; it is replaced whole, so on a failure (the file named, "File not found",
-// "I/O error 112", ... as the cause) it stays as it was.
+// Appends the entry in place. The file must exist; on a failure (the file named, "File not found", "I/O error 112",
+// ... as the cause) it is cut back to what it was, and a crash in the write is cut back by the journal's put-back.
 void AppendModelEntry(const InstallRun& run);
 
 }  // namespace morvex

@@ -30,7 +30,7 @@ std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedE
 void AppendUnitEntry(const InstallRun& run) {
     run.Changing(kUnitListFile);
     WritingFile(run.ModFile(kUnitListFile), [&] {
-        TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendReplacing);
+        TextFileWriter unitList(run.ModFile(kUnitListFile), TextFileWriter::Mode::AppendInPlace);
         for (const std::string& line : UnitListLines(run.request.unitEntryLines)) unitList.WriteLine(line);
         unitList.Close();
         run.LeftText(kUnitListFile, unitList.ReplacedWith());

@@ -13,8 +13,9 @@ namespace morvex {
 void PrepareUnitEntry(InstallRun& run);
 // The lines appended after the unit list's last byte: three empty lines, the comment line and the prepared entry.
 std::vector<std::string> UnitListLines(const std::vector<std::string>& preparedEntry);
-// Three line ends, the comment line and the entry's lines, after the unit list's last byte. The list is replaced
-// whole: on a failure (the file named, "File not found", "I/O error 112", ... as the cause) it stays as it was.
+// Three line ends, the comment line and the entry's lines, after the unit list's last byte, written in place: on a
+// failure (the file named, "File not found", "I/O error 112", ... as the cause) it is cut back to what it was, and a
+// crash in the write is cut back by the journal's put-back.
 void AppendUnitEntry(const InstallRun& run);
 
 }  // namespace morvex

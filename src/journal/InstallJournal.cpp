@@ -347,7 +347,7 @@ void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& writ
     const std::unique_ptr<NativeFile> file =
         NativeFile::OpenFile(JournalPath(exeFolder), NativeFile::Open::AppendExisting, NativeFile::Share::DenyWrite,
                              &error);
-    if (!file || !file->Write(notes.data(), notes.size(), &error) || !file->Sync(&error) || !file->Close(&error)) {
+    if (!file || !file->Write(notes.data(), notes.size(), &error) || !file->ToDisk(&error) || !file->Close(&error)) {
         throw EInOutError(error);
     }
     // The mark goes once the journal that needed it is complete on the disk.

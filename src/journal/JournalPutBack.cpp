@@ -10,6 +10,7 @@
 #include "journal/PutBackFailure.h"
 #include "mod/WriteFailures.h"
 #include "platform/Errors.h"
+#include "platform/FileCut.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/PathKind.h"
@@ -27,9 +28,35 @@ std::string ModFile(const InstallJournal& journal, const std::string& relative) 
 
 // What the put-back does with one file, decided for every file before the first is touched.
 struct PutBackStep {
-    enum class Kind { Leave, CopyBack, Remove, Rewrite } kind = Kind::Leave;
+    enum class Kind { Leave, CopyBack, CutBack, Remove, Rewrite } kind = Kind::Leave;
     std::string bytes;  // Rewrite: the file without the text the install added
 };
+
+bool IsAppendedTo(const JournalFile& file) {
+    const std::u16string key = JournalPathKey(file.path);
+    return key == JournalPathKey(kUnitListFile) || key == JournalPathKey(kModelFile);
+}
+
+// A file an install that stopped was appending to in place, that still begins with exactly the bytes it held before
+// (those of its journal copy): cutting it back to that size gives it back those bytes without writing them again, and
+// needs no room on the disk, where a copy back needs room for a whole temporary.
+bool CanCutBack(const InstallJournal& journal, std::size_t index, const std::string& exeFolder) {
+    const JournalFile& file = journal.files[index];
+    if (journal.uninstall || journal.state != JournalState::Installing) return false;
+    if (!file.before.exists || !IsAppendedTo(file)) return false;
+    const std::string target = ModFile(journal, file.path);
+    const PathInfo info = InfoOfPath(target);
+    if (info.kind != PathKind::Regular || info.size <= file.before.size || info.size > kMaxModTextBytes) return false;
+    // A file that cannot be read here is left to the copy back, which says why it fails.
+    try {
+        const std::string copy = ReadWholeFile(JournalCopyPath(exeFolder, index));
+        if (copy.size() != file.before.size || FingerprintOfBytes(copy, file.before.kind) != file.before) return false;
+        const std::string now = ReadWholeFile(target);
+        return now.size() > copy.size() && now.compare(0, copy.size(), copy) == 0;
+    } catch (const Exception&) {
+        return false;
+    }
+}
 
 // The file begins with what the install left, which itself begins with what it held before: the text the install
 // appended is the bytes between the two, taken out by their place; what came after them (another install's entry, a
@@ -53,12 +80,18 @@ std::optional<std::string> WithoutAppended(const InstallJournal& journal, std::s
     return before + now.substr(static_cast<std::size_t>(after.size));
 }
 
+// How a file gets all its pre-install bytes back.
+PutBackStep::Kind WholeBack(const InstallJournal& journal, std::size_t index, const std::string& exeFolder) {
+    if (!journal.files[index].before.exists) return PutBackStep::Kind::Remove;
+    return CanCutBack(journal, index, exeFolder) ? PutBackStep::Kind::CutBack : PutBackStep::Kind::CopyBack;
+}
+
 PutBackStep DecideFile(const InstallJournal& journal, std::size_t index, const std::string& exeFolder, bool force) {
     const JournalFile& file = journal.files[index];
     const std::string target = ModFile(journal, file.path);
     const FileFingerprint now = FingerprintOfFileLike(target, file.before);
     if (now == file.before) return {};
-    const PutBackStep back{file.before.exists ? PutBackStep::Kind::CopyBack : PutBackStep::Kind::Remove, {}};
+    const PutBackStep back{WholeBack(journal, index, exeFolder), {}};
     // An install that notes its progress says which files it came to and what it left in them; a journal that does
     // not is put back whole, as it always was.
     const bool careful = !force && journal.notesProgress && journal.state == JournalState::Installing;
@@ -89,6 +122,9 @@ void PutBackFile(const InstallJournal& journal, std::size_t index, const std::st
             if (!RemoveFile(target) && FileExists(target)) {
                 throw FileNotWritten(target, EInOutError(syserr::LastError()));
             }
+            return;
+        case PutBackStep::Kind::CutBack:
+            if (const int error = CutFileTo(target, file.before.size)) throw FileNotWritten(target, EInOutError(error));
             return;
         case PutBackStep::Kind::CopyBack:
             // An uninstall cut short may have taken the file's folder away already.
@@ -157,11 +193,16 @@ void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFol
     std::vector<PutBackStep> steps;
     for (std::size_t i = 0; i < journal.files.size(); ++i) steps.push_back(DecideFile(journal, i, exeFolder, force));
     std::exception_ptr first;
-    for (std::size_t i = 0; i < journal.files.size(); ++i) {
-        try {
-            PutBackFile(journal, i, exeFolder, steps[i]);
-        } catch (const Exception&) {
-            if (!first) first = std::current_exception();
+    // The cuts first: they need no room on the disk and free what an append cut short took, which a copy back of
+    // another file may need on a full disk.
+    for (const bool cuts : {true, false}) {
+        for (std::size_t i = 0; i < journal.files.size(); ++i) {
+            if ((steps[i].kind == PutBackStep::Kind::CutBack) != cuts) continue;
+            try {
+                PutBackFile(journal, i, exeFolder, steps[i]);
+            } catch (const Exception&) {
+                if (!first) first = std::current_exception();
+            }
         }
     }
     // Deepest first; a folder that holds something of someone else's stays, an empty one that stays is a failure.

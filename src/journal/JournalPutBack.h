@@ -27,7 +27,9 @@ public:
 // Of an unfinished install that noted its progress, each file is looked at first, unless forced: one the install
 // never came to stays as it is; one in a state the install could have left (as before, as it left it, or changed
 // while it stopped) is put back; one changed since loses only the text the install appended, found in its place,
-// and when that cannot be found, EJournalChangedSince names the file before anything is changed.
+// and when that cannot be found, EJournalChangedSince names the file before anything is changed. A file such an install
+// was appending to (the unit list, the model file) that still begins with exactly its pre-install bytes is cut back to
+// them in place, before any file is copied back: that needs no room on the disk.
 void PutBackFromJournal(const InstallJournal& journal, const std::string& exeFolder, bool force = false);
 
 // After a put-back from the journal, before it is removed: the history's record of its work tells what the mod now

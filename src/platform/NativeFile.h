@@ -42,9 +42,9 @@ public:
     bool Write(const void* buffer, std::size_t count, int* error);
     // Ends the file at the position of the next write; false and *error on failure.
     bool CutHere(int* error);
-    // Puts what was written on the disk (its bytes and its size); false and *error on failure.
-    bool Sync(int* error);
-    // Closes (Sync puts the bytes on the disk first); false and *error on failure. The destructor closes silently.
+    // Puts what was written on the disk, with the size that reaches it; false and *error on failure.
+    bool ToDisk(int* error);
+    // Closes (ToDisk puts the bytes on the disk first); false and *error on failure. The destructor closes silently.
     bool Close(int* error);
     std::uint64_t Size() const;
 

@@ -119,8 +119,9 @@ TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path)
         case Mode::Append:
             file_ = OpenOrThrow(path, NativeFile::Open::AppendExisting);
             break;
-        case Mode::AppendReplacing:
+        case Mode::AppendInPlace:
             pending_ = ReadAllOrThrow(path);
+            kept_ = pending_.size();
             break;
         case Mode::Replace:
             break;
@@ -128,12 +129,17 @@ TextFileWriter::TextFileWriter(const std::string& path, Mode mode) : path_(path)
 }
 
 bool TextFileWriter::Replaces() const {
-    return mode_ == Mode::Replace || mode_ == Mode::AppendReplacing;
+    return mode_ == Mode::Replace;
+}
+
+// Modes that write nothing before Close.
+bool TextFileWriter::HoldsAll() const {
+    return mode_ == Mode::Replace || mode_ == Mode::AppendInPlace;
 }
 
 TextFileWriter::~TextFileWriter() {
     // An append that did not reach Close, because an error ended its caller, must not tear the file.
-    if (closed_ || mode_ == Mode::AppendReplacing) return;
+    if (closed_ || mode_ == Mode::AppendInPlace) return;
     try {
         Close();
     } catch (const Exception&) {
@@ -151,7 +157,7 @@ void TextFileWriter::WriteLine(std::string_view line) {
 void TextFileWriter::WriteRawLine(std::string_view line) {
     pending_.append(line);
     pending_.append("\r\n");
-    if (!Replaces() && pending_.size() >= kWriteBlock) Flush();
+    if (!HoldsAll() && pending_.size() >= kWriteBlock) Flush();
 }
 
 void TextFileWriter::Flush() {
@@ -161,11 +167,31 @@ void TextFileWriter::Flush() {
     if (!written) throw EInOutError(error);
 }
 
+// Opened only now, when every line is known and none was refused: until then the file is not touched.
+void TextFileWriter::AppendHeldLines() {
+    file_ = OpenOrThrow(path_, NativeFile::Open::AppendExisting);
+    int error = 0;
+    if (!file_->Write(pending_.data() + kept_, pending_.size() - kept_, &error)) {
+        // What a disk that filled part-way took goes at once, so that the room it held is free for the put-back.
+        int ignored = 0;
+        if (file_->Seek(kept_, &ignored) && file_->CutHere(&ignored)) file_->ToDisk(&ignored);
+        file_.reset();
+        throw EInOutError(error);
+    }
+    const bool done = file_->ToDisk(&error) && file_->Close(&error);
+    file_.reset();
+    if (!done) throw EInOutError(error);
+}
+
 void TextFileWriter::Close() {
     if (closed_) return;
     closed_ = true;
     if (Replaces()) {
         if (const int error = ReplacingFile::Replace(path_, pending_)) throw EInOutError(error);
+        return;
+    }
+    if (mode_ == Mode::AppendInPlace) {
+        AppendHeldLines();
         return;
     }
     try {

@@ -42,9 +42,12 @@ public:
         Create,   // creates the file or empties an existing one
         Append,   // the file must exist; lines go after its last byte
         Replace,  // the new text goes to a temporary file beside it and replaces the old file only when whole
-        // The file must exist; its bytes and then the new lines go to a temporary file beside it, which replaces the
-        // old file only when whole. A writer dropped without Close leaves the file as it was.
-        AppendReplacing,
+        // The file must exist and is read whole first. The new lines go after its last byte only at Close, in one
+        // write through a link to the file it points to, and are on the disk when Close returns: only the new bytes
+        // are written, and no name changes. A writer dropped without Close, or a refused line, leaves the file as it
+        // was; a write that fails part-way is cut back to the old size (a crash in it leaves part of the new lines,
+        // which the caller's journal cuts off again).
+        AppendInPlace,
     };
     TextFileWriter(const std::string& path, Mode mode);
     ~TextFileWriter();  // closes without reporting; call Close() to learn of a failure
@@ -56,17 +59,20 @@ public:
     void WriteLine(std::string_view line);
     void WriteRawLine(std::string_view bytes);
     void Close();
-    // Replace and AppendReplacing, once closed: the whole new version of the file, as Close put it in place.
+    // Replace and AppendInPlace, once closed: the whole new version of the file, as Close left it.
     const std::string& ReplacedWith() const { return pending_; }
 
 private:
     bool Replaces() const;
+    bool HoldsAll() const;
     void Flush();
+    void AppendHeldLines();
 
     std::string path_;
     Mode mode_;
     std::unique_ptr<NativeFile> file_;
     std::string pending_;
+    std::size_t kept_ = 0;  // AppendInPlace: the bytes of pending_ the file held already
     bool closed_ = false;
 };
 

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "install/InsertUnit.h"
+#include "journal/ModRestore.h"
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -16,6 +19,11 @@
 #include "support/RecordingInstallSink.h"
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace morvex {
 namespace {
@@ -44,7 +52,7 @@ std::string LargeNameFile(std::size_t size) {
 struct DiskFullCase {
     const char* name;
     ModFiles files;
-    const char* failingFile;  // the mod's file whose rewrite meets the full disk
+    const char* failingFile;  // the mod's file whose rewrite or append meets the full disk
     std::string cause;        // the system's words, inside the message that names the file
     const char* lastStatus;   // UTF-8
 };
@@ -55,9 +63,20 @@ void PrintTo(const DiskFullCase& c, std::ostream* out) {
 
 class InsertUnitDiskFullTest : public ::testing::TestWithParam<DiskFullCase> {};
 
-// The disk fills while one of the three text files is rewritten: that file stays whole, the install stops with a
-// message that names the file, the next step and the words the file's kind gives, the stages before it are put back,
-// and no temporary file is left in the mod.
+// Lines of the unit's entry for file, which add up to more than is left free: the unit list and the model file are
+// appended to in place, so only an entry larger than the room left meets the full disk there.
+void AddLargeEntry(const char* file, InstallRequest& request) {
+    const std::string which = file;
+    for (std::size_t size = 0; size < 2 * kLeftFree; size += 64) {
+        if (which == test::kModUnitList) request.unitEntryLines.push_back(";; " + std::string(59, 'c'));
+        if (which == test::kModModelFile)
+            request.modelEntryLines.push_back("model_sprite\t\t\t60.0, " + std::string(40, 's'));
+    }
+}
+
+// The disk fills while one of the three text files is rewritten or appended to: that file stays whole, the install
+// stops with a message that names the file, the next step and the words the file's kind gives, the stages before it
+// are put back, and no temporary file is left in the mod.
 TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     const DiskFullCase& c = GetParam();
     test::SmallFilesystem disk(kDiskSize);
@@ -75,7 +94,9 @@ TEST_P(InsertUnitDiskFullTest, LeavesTheFileWholeAndPutsTheModBack) {
     test::RecordingInstallSink sink;
     std::string message = "no failure";
     try {
-        InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
+        InstallRequest request = test::UnitRequest(mod.Text(), program.Text());
+        AddLargeEntry(c.failingFile, request);
+        InsertUnit(request, sink);
     } catch (const Exception& failure) {
         message = failure.Message();
     }
@@ -107,6 +128,61 @@ INSTANTIATE_TEST_SUITE_P(
                       DiskFullCase{"ModelFile", WithLarge(test::kModModelFile), test::kModModelFile, "I/O error 112",
                                    "Внедрение модели: descr_model_battle.txt..."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+
+struct CutShortCase {
+    const char* name;
+    const char* file;  // the large file the install was appending to when it ended
+    int write;         // that append's write: after the mark's and the journal's, each journal write before a change
+};
+
+void PrintTo(const CutShortCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class AppendCutShortOnAFullDiskTest : public ::testing::TestWithParam<CutShortCase> {};
+
+// An install that ended in the middle of an append (a crash, a power cut) left part of its entry in a large file; on
+// a disk with far less room than a copy of that file, the next start's put-back cuts it back in place.
+TEST_P(AppendCutShortOnAFullDiskTest, IsCutBackWithoutRoomForACopy) {
+    const CutShortCase& c = GetParam();
+    test::SmallFilesystem disk(kDiskSize);
+    if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
+    test::TempDir dir;
+    ModFolder mod(disk.File("mod"), WithLarge(c.file));
+    test::ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
+    const test::FileTree before = test::ReadFileTree(mod.Path());
+
+    const pid_t child = fork();
+    if (child == 0) {
+        ScopedFault crash(FileOperation::Write, c.write, syserr::kDiskFull, [] { _exit(0); });
+        test::RecordingInstallSink sink;
+        try {
+            InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
+        } catch (...) {
+        }
+        _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the write it was to end at";
+    ASSERT_GT(ReadBytes(mod.File(c.file)).size(), before.at(c.file).size()) << "ended inside the append";
+
+    WriteBytes(disk.File("spacer"), std::string(kLeftFree, 's'));
+    disk.Fill();
+    std::filesystem::remove(disk.File("spacer"));
+    EXPECT_TRUE(PutBackUnfinishedInstall(program.Text()));
+    EXPECT_EQ(test::ReadFileTree(mod.Path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAppend, AppendCutShortOnAFullDiskTest,
+                         ::testing::Values(CutShortCase{"UnitList", test::kModUnitList, 4},
+                                           CutShortCase{"ModelFile", test::kModModelFile, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#endif
 
 }  // namespace
 }  // namespace morvex

@@ -172,11 +172,11 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
     std::string message;
     bool putBack = true;
     {
-        // The model file's rename, the fifth (after the mark, the journal, the unit list and the name file; the
-        // journal's notes are appended), fails after the other files have changed; from then on the first copy, the
-        // put-back's, fails too.
-        ScopedFault fault(FileOperation::Replace, 5, syserr::kAccessDenied, [&] {
-            duringPutBack = std::make_unique<ScopedFault>(FileOperation::Copy, 1, syserr::kSharingViolation);
+        // The model file's append, the ninth write (the journal's note is written before each change), fails after the
+        // other files have changed; from then on the put-back's first opening for writing, the unit list's cut back,
+        // fails too.
+        ScopedFault fault(FileOperation::Write, 9, syserr::kAccessDenied, [&] {
+            duringPutBack = std::make_unique<ScopedFault>(FileOperation::OpenForWriting, 1, syserr::kSharingViolation);
         });
         test::RecordingInstallSink sink;
         try {

@@ -1,7 +1,8 @@
 // A file of the mod that is a symbolic link (mod managers deploy mods as links into their own store) is written
-// through: the file it points to gets the new version, beside itself, and the link stays a link, through an install
-// and its restore. And on POSIX every rename is followed by putting its folder on the disk, once per folder for a
-// batch, so that a power cut cannot undo a rename the journal already counts on.
+// through: the file it points to gets the new version, beside itself or appended in place, and the link stays a link,
+// through an install, its restore and the put-back of one cut short. And on POSIX every rename is followed by putting
+// its folder on the disk, once per folder for a batch, so that a power cut cannot undo a rename the journal already
+// counts on.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,11 @@
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace morvex {
 namespace {
@@ -78,6 +84,47 @@ TEST(LinksTest, AnInstallAndItsRestoreWriteThroughTheModsLinks) {
     ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(test::ReadBytes(stored.string()), before);
+}
+
+// An install that ended in the middle of an append to a linked file (a crash, a power cut): the next start's put-back
+// cuts the file the link points to back, and the link stays.
+TEST(LinksTest, AnAppendCutShortIsCutBackThroughTheLink) {
+    const struct {
+        const char* file;
+        int write;  // its append's: after the mark's and the journal's, each journal write before a change
+    } cases[] = {{test::kModUnitList, 4}, {test::kModModelFile, 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::TempDir dir;
+        test::InstallScene scene(dir.Path());
+        fs::create_directories(dir.Path() / "store");
+        const fs::path stored = dir.Path() / "store" / "linked.txt";
+        const fs::path link = scene.mod.Path() / c.file;
+        fs::rename(link, stored);
+        fs::create_symlink(stored, link);
+        const std::string before = test::ReadBytes(stored.string());
+
+        const pid_t child = fork();
+        if (child == 0) {
+            ScopedFault crash(FileOperation::Write, c.write, syserr::kDiskFull, [] { _exit(0); });
+            test::RecordingInstallSink sink;
+            try {
+                InsertUnit(scene.Request(), sink);
+            } catch (...) {
+            }
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the write it was to end at";
+        ASSERT_GT(test::ReadBytes(stored.string()).size(), before.size()) << "ended inside the append";
+
+        EXPECT_TRUE(PutBackUnfinishedInstall(scene.program.Text()));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(test::ReadBytes(stored.string()), before);
+        EXPECT_EQ(FilesIn(dir.Path() / "store"), 1u);
+    }
 }
 
 TEST(FolderSyncTest, EachRenameIsFollowedByItsFoldersSync) {

@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "platform/Errors.h"
+#include "platform/FileCut.h"
+#include "platform/SystemError.h"
 #include "platform/TextFile.h"
 #include "support/FileBytes.h"
 #include "support/SmallFilesystem.h"
@@ -110,40 +112,57 @@ TEST(TextFileWriterTest, CreatesWithCrLfAndAppendsAfterTheLastByte) {
               "Invalid filename");
 }
 
-TEST(TextFileWriterTest, AppendReplacingKeepsTheOldBytesAndReplacesTheFileWhole) {
+TEST(TextFileWriterTest, AppendInPlaceWritesOnlyAtCloseAfterTheLastByteAndKnowsTheWholeFile) {
     TempDir dir;
     const std::string path = dir.File("list.txt");
-    WriteBytes(path, std::string("no line end\x1A\0", 13));
+    const std::string old("no line end\x1A\0", 13);
+    WriteBytes(path, old);
+    // A second name of the same file sees the lines: they went into the file itself, not into a new one renamed
+    // over it.
+    const std::string otherName = dir.File("other name.txt");
+    std::filesystem::create_hard_link(path, otherName);
+    const std::string appended = old + "second\r\n\r\n";
     {
-        TextFileWriter appender(path, TextFileWriter::Mode::AppendReplacing);
+        TextFileWriter appender(path, TextFileWriter::Mode::AppendInPlace);
         appender.WriteLine("second");
         appender.WriteLine("");
+        EXPECT_EQ(ReadBytes(path), old) << "nothing before Close";
         appender.Close();
+        EXPECT_EQ(appender.ReplacedWith(), appended);
     }
-    EXPECT_EQ(ReadBytes(path), std::string("no line end\x1A\0second\r\n\r\n", 23));
+    EXPECT_EQ(ReadBytes(path), appended);
+    EXPECT_EQ(ReadBytes(otherName), appended);
 
     {
-        TextFileWriter dropped(path, TextFileWriter::Mode::AppendReplacing);
+        TextFileWriter dropped(path, TextFileWriter::Mode::AppendInPlace);
         dropped.WriteLine("never written");
+        EXPECT_THROW(dropped.WriteLine("\u4E2D"), Exception) << "a character Windows-1251 lacks";
     }
-    EXPECT_EQ(ReadBytes(path), std::string("no line end\x1A\0second\r\n\r\n", 23));
+    EXPECT_EQ(ReadBytes(path), appended);
 
-    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("absent.txt"), TextFileWriter::Mode::AppendReplacing); }),
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("absent.txt"), TextFileWriter::Mode::AppendInPlace); }),
               "File not found");
-    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("none\\x.txt"), TextFileWriter::Mode::AppendReplacing); }),
+    EXPECT_EQ(InOutMessage([&] { TextFileWriter w(dir.File("none\\x.txt"), TextFileWriter::Mode::AppendInPlace); }),
               "Invalid filename");
 }
 
-TEST(TextFileWriterTest, AppendReplacingOnAFullDiskLeavesTheOldFileWhole) {
+// A full disk stops the append part-way; cutting the file back to its old size needs no room at all.
+TEST(TextFileWriterTest, AppendInPlaceOnAFullDiskIsCutBackInPlace) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
     const std::string path = disk.File("list.txt");
     WriteBytes(path, "old\r\n");
     disk.Fill();
-    TextFileWriter appender(path, TextFileWriter::Mode::AppendReplacing);
+    TextFileWriter appender(path, TextFileWriter::Mode::AppendInPlace);
     appender.WriteLine(std::string(100000, 'n'));
     EXPECT_EQ(InOutMessage([&] { appender.Close(); }), "I/O error 112");
+    EXPECT_EQ(ReadBytes(path).substr(0, 5), "old\r\n");
+
+    EXPECT_EQ(CutFileTo(path, 5), 0);
     EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(CutFileTo(path, 6), syserr::kInvalidParameter) << "never lengthened";
+    EXPECT_EQ(ReadBytes(path), "old\r\n");
+    EXPECT_EQ(CutFileTo(disk.File("absent.txt"), 0), syserr::kFileNotFound);
 }
 
 TEST(TextFileWriterTest, NewFileKeepsTheCaseItWasGiven) {

@@ -41,12 +41,12 @@ namespace fs = std::filesystem;
 #ifndef _WIN32
 
 // The install's files opened for writing: the mark and the journal (temporaries), then, before each change, the
-// journal opened to append its note, and the temporary of the unit list and of the name file. The eighth is the
-// journal's before the model file: by then the unit list and the name file have changed and the cards are copied, and
-// the journal knows what each holds.
+// journal opened to append its note, the unit list opened to take its entry and the name file's temporary. The eighth
+// is the journal's before the model file: by then the unit list and the name file have changed and the cards are
+// copied, and the journal knows what each holds.
 constexpr int kBeforeTheModelFile = 8;
 
-// The first folder's install, ended on the spot at that rename.
+// The first folder's install, ended on the spot as it opens that file.
 void CutShort(const test::InstallScene& scene) {
     const pid_t child = fork();
     if (child == 0) {

@@ -379,16 +379,16 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
 TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
     const struct {
         const char* what;
-        // Of the renames: the mark for other program folders' and the journal's (whose notes before each change are
-        // appended), then the unit list's (3), the name file's (4), before the copies, and the model file's (5).
+        // Of the writes: the mark for other program folders' and the journal's, then the journal's note before each
+        // change: the unit list's append (4), the name file's (6), before the copies, and the model file's (9).
         int nth;
         int error;
         const char* file;   // the mod's file the box names
         const char* cause;  // the system's words
     } cases[] = {
-        {"a full disk as the unit list is replaced", 3, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
+        {"a full disk as the unit list is appended to", 4, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
          "I/O error 112"},
-        {"the model file held by the game, after every other change", 5, syserr::kSharingViolation,
+        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation,
          "\\data\\descr_model_battle.txt", "I/O error 32"},
     };
     for (const auto& c : cases) {
@@ -398,7 +398,7 @@ TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
         const FileTree before = ReadFileTree(mod->Path());
         const std::vector<std::string> foldersBefore = FoldersUnder(mod->Path());
         {
-            ScopedFault fault(FileOperation::Replace, c.nth, c.error);
+            ScopedFault fault(FileOperation::Write, c.nth, c.error);
             Install();
             EXPECT_TRUE(fault.Fired());
         }

@@ -107,7 +107,7 @@ bool NativeFile::CutHere(int* error) {
     return true;
 }
 
-bool NativeFile::Sync(int* error) {
+bool NativeFile::ToDisk(int* error) {
     if (::fsync(Descriptor(handle_)) == 0) return true;
     *error = syserr::LastError();
     return false;

@@ -111,7 +111,7 @@ bool NativeFile::CutHere(int* error) {
     return false;
 }
 
-bool NativeFile::Sync(int* error) {
+bool NativeFile::ToDisk(int* error) {
     if (FlushFileBuffers(Handle(handle_))) return true;
     *error = syserr::LastError();
     return false;
