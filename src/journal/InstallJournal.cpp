@@ -295,7 +295,10 @@ InstallJournal ParseJournal(std::string_view bytes, const std::string& journalPa
 std::optional<InstallJournal> ReadJournal(const std::string& exeFolder) {
     const std::string path = JournalPath(exeFolder);
     if (!FileExists(path)) return std::nullopt;
-    FileReadStream file(path);
+    // An install appends its notes as it goes, and the window looks at the journal as it paints, on another thread or
+    // from another process: a reader lets the writer in (on Windows a reader that denies writing would fail while a
+    // note is appended), and a note half written is a cut last line, passed over.
+    FileReadStream file(path, FileReadStream::Sharing::AllowWrite);
     const std::uint64_t size = file.Size();
     if (size > kMaxJournalBytes) {
         throw EJournalDamaged(

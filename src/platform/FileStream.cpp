@@ -8,7 +8,9 @@ namespace morvex {
 
 FileReadStream::FileReadStream(const std::string& path, Sharing sharing) {
     int error = 0;
-    const auto share = sharing == Sharing::Exclusive ? NativeFile::Share::Exclusive : NativeFile::Share::DenyWrite;
+    const auto share = sharing == Sharing::Exclusive    ? NativeFile::Share::Exclusive
+                       : sharing == Sharing::AllowWrite ? NativeFile::Share::AllowWrite
+                                                        : NativeFile::Share::DenyWrite;
     file_ = NativeFile::OpenFile(path, NativeFile::Open::ReadExisting, share, &error);
     if (!file_) throw EFOpenError(messages::CannotOpenFile(path));
 }

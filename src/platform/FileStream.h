@@ -16,7 +16,7 @@ class NativeFile;
 // Package files are opened without sharing where the system supports it: nobody else may open them meanwhile.
 class FileReadStream : public ReadStream {
 public:
-    enum class Sharing { DenyWrite, Exclusive };
+    enum class Sharing { DenyWrite, Exclusive, AllowWrite };
     explicit FileReadStream(const std::string& path, Sharing sharing = Sharing::DenyWrite);
     ~FileReadStream() override;
     FileReadStream(const FileReadStream&) = delete;

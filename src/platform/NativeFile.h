@@ -20,8 +20,9 @@ public:
         CreateNew,          // write only; fails when the name exists (temporary files)
     };
     enum class Share {
-        DenyWrite,  // others may read, not write
-        Exclusive,  // others may not open the file at all
+        DenyWrite,   // others may read, not write
+        Exclusive,   // others may not open the file at all
+        AllowWrite,  // others may read and write: a reader of a file another process may be appending to
     };
 
     // The path is a program text; null and *error set to a system error number when it cannot be opened.

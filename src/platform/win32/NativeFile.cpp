@@ -42,7 +42,9 @@ std::unique_ptr<NativeFile> NativeFile::OpenNative(const std::string& path, Open
             disposition = CREATE_NEW;
             break;
     }
-    const DWORD sharing = share == Share::DenyWrite ? FILE_SHARE_READ : 0;
+    const DWORD sharing = share == Share::DenyWrite    ? FILE_SHARE_READ
+                          : share == Share::AllowWrite ? FILE_SHARE_READ | FILE_SHARE_WRITE
+                                                       : 0;
     const HANDLE file =
         CreateFileW(Wide(path).c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
