@@ -68,7 +68,7 @@ std::string TMemoWithUnicod::SaveUnicodeFileOver(const std::string& fileName, st
     if (!bytes.starts_with(held)) return SaveUnicodeFile(fileName);
     const std::string_view added = std::string_view(bytes).substr(held.size());
     if (const std::optional<InPlaceAppendFailure> failure = AppendInPlace(fileName, held.size(), added)) {
-        // No rename here: the open is the one step that finds the file cannot be written at all.
+        // An append has no rename: its open takes the words the open and the rename of a temporary give.
         if (failure->step == InPlaceAppendFailure::Step::Open) {
             throw EFCreateError(messages::CannotCreateFile(fileName));
         }

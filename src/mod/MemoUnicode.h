@@ -33,7 +33,7 @@ public:
     // those, as they do after lines were added to a file whose line breaks are all CR LF, only the bytes after them
     // are written, appended in place (InPlaceAppend.h); otherwise the file is replaced whole as by SaveUnicodeFile.
     // An append that cannot open the file says "Cannot create file %s", one that cannot write or flush "Stream
-    // write error"; either leaves the file as it was.
+    // write error". A failed write is cut back at once; what a failed flush leaves is for the caller's journal.
     std::string SaveUnicodeFileOver(const std::string& fileName, std::string_view held) const;
 
 private:

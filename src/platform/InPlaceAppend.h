@@ -17,7 +17,7 @@ struct InPlaceAppendFailure {
 
 // Appends added to the file at path (a program text), which must exist and hold keptSize bytes. Nothing on success.
 // A write that fails part-way is cut back to keptSize at once, so that what a disk that filled took is free again for
-// the put-back; a crash in it leaves part of the bytes, which the caller's journal cuts off.
+// the put-back; a crash in it, or a flush that fails, leaves bytes the caller's journal cuts off.
 std::optional<InPlaceAppendFailure> AppendInPlace(const std::string& path, std::uint64_t keptSize,
                                                   std::string_view added);
 
