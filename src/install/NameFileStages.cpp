@@ -13,14 +13,14 @@ void AddUnitNames(const InstallRun& run) {
     TMemoWithUnicod names;
 
     run.Status(installtext::kReadingNameFile);
-    names.LoadUnicodeFile(nameFile);
+    const std::string held = names.LoadUnicodeFile(nameFile);
 
     run.Status(installtext::kChangingNameFile);
     for (const std::string& line : run.request.unitNameLines) names.Add(line);
 
     run.Status(installtext::kWritingNameFile);
     run.Changing(kNameFile);
-    WritingFile(nameFile, [&] { run.LeftText(kNameFile, names.SaveUnicodeFile(nameFile)); });
+    WritingFile(nameFile, [&] { run.LeftText(kNameFile, names.SaveUnicodeFileOver(nameFile, held)); });
 }
 
 }  // namespace morvex

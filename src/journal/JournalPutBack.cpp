@@ -34,7 +34,8 @@ struct PutBackStep {
 
 bool IsAppendedTo(const JournalFile& file) {
     const std::u16string key = JournalPathKey(file.path);
-    return key == JournalPathKey(kUnitListFile) || key == JournalPathKey(kModelFile);
+    return key == JournalPathKey(kUnitListFile) || key == JournalPathKey(kModelFile) ||
+           key == JournalPathKey(kNameFile);
 }
 
 // A file an install that stopped was appending to in place, that still begins with exactly the bytes it held before

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
 #include "platform/FileStream.h"
+#include "platform/InPlaceAppend.h"
 #include "platform/Messages.h"
 #include "platform/ReplacingFile.h"
 
@@ -45,8 +46,10 @@ void TMemoWithUnicod::Add(std::u16string_view line) {
     text_.Add(line);
 }
 
-void TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
-    if (std::optional<std::u16string> text = UnicodeFileText(ReadWholeFile(fileName))) text_.TakeText(std::move(*text));
+std::string TMemoWithUnicod::LoadUnicodeFile(const std::string& fileName) {
+    std::string bytes = ReadWholeFile(fileName);
+    if (std::optional<std::u16string> text = UnicodeFileText(bytes)) text_.TakeText(std::move(*text));
+    return bytes;
 }
 
 std::string TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const {
@@ -57,6 +60,20 @@ std::string TMemoWithUnicod::SaveUnicodeFile(const std::string& fileName) const 
         throw EWriteError(messages::kStreamWriteError);
     }
     if (file.Commit() != 0) throw EFCreateError(messages::CannotCreateFile(fileName));
+    return bytes;
+}
+
+std::string TMemoWithUnicod::SaveUnicodeFileOver(const std::string& fileName, std::string_view held) const {
+    std::string bytes = UnicodeFileBytes(text_.Text());
+    if (!bytes.starts_with(held)) return SaveUnicodeFile(fileName);
+    const std::string_view added = std::string_view(bytes).substr(held.size());
+    if (const std::optional<InPlaceAppendFailure> failure = AppendInPlace(fileName, held.size(), added)) {
+        // An append has no rename: its open takes the words the open and the rename of a temporary give.
+        if (failure->step == InPlaceAppendFailure::Step::Open) {
+            throw EFCreateError(messages::CannotCreateFile(fileName));
+        }
+        throw EWriteError(messages::kStreamWriteError);
+    }
     return bytes;
 }
 

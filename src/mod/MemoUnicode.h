@@ -23,11 +23,18 @@ public:
     void Add(std::u16string_view line);
 
     // Takes the text of the file, its line breaks made CR LF. A file that does not begin with the mark (one of
-    // fewer than two bytes too) leaves the document as it was. "Cannot open file %s" when it cannot be read.
-    void LoadUnicodeFile(const std::string& fileName);
+    // fewer than two bytes too) leaves the document as it was. "Cannot open file %s" when it cannot be read. Gives
+    // back the bytes the file held, for SaveUnicodeFileOver.
+    std::string LoadUnicodeFile(const std::string& fileName);
     // Writes the mark and the text, creating the file or replacing it whole: "Cannot create file %s" or "Stream
     // write error", and the old file as it was, when that fails. Gives back the bytes the file now holds.
     std::string SaveUnicodeFile(const std::string& fileName) const;
+    // The same for a file that holds held (as LoadUnicodeFile gave them): when the bytes to save begin with exactly
+    // those, as they do after lines were added to a file whose line breaks are all CR LF, only the bytes after them
+    // are written, appended in place (InPlaceAppend.h); otherwise the file is replaced whole as by SaveUnicodeFile.
+    // An append that cannot open the file says "Cannot create file %s", one that cannot write or flush "Stream
+    // write error". A failed write is cut back at once; what a failed flush leaves is for the caller's journal.
+    std::string SaveUnicodeFileOver(const std::string& fileName, std::string_view held) const;
 
 private:
     Utf16TextBlock text_;

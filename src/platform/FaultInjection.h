@@ -6,12 +6,13 @@
 // The kinds, where they happen, and what the failure looks like to the caller:
 //
 //   OpenForWriting  a file opened to be written: TextFileWriter (Create, Append, AppendInPlace at its Close),
-//                   FileWriteStream, the file CutFileTo cuts back; and the temporary file a replacing write begins
-//                   with: ReplacingFile's Begin (ReplacingFile::Replace, TextFileWriter Replace, the options file, the
-//                   name file, extracted blobs), each write of ReplacingFiles.
+//                   AppendInPlace (the name file when its save only adds bytes), FileWriteStream, the file CutFileTo
+//                   cuts back; and the temporary file a replacing write begins with: ReplacingFile's Begin
+//                   (ReplacingFile::Replace, TextFileWriter Replace, the options file, the name file replaced whole,
+//                   extracted blobs), each write of ReplacingFiles.
 //   Write           one write call of those files (TextFileWriter writes its lines in blocks of 64 KiB and at Close;
-//                   ReplacingFile::Replace writes once; a file written in parts once per Write). The failing call
-//                   first puts down the first half of its bytes, as a disk that fills part-way does.
+//                   AppendInPlace and ReplacingFile::Replace write once; a file written in parts once per Write). The
+//                   failing call first puts down the first half of its bytes, as a disk that fills part-way does.
 //   Replace         the rename that puts a finished temporary in the place of its file.
 //   Copy            a copy (ReplacingFile::Copy, each copy of ReplacingFiles), once it stands whole and flushed in its
 //                   temporary, just before its rename.

@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Errors.h"
+#include "platform/InPlaceAppend.h"
 #include "platform/Messages.h"
 #include "platform/NativeFile.h"
 #include "platform/ReplacingFile.h"
@@ -169,18 +170,10 @@ void TextFileWriter::Flush() {
 
 // Opened only now, when every line is known and none was refused: until then the file is not touched.
 void TextFileWriter::AppendHeldLines() {
-    file_ = OpenOrThrow(path_, NativeFile::Open::AppendExisting);
-    int error = 0;
-    if (!file_->Write(pending_.data() + kept_, pending_.size() - kept_, &error)) {
-        // What a disk that filled part-way took goes at once, so that the room it held is free for the put-back.
-        int ignored = 0;
-        if (file_->Seek(kept_, &ignored) && file_->CutHere(&ignored)) file_->ToDisk(&ignored);
-        file_.reset();
-        throw EInOutError(error);
+    if (const std::optional<InPlaceAppendFailure> failure =
+            AppendInPlace(path_, kept_, std::string_view(pending_).substr(kept_))) {
+        throw EInOutError(failure->error);
     }
-    const bool done = file_->ToDisk(&error) && file_->Close(&error);
-    file_.reset();
-    if (!done) throw EInOutError(error);
 }
 
 void TextFileWriter::Close() {

@@ -63,12 +63,13 @@ void PrintTo(const DiskFullCase& c, std::ostream* out) {
 
 class InsertUnitDiskFullTest : public ::testing::TestWithParam<DiskFullCase> {};
 
-// Lines of the unit's entry for file, which add up to more than is left free: the unit list and the model file are
-// appended to in place, so only an entry larger than the room left meets the full disk there.
+// Lines of the unit's entry for file, which add up to more than is left free: the three text files are appended to
+// in place, so only an entry larger than the room left meets the full disk there.
 void AddLargeEntry(const char* file, InstallRequest& request) {
     const std::string which = file;
     for (std::size_t size = 0; size < 2 * kLeftFree; size += 64) {
         if (which == test::kModUnitList) request.unitEntryLines.push_back(";; " + std::string(59, 'c'));
+        if (which == test::kModNameFile) request.unitNameLines.push_back("{test_dict_more}" + std::string(16, 'n'));
         if (which == test::kModModelFile)
             request.modelEntryLines.push_back("model_sprite\t\t\t60.0, " + std::string(40, 's'));
     }
@@ -179,6 +180,7 @@ TEST_P(AppendCutShortOnAFullDiskTest, IsCutBackWithoutRoomForACopy) {
 
 INSTANTIATE_TEST_SUITE_P(EachAppend, AppendCutShortOnAFullDiskTest,
                          ::testing::Values(CutShortCase{"UnitList", test::kModUnitList, 4},
+                                           CutShortCase{"NameFile", test::kModNameFile, 6},
                                            CutShortCase{"ModelFile", test::kModModelFile, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 

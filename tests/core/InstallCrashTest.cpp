@@ -16,6 +16,7 @@
 #include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/InstallScene.h"
+#include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
 
@@ -108,6 +109,44 @@ TEST(InstallCrashTest, AnInstallCutShortAtEachWritePointIsPutBackAtTheNextStart)
     }
     EXPECT_GT(halfChanged, 10);
     EXPECT_GT(withTemporary, 0);
+#endif
+}
+
+// A name file whose line breaks are not all CR LF cannot take the new lines after its last byte: the install replaces
+// it whole, its line breaks made CR LF. Cut short at any point, the put-back gives its old bytes back from the copy.
+TEST(InstallCrashTest, AnInstallThatReplacesTheNameFileWholeIsPutBackAtEachWritePoint) {
+#ifdef _WIN32
+    GTEST_SKIP() << "cutting a process short at a write point needs fork, which Windows lacks";
+#else
+    test::TempDir dir;
+    InstallScene scene(dir.Path());
+    const std::string nameFile = scene.mod.File(test::kModNameFile);
+    const std::string lfNames = test::Utf16File(u"\uFEFF{roman_velites}Velites\n{roman_velites_descr}Skirmishers\n");
+    test::WriteBytes(nameFile, lfNames);
+    const WholeMod before = scene.Mod();
+    const test::WritePoints points = test::CountWritePoints([&] { Install(scene); });
+    ASSERT_EQ(test::ReadBytes(nameFile).rfind(lfNames, 0), std::string::npos) << "replaced whole, not appended to";
+    ASSERT_EQ(RestoreLastInstall(scene.program.Text(), RestoreMode::UnlessChanged).result, RestoreResult::Restored);
+    ASSERT_EQ(scene.Mod(), before);
+
+    int withNameTemporary = 0;  // cut short while the name file's new version was in its temporary
+    for (const FileOperation kind : kAllFileOperations) {
+        for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
+            SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
+            scene.ResetBackup();
+            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), kCutShort);
+            for (const auto& [name, bytes] : scene.Mod().files) {
+                withNameTemporary += name.rfind(std::string(test::kModNameFile) + ".~", 0) == 0;
+            }
+            Recover(scene);
+            if (scene.Mod() != before) {
+                ADD_FAILURE() << "the mod is not as it was:" << scene.Mod();
+                scene.RebuildMod();
+                test::WriteBytes(nameFile, lfNames);
+            }
+        }
+    }
+    EXPECT_GT(withNameTemporary, 0);
 #endif
 }
 

@@ -92,7 +92,7 @@ TEST(LinksTest, AnAppendCutShortIsCutBackThroughTheLink) {
     const struct {
         const char* file;
         int write;  // its append's: after the mark's and the journal's, each journal write before a change
-    } cases[] = {{test::kModUnitList, 4}, {test::kModModelFile, 9}};
+    } cases[] = {{test::kModUnitList, 4}, {test::kModNameFile, 6}, {test::kModModelFile, 9}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         test::TempDir dir;

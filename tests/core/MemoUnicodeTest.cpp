@@ -6,6 +6,8 @@
 
 #include "mod/MemoUnicode.h"
 #include "platform/Errors.h"
+#include "platform/FaultInjection.h"
+#include "platform/SystemError.h"
 #include "support/FileBytes.h"
 #include "support/ModFolder.h"
 #include "support/SmallFilesystem.h"
@@ -93,6 +95,17 @@ TEST(MemoUnicodeTest, LoadAddSave) {
         for (const std::string& line : c.added) names.Add(line);
         names.SaveUnicodeFile(path);
         EXPECT_EQ(ReadBytes(path), c.saved);
+
+        // A save over the bytes the load gave leaves the same bytes; it renames nothing when it only adds to them.
+        WriteBytes(path, c.file);
+        TMemoWithUnicod again;
+        const std::string held = again.LoadUnicodeFile(path);
+        EXPECT_EQ(held, c.file);
+        for (const std::string& line : c.added) again.Add(line);
+        ScopedFault counter;
+        EXPECT_EQ(again.SaveUnicodeFileOver(path, held), c.saved);
+        EXPECT_EQ(ReadBytes(path), c.saved);
+        EXPECT_EQ(counter.Count(FileOperation::Replace), c.saved.starts_with(c.file) ? 0 : 1);
     }
 }
 
@@ -147,6 +160,30 @@ TEST(MemoUnicodeTest, FailuresNameTheFileAsPassed) {
     EXPECT_EQ(FailureOf([&] { names.SaveUnicodeFile(noFolder); }), "Cannot create file " + noFolder);
 }
 
+// An append in place that cannot open the file, or whose write fails part-way, says what a whole save says there and
+// leaves the file as it was: the half a failing write put down is cut off at once.
+TEST(MemoUnicodeTest, AnAppendThatFailsLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = dir.File("export_units.txt");
+    const std::string old = Utf16File(u"\uFEFF{a}A\r\n");
+    const struct {
+        FileOperation kind;
+        std::string message;
+    } cases[] = {{FileOperation::OpenForWriting, "Cannot create file " + path},
+                 {FileOperation::Write, "Stream write error"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(FileOperationName(c.kind)));
+        WriteBytes(path, old);
+        TMemoWithUnicod names;
+        const std::string held = names.LoadUnicodeFile(path);
+        names.Add("{b}B");
+        ScopedFault fault(c.kind, 1, syserr::kDiskFull);
+        EXPECT_EQ(FailureOf([&] { names.SaveUnicodeFileOver(path, held); }), c.message);
+        EXPECT_TRUE(fault.Fired());
+        EXPECT_EQ(ReadBytes(path), old);
+    }
+}
+
 TEST(MemoUnicodeTest, SaveOnAFullDiskLeavesTheOldFileWhole) {
     test::SmallFilesystem disk(64 * 1024);
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small filesystem needs root";
@@ -155,9 +192,12 @@ TEST(MemoUnicodeTest, SaveOnAFullDiskLeavesTheOldFileWhole) {
     WriteBytes(path, old);
     disk.Fill();
     TMemoWithUnicod names;
-    names.LoadUnicodeFile(path);
+    const std::string held = names.LoadUnicodeFile(path);
     for (int i = 0; i < 2000; ++i) names.Add("{name}a line long enough to need more than the disk has left");
     EXPECT_EQ(FailureOf([&] { names.SaveUnicodeFile(path); }), "Stream write error");
+    EXPECT_EQ(ReadBytes(path), old);
+    // Appended in place, the lines meet the full disk too, and what they took goes again at once.
+    EXPECT_EQ(FailureOf([&] { names.SaveUnicodeFileOver(path, held); }), "Stream write error");
     EXPECT_EQ(ReadBytes(path), old);
 }
 
