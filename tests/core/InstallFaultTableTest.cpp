@@ -104,16 +104,10 @@ TEST(InstallFaultTableTest, EveryWritePointFailsAndTheModIsPutBack) {
                         status = LastStatus(sink);
                         journalled = FileExists(JournalPath(scene.program.Text()));
                         // The journal is written again just before the name file: a fault there is the journal's.
-                        // A fault in one of the journal's own notes finds it held open for writing, which Windows
-                        // lets no reader share: such a fault is the journal's too.
                         if (journalled) {
-                            try {
-                                const std::optional<InstallJournal> journal = ReadJournal(scene.program.Text());
-                                for (const JournalFile& file : journal->files) {
-                                    if (file.path == "data\\text\\export_units.txt") nameFileReached = file.reached;
-                                }
-                            } catch (const Exception&) {
-                                nameFileReached = false;
+                            const std::optional<InstallJournal> journal = ReadJournal(scene.program.Text());
+                            for (const JournalFile& file : journal->files) {
+                                if (file.path == "data\\text\\export_units.txt") nameFileReached = file.reached;
                             }
                         }
                     });
