@@ -43,8 +43,11 @@ public:
     // The file whose step failed, for the caller's message: empty until a failure.
     const std::string& FailedPath() const { return failedPath_; }
 
-    // How many temporaries may stay open at once: beyond it the oldest is flushed and closed early.
-    static constexpr std::size_t kMaxOpen = 16;
+    // How many temporaries may stay open at once: beyond it the oldest is flushed and closed early. Room for a unit of
+    // every faction the game has (three files each) with the model: a flush on its own, amid the copies, costs a
+    // commit of the file system's journal each (ext4), where the flushes that come together at the end share one. Far
+    // below the open files a process may hold (1024 by default on Linux; Windows handles have no such bound).
+    static constexpr std::size_t kMaxOpen = 128;
 
 private:
     int Fail(int error, const std::string& path);
