@@ -66,15 +66,23 @@ void ReplacingFile::StartFlush() {
     if (state_ == State::Open && sync_ == Sync::ToDisk) StartFlushNative();
 }
 
-int ReplacingFile::Flush() {
+int ReplacingFile::Park() {
     if (state_ != State::Open) return Fail(syserr::kInvalidHandle);
+    bool flushed = false;
+    if (const int error = ParkNative(&flushed)) return Fail(error);
+    state_ = flushed ? State::Flushed : State::Parked;
+    return 0;
+}
+
+int ReplacingFile::Flush() {
+    if (state_ != State::Open && state_ != State::Parked) return Fail(syserr::kInvalidHandle);
     if (const int error = FlushNative()) return Fail(error);
     state_ = State::Flushed;
     return 0;
 }
 
 int ReplacingFile::Commit(bool syncFolder) {
-    if (state_ == State::Open) {
+    if (state_ == State::Open || state_ == State::Parked) {
         if (const int error = Flush()) return error;
     }
     if (state_ != State::Flushed) return Fail(syserr::kInvalidHandle);

@@ -52,8 +52,13 @@ public:
     // Asks the system to begin putting what the temporary holds on the disk, and returns without waiting: a Flush
     // later then waits only for what is left. Nothing where the system has no such request, or for Sync::Unsynced.
     void StartFlush();
+    // Closes the temporary once its flush was started, to be waited for by Flush, which opens it again: what a batch
+    // of more files than may stay open does with its oldest, so that every flush still comes at the end, together
+    // (POSIX). Windows, which would have to open it again for writing, flushes it here.
+    int Park();
     // Puts the temporary on the disk (Sync::ToDisk) and closes it.
     int Flush();
+    bool Flushed() const { return state_ == State::Flushed; }
     // Flushes when not yet done, then renames the temporary over the file; with Sync::ToDisk the folder is then put
     // on the disk too (POSIX), unless syncFolder is false: the caller syncs it with SyncFolder after several renames.
     int Commit(bool syncFolder = true);
@@ -76,12 +81,15 @@ private:
     int CopyNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
     int LinkNative(const std::string& source, const std::function<void(const void*, std::size_t)>& seen);
     void StartFlushNative();
+    // Closes the handle, or flushes the temporary where it cannot be opened again for its flush (flushed says which).
+    int ParkNative(bool* flushed);
+    // Puts the temporary on the disk and closes its handle; opens it again first when it was parked.
     int FlushNative();
     int MoveNative();
     int SyncFolderNative();
     void DiscardNative();
 
-    enum class State { Fresh, Open, Flushed, Committed, Failed };
+    enum class State { Fresh, Open, Parked, Flushed, Committed, Failed };
 
     std::string path_;
     Purpose purpose_;

@@ -31,11 +31,11 @@ int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file, const std::string& 
     if (file != nullptr) file->StartFlush();
     paths_.push_back(path);
     files_.push_back(std::move(file));
-    if (files_.size() - flushed_ > kMaxOpen) {
-        if (files_[flushed_] != nullptr) {
-            if (const int error = files_[flushed_]->Flush()) return Fail(error, paths_[flushed_]);
+    if (files_.size() - closed_ > kMaxOpen) {
+        if (files_[closed_] != nullptr) {
+            if (const int error = files_[closed_]->Park()) return Fail(error, paths_[closed_]);
         }
-        ++flushed_;
+        ++closed_;
     }
     return 0;
 }
@@ -72,9 +72,9 @@ int ReplacingFiles::Remove(const std::string& path) {
 
 int ReplacingFiles::Commit() {
     if (failed_) return syserr::kInvalidHandle;
-    for (; flushed_ < files_.size(); ++flushed_) {
-        if (files_[flushed_] == nullptr) continue;
-        if (const int error = files_[flushed_]->Flush()) return Fail(error, paths_[flushed_]);
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i] == nullptr || files_[i]->Flushed()) continue;
+        if (const int error = files_[i]->Flush()) return Fail(error, paths_[i]);
     }
     // Each folder goes on the disk once, after the last rename into it.
     std::set<std::string> folders;
@@ -96,7 +96,7 @@ int ReplacingFiles::Commit() {
     }
     files_.clear();
     paths_.clear();
-    flushed_ = 0;
+    closed_ = 0;
     return 0;
 }
 

@@ -43,10 +43,11 @@ public:
     // The file whose step failed, for the caller's message: empty until a failure.
     const std::string& FailedPath() const { return failedPath_; }
 
-    // How many temporaries may stay open at once: beyond it the oldest is flushed and closed early. Room for a unit of
-    // every faction the game has (three files each) with the model: a flush on its own, amid the copies, costs a
-    // commit of the file system's journal each (ext4), where the flushes that come together at the end share one. Far
-    // below the open files a process may hold (1024 by default on Linux; Windows handles have no such bound).
+    // How many temporaries may stay open at once: beyond it the oldest is closed early (ReplacingFile::Park), and
+    // opened again for its flush at the end, with the others (POSIX; Windows flushes it at once). Room for a unit of
+    // every faction the game has (three files each) with the model, so that a real unit needs no such reopening; far
+    // below the open files a process may hold (1024 by default on Linux). A flush on its own, amid the copies, would
+    // cost a commit of the file system's journal each (ext4), where the flushes that come together share one.
     static constexpr std::size_t kMaxOpen = 128;
 
 private:
@@ -61,7 +62,7 @@ private:
     std::vector<std::unique_ptr<ReplacingFile>> files_;
     std::vector<std::string> paths_;
     std::string failedPath_;
-    std::size_t flushed_ = 0;  // files_ before it are flushed and closed
+    std::size_t closed_ = 0;  // files_ before it are closed: parked, or flushed
     bool failed_ = false;
 };
 

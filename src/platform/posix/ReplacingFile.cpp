@@ -193,7 +193,20 @@ void ReplacingFile::StartFlushNative() {
     StartWriting(Descriptor(handle_), 0, 0);
 }
 
+int ReplacingFile::ParkNative(bool* flushed) {
+    *flushed = false;
+    const int fd = Descriptor(handle_);
+    handle_ = -1;
+    return ::close(fd) == 0 || errno == EINTR ? 0 : syserr::LastError(target_);
+}
+
 int ReplacingFile::FlushNative() {
+    if (handle_ < 0) {
+        // Parked: its bytes went on their way to the disk when it was written; the flush waits for them.
+        const int reopened = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (reopened < 0) return syserr::LastError(target_);
+        handle_ = reopened;
+    }
     const int fd = Descriptor(handle_);
     if (keepMode_) fchmod(fd, static_cast<mode_t>(keptMode_));
     int error = sync_ == Sync::Unsynced || fsync(fd) == 0 ? 0 : syserr::LastError(target_);

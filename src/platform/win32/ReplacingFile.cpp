@@ -161,6 +161,11 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
 // The system's lazy writer begins on its own; the flush waits for what it has not done.
 void ReplacingFile::StartFlushNative() {}
 
+int ReplacingFile::ParkNative(bool* flushed) {
+    *flushed = true;
+    return FlushNative();
+}
+
 int ReplacingFile::FlushNative() {
     if (handle_ == -1) return 0;
     const HANDLE file = Handle(handle_);
