@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
+#include "support/CutShort.h"
 #include "support/FileBytes.h"
 #include "support/FileTree.h"
 #include "support/InstallFixture.h"
@@ -20,10 +21,6 @@
 #include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace morvex {
 namespace {
@@ -155,20 +152,12 @@ TEST_P(AppendCutShortOnAFullDiskTest, IsCutBackWithoutRoomForACopy) {
     test::ProgramFolder program(dir.Path() / "program", {"gauls", "romans_julii"});
     const test::FileTree before = test::ReadFileTree(mod.Path());
 
-    const pid_t child = fork();
-    if (child == 0) {
-        ScopedFault crash(FileOperation::Write, c.write, syserr::kDiskFull, [] { _exit(0); });
+    const auto install = [&] {
         test::RecordingInstallSink sink;
-        try {
-            InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
-        } catch (...) {
-        }
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the write it was to end at";
+        InsertUnit(test::UnitRequest(mod.Text(), program.Text()), sink);
+    };
+    ASSERT_EQ(test::RunCutShort(FileOperation::Write, c.write, install), test::CutShortEnd::CutShort)
+        << "the install did not end at the write it was to end at";
     ASSERT_GT(ReadBytes(mod.File(c.file)).size(), before.at(c.file).size()) << "ended inside the append";
 
     WriteBytes(disk.File("spacer"), std::string(kLeftFree, 's'));

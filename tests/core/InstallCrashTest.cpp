@@ -14,16 +14,13 @@
 #include "journal/ModRestore.h"
 #include "platform/FaultInjection.h"
 #include "platform/SystemError.h"
+#include "support/CutShort.h"
 #include "support/FileBytes.h"
 #include "support/InstallScene.h"
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace morvex {
 namespace {
@@ -33,26 +30,8 @@ using test::WholeMod;
 
 #ifndef _WIN32
 
-constexpr int kCutShort = 0;
-constexpr int kRanToItsEnd = 3;
-constexpr int kFailedOtherwise = 4;
-
-// Runs work in a child that ends at the nth operation of kind; the child's exit status.
-int RunCutShort(FileOperation kind, int n, const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) {
-        ScopedFault crash(kind, n, syserr::kDiskFull, [] { _exit(kCutShort); });
-        try {
-            work();
-        } catch (...) {
-            _exit(kFailedOtherwise);
-        }
-        _exit(kRanToItsEnd);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
+using test::CutShortEnd;
+using test::RunCutShort;
 
 void Install(const InstallScene& scene) {
     test::RecordingInstallSink sink;
@@ -92,7 +71,7 @@ TEST(InstallCrashTest, AnInstallCutShortAtEachWritePointIsPutBackAtTheNextStart)
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
             scene.ResetBackup();
             test::WriteBytes(scene.program.Backup("backup.info"), earlierLog);
-            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), kCutShort);
+            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), CutShortEnd::CutShort);
             const std::string log = test::ReadBytes(scene.program.Backup("backup.info"));
             EXPECT_TRUE(log == earlierLog || (log.rfind(logHeader, 0) == 0 && log.size() > logHeader.size() &&
                                               log.compare(log.size() - 2, 2, "\r\n") == 0))
@@ -134,7 +113,7 @@ TEST(InstallCrashTest, AnInstallThatReplacesTheNameFileWholeIsPutBackAtEachWrite
         for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
             scene.ResetBackup();
-            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), kCutShort);
+            ASSERT_EQ(RunCutShort(kind, n, [&] { Install(scene); }), CutShortEnd::CutShort);
             for (const auto& [name, bytes] : scene.Mod().files) {
                 withNameTemporary += name.rfind(std::string(test::kModNameFile) + ".~", 0) == 0;
             }
@@ -174,7 +153,7 @@ TEST(InstallCrashTest, ARestoreCutShortAtEachWritePointIsFinishedAtTheNextStart)
         for (int n = 1; n <= test::PointsOf(points, kind); ++n) {
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
             installed();
-            ASSERT_EQ(RunCutShort(kind, n, restore), kCutShort);
+            ASSERT_EQ(RunCutShort(kind, n, restore), CutShortEnd::CutShort);
             const std::optional<LastInstall> last = ReadLastInstall(scene.program.Text());
             if (last && !last->NeedsPutBack()) {
                 EXPECT_EQ(scene.Mod(), afterInstall);
@@ -224,7 +203,7 @@ TEST(InstallCrashTest, AnUninstallCutShortAtEachWritePointIsPutBackAtTheNextStar
             SCOPED_TRACE(std::string(FileOperationName(kind)) + " " + std::to_string(n));
             ++cuts;
             installBoth();
-            ASSERT_EQ(RunCutShort(kind, n, uninstall), kCutShort);
+            ASSERT_EQ(RunCutShort(kind, n, uninstall), CutShortEnd::CutShort);
             const WholeMod cutShort = scene.Mod();
             halfChanged += cutShort != afterBoth && cutShort != afterUninstall;
             if (ReadLastInstall(scene.program.Text())) Recover(scene);

@@ -15,16 +15,13 @@
 #include "platform/FileSystem.h"
 #include "platform/ReplacingFiles.h"
 #include "platform/SystemError.h"
+#include "support/CutShort.h"
 #include "support/FileBytes.h"
 #include "support/InstallScene.h"
 #include "support/ModFolder.h"
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace morvex {
 namespace {
@@ -104,20 +101,12 @@ TEST(LinksTest, AnAppendCutShortIsCutBackThroughTheLink) {
         fs::create_symlink(stored, link);
         const std::string before = test::ReadBytes(stored.string());
 
-        const pid_t child = fork();
-        if (child == 0) {
-            ScopedFault crash(FileOperation::Write, c.write, syserr::kDiskFull, [] { _exit(0); });
+        const auto install = [&] {
             test::RecordingInstallSink sink;
-            try {
-                InsertUnit(scene.Request(), sink);
-            } catch (...) {
-            }
-            _exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the write it was to end at";
+            InsertUnit(scene.Request(), sink);
+        };
+        ASSERT_EQ(test::RunCutShort(FileOperation::Write, c.write, install), test::CutShortEnd::CutShort)
+            << "the install did not end at the write it was to end at";
         ASSERT_GT(test::ReadBytes(stored.string()).size(), before.size()) << "ended inside the append";
 
         EXPECT_TRUE(PutBackUnfinishedInstall(scene.program.Text()));

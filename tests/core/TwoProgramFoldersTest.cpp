@@ -21,6 +21,7 @@
 #include "platform/FaultInjection.h"
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
+#include "support/CutShort.h"
 #include "support/FileBytes.h"
 #include "support/InstallFixture.h"
 #include "support/InstallScene.h"
@@ -28,10 +29,6 @@
 #include "support/RecordingInstallSink.h"
 #include "support/TempDir.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 namespace morvex {
 namespace {
@@ -48,20 +45,13 @@ constexpr int kBeforeTheModelFile = 8;
 
 // The first folder's install, ended on the spot as it opens that file.
 void CutShort(const test::InstallScene& scene) {
-    const pid_t child = fork();
-    if (child == 0) {
-        ScopedFault crash(FileOperation::OpenForWriting, kBeforeTheModelFile, syserr::kDiskFull, [] { _exit(0); });
+    const auto install = [&] {
         test::RecordingInstallSink sink;
-        try {
-            InsertUnit(scene.Request(), sink);
-        } catch (...) {
-        }
-        _exit(3);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "the install ran past the rename it was to stop at";
+        InsertUnit(scene.Request(), sink);
+    };
+    ASSERT_EQ(test::RunCutShort(FileOperation::OpenForWriting, kBeforeTheModelFile, install),
+              test::CutShortEnd::CutShort)
+        << "the install did not stop at the file it was to stop at";
 }
 
 class TwoProgramFoldersTest : public ::testing::Test {
