@@ -9,8 +9,8 @@
 #include "platform/FileNameCase.h"
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
+#include "platform/InPlaceAppend.h"
 #include "platform/KeyValueLines.h"
-#include "platform/NativeFile.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFiles.h"
@@ -346,12 +346,8 @@ std::string JournalNotes(const InstallJournal& written, const InstallJournal& no
 void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& written, const InstallJournal& now) {
     const std::string notes = JournalNotes(written, now);
     if (notes.empty()) return;
-    int error = 0;
-    const std::unique_ptr<NativeFile> file =
-        NativeFile::OpenFile(JournalPath(exeFolder), NativeFile::Open::AppendExisting, NativeFile::Share::DenyWrite,
-                             &error);
-    if (!file || !file->Write(notes.data(), notes.size(), &error) || !file->ToDisk(&error) || !file->Close(&error)) {
-        throw EInOutError(error);
+    if (const std::optional<InPlaceAppendFailure> failure = AppendInPlace(JournalPath(exeFolder), notes)) {
+        throw EInOutError(failure->error);
     }
     // The mark goes once the journal that needed it is complete on the disk.
     if (now.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, now.modFolder);

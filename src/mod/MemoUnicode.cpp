@@ -67,7 +67,7 @@ std::string TMemoWithUnicod::SaveUnicodeFileOver(const std::string& fileName, st
     std::string bytes = UnicodeFileBytes(text_.Text());
     if (!bytes.starts_with(held)) return SaveUnicodeFile(fileName);
     const std::string_view added = std::string_view(bytes).substr(held.size());
-    if (const std::optional<InPlaceAppendFailure> failure = AppendInPlace(fileName, held.size(), added)) {
+    if (const std::optional<InPlaceAppendFailure> failure = AppendInPlace(fileName, added)) {
         // An append has no rename: its open takes the words the open and the rename of a temporary give.
         if (failure->step == InPlaceAppendFailure::Step::Open) {
             throw EFCreateError(messages::CannotCreateFile(fileName));

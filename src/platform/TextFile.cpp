@@ -171,7 +171,7 @@ void TextFileWriter::Flush() {
 // Opened only now, when every line is known and none was refused: until then the file is not touched.
 void TextFileWriter::AppendHeldLines() {
     if (const std::optional<InPlaceAppendFailure> failure =
-            AppendInPlace(path_, kept_, std::string_view(pending_).substr(kept_))) {
+            AppendInPlace(path_, std::string_view(pending_).substr(kept_))) {
         throw EInOutError(failure->error);
     }
 }
