@@ -1,26 +1,34 @@
 #include "install/BackupLog.h"
 
+#include <optional>
+#include <utility>
+
 #include "install/InstallTexts.h"
 #include "platform/CodePage.h"
+#include "platform/Errors.h"
+#include "platform/Messages.h"
 #include "platform/SysUtils.h"
 
 namespace morvex {
 
-// Written whole through a temporary file when it is closed: a process killed half-way leaves the last install's log as
-// it was, never an empty or a cut one.
-BackupLog::BackupLog(const std::string& path) : file_(path, TextFileWriter::Mode::Replace) {
-    file_.WriteLine(installtext::kBackupLogHeader);
-    file_.WriteLine(DateToStr());
+BackupLog::BackupLog(std::string path) : path_(std::move(path)) {
+    for (const std::string& line : {std::string(installtext::kBackupLogHeader), DateToStr()}) {
+        if (const std::optional<std::string> lacking = FirstCharacterOutsideWindows1251(line)) {
+            throw Exception(messages::CharacterOutsideCodePage(path_, *lacking));
+        }
+        AddLine(Utf8ToWindows1251(line));
+    }
 }
 
 // Nothing reads the log's lines back: a character of a file name that Windows-1251 lacks may stand as "?" in it
 // rather than stop the install.
 void BackupLog::Note(std::string_view fileName) {
-    file_.WriteRawLine(Utf8ToWindows1251(fileName));
+    AddLine(Utf8ToWindows1251(fileName));
 }
 
-void BackupLog::Close() {
-    file_.Close();
+void BackupLog::AddLine(std::string_view bytes) {
+    bytes_.append(bytes);
+    bytes_.append("\r\n");
 }
 
 }  // namespace morvex

@@ -1,5 +1,7 @@
 #include "install/InsertUnit.h"
 
+#include <vector>
+
 #include "install/BackupLog.h"
 #include "install/ChangeLocks.h"
 #include "install/InstallChecks.h"
@@ -12,14 +14,12 @@
 #include "install/UnitFileCopies.h"
 #include "install/UnitListStages.h"
 #include "journal/JournalKeeper.h"
-#include "mod/WriteFailures.h"
 
 namespace morvex {
 
 namespace {
 
-// The backup log was closed before the journal was marked complete: nothing can fail here that would call for
-// putting the mod back.
+// After the journal was marked complete: nothing can fail here that would call for putting the mod back.
 void Finish(const InstallRun& run) {
     run.Status(installtext::kFinished);
     run.sink.Installed(InstallText(installtext::kInstalled));
@@ -44,7 +44,10 @@ InstallResult ChangeMod(InstallRun& run, ProgramFolderLock& program) {
 
     run.Status(installtext::kChangingUnitList);
     BackupLog log(run.BackupFile(kBackupLogName));
-    JournalKeeper journal(run, TextFileBackups(run, log));
+    std::vector<AlongsideFile> alongside = TextFileBackups(run, log);
+    // The log goes on the disk with the backups it names.
+    alongside.push_back({log.Path(), {}, log.Bytes()});
+    JournalKeeper journal(run, alongside);
     run.journal = &journal;
     // Nothing of the mod has changed up to here; from the next step on, every stage changes it, and a failure puts
     // it back.
@@ -53,9 +56,6 @@ InstallResult ChangeMod(InstallRun& run, ProgramFolderLock& program) {
         AddUnitNames(run);
         CopyUnitFiles(run);
         AppendModelEntry(run);
-        // Its lines reach the disk when it is closed: a log that cannot be written fails the install here, while
-        // it can still be put back.
-        WritingFile(run.BackupFile(kBackupLogName), [&] { log.Close(); });
         journal.MarkComplete();
     } catch (...) {
         journal.PutBackAndRethrow();

@@ -4,12 +4,12 @@
 
 namespace morvex {
 
-std::vector<AlongsideCopy> TextFileBackups(const InstallRun& run, BackupLog& log) {
-    std::vector<AlongsideCopy> copies;
+std::vector<AlongsideFile> TextFileBackups(const InstallRun& run, BackupLog& log) {
+    std::vector<AlongsideFile> copies;
     for (const auto& [file, backup] :
          {std::pair{kUnitListFile, "export_descr_unit.txt"}, {kNameFile, "export_units.txt"}}) {
         if (!FileExists(run.ModFile(file))) continue;
-        copies.push_back({run.ModFile(file), run.BackupFile(backup)});
+        copies.push_back({run.BackupFile(backup), run.ModFile(file), {}});
         log.Note(backup);
     }
     return copies;

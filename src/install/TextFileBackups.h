@@ -12,6 +12,6 @@
 namespace morvex {
 
 // The copies to make of those of the two files that exist, each noted in the log whether or not its copy then works.
-std::vector<AlongsideCopy> TextFileBackups(const InstallRun& run, BackupLog& log);
+std::vector<AlongsideFile> TextFileBackups(const InstallRun& run, BackupLog& log);
 
 }  // namespace morvex

@@ -1,5 +1,6 @@
 #include "journal/InstallJournal.h"
 
+#include <algorithm>
 #include <set>
 
 #include "install/InstallTexts.h"
@@ -353,16 +354,17 @@ void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& writ
     if (now.state == JournalState::Complete) ClearUnfinishedChange(exeFolder, now.modFolder);
 }
 
-void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideCopy>& alongside,
+void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideFile>& alongside,
                   JournalCopies kind) {
     RemoveJournal(exeFolder);
     try {
         // The copies go on the disk together, before the journal that names them. Those alongside are begun before
-        // the journal's folder is made, which would make a missing folder of theirs too; one that cannot be begun is
-        // named (in the batch, a failure at the renames is only known to be the folder's).
+        // the journal's folder is made, which would make a missing folder of theirs too; each of them, and the mark,
+        // is named when it fails, the journal's own files by their folder.
         ReplacingFiles copies;
-        for (const AlongsideCopy& copy : alongside) {
-            if (const int error = copies.Copy(copy.from, copy.to)) throw FileNotWritten(copy.to, EInOutError(error));
+        for (const AlongsideFile& file : alongside) {
+            const int error = file.from.empty() ? copies.Write(file.to, file.bytes) : copies.Copy(file.from, file.to);
+            if (error) throw FileNotWritten(file.to, EInOutError(error));
         }
         if (!ForceDirectories(JournalCopiesPath(exeFolder))) throw EInOutError(syserr::LastError());
         for (std::size_t i = 0; i < journal.files.size(); ++i) {
@@ -377,8 +379,20 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const s
             if (!copied) throw EInOutError(syserr::LastError());
             file.before = *copied;
         }
-        if (const int error = copies.Commit()) throw EInOutError(error);
-        WriteJournal(exeFolder, journal);
+        // The mark and the journal are flushed with the copies, one wait for them all; the mark is renamed with the
+        // copies, and the journal only once they and their folders are on the disk, so that it stands after the mark
+        // it needs and never outlasts a copy it names.
+        const std::string mark = MarkUnfinishedChangeIn(copies, exeFolder, journal.modFolder);
+        copies.Barrier();
+        if (const int error = copies.Write(JournalPath(exeFolder), FormatJournal(journal))) throw EInOutError(error);
+        if (const int error = copies.Commit()) {
+            const std::string& failed = copies.FailedPath();
+            const auto named = [&failed](const AlongsideFile& file) { return file.to == failed; };
+            if ((!mark.empty() && failed == mark) || std::any_of(alongside.begin(), alongside.end(), named)) {
+                throw FileNotWritten(failed, EInOutError(error));
+            }
+            throw EInOutError(error);
+        }
     } catch (...) {
         RemoveJournal(exeFolder);
         throw;

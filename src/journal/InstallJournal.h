@@ -122,11 +122,12 @@ std::string JournalNotes(const InstallJournal& written, const InstallJournal& no
 // Appends those notes to the journal on the disk and puts them there: one wait for the disk, where writing the journal
 // again whole would take two and a rename. EInOutError with the system's number.
 void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& written, const InstallJournal& now);
-// A copy the caller wants made with the journal's own, in the same batch and before them: one wait for the disk for
-// all of them rather than one each.
-struct AlongsideCopy {
-    std::string from;
+// A file the caller wants made with the journal's own, in the same batch and before them: one wait for the disk for
+// all of them rather than one each. A copy of from, or, where from is empty, exactly these bytes.
+struct AlongsideFile {
     std::string to;
+    std::string from;
+    std::string bytes;
 };
 // Begins the journal of a change: lets an earlier journal go, copies every listed file of the mod that exists (noting
 // what each held before), after the copies alongside, and writes the journal. A copy or the journal that cannot be
@@ -135,7 +136,7 @@ struct AlongsideCopy {
 // journal goes with it (an uninstall's), second names for the files' bytes where the system allows.
 enum class JournalCopies { Copied, SharedWhereAllowed };
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder,
-                  const std::vector<AlongsideCopy>& alongside = {}, JournalCopies kind = JournalCopies::Copied);
+                  const std::vector<AlongsideFile>& alongside = {}, JournalCopies kind = JournalCopies::Copied);
 // Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
 // its copies.
 void RemoveJournal(const std::string& exeFolder);

@@ -29,7 +29,7 @@ std::string JournalTitle(std::string title) {
 
 }  // namespace
 
-JournalKeeper::JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside) : run_(run) {
+JournalKeeper::JournalKeeper(const InstallRun& run, const std::vector<AlongsideFile>& alongside) : run_(run) {
     const std::string& exeFolder = run.request.exeFolder;
     const InstallPlan plan = PlanInstall(run.request, run.dictName);
     journal_.state = JournalState::Installing;

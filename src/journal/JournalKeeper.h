@@ -20,7 +20,7 @@ public:
     // that cannot be made stops the install with a message that names the Backup folder and gives the system's
     // ("I/O error 112", ...): nothing of the mod has changed yet.
     // The copies alongside are made in the same batch as the journal's own, before them.
-    explicit JournalKeeper(const InstallRun& run, const std::vector<AlongsideCopy>& alongside = {});
+    explicit JournalKeeper(const InstallRun& run, const std::vector<AlongsideFile>& alongside = {});
 
     // Whether the journal lists a file about to change; what was noted of it is forgotten. The journal then notes
     // that the install came to it, and what it left in the file it changed before; unless batched, it is written at

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
+#include "platform/ReplacingFiles.h"
 #include "platform/UserStateFolder.h"
 
 namespace morvex {
@@ -49,6 +50,10 @@ std::string ProgramFolderOf(const std::string& markPath) {
     }
 }
 
+// The mark's file when it is to be written: "" when there is no state folder, and when this folder's mark stands
+// already (written once for a change: the journal is written again at every step, the mark need not be).
+std::string MarkToWrite(const std::string& exeFolder, const std::string& modFolder);
+
 }  // namespace
 
 std::string UnfinishedChangeMarkPath(const std::string& modFolder) {
@@ -63,15 +68,33 @@ std::string UnfinishedChangeMarkPath(const std::string& modFolder) {
     return JoinPath(folder, name);
 }
 
-void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFolder) {
+namespace {
+
+std::string MarkToWrite(const std::string& exeFolder, const std::string& modFolder) {
     const std::string path = UnfinishedChangeMarkPath(modFolder);
-    if (path.empty()) return;
-    // Written once for a change: the journal is written again at every step, the mark need not be.
+    if (path.empty()) return {};
     const std::string holder = ProgramFolderOf(path);
-    if (!holder.empty() && FolderKey(holder) == FolderKey(exeFolder)) return;
+    if (!holder.empty() && FolderKey(holder) == FolderKey(exeFolder)) return {};
+    return path;
+}
+
+}  // namespace
+
+void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFolder) {
+    const std::string path = MarkToWrite(exeFolder, modFolder);
+    if (path.empty()) return;
     WritingFile(path, [&] {
         if (const int error = ReplacingFile::Replace(path, MarkText(exeFolder, modFolder))) throw EInOutError(error);
     });
+}
+
+std::string MarkUnfinishedChangeIn(ReplacingFiles& batch, const std::string& exeFolder, const std::string& modFolder) {
+    const std::string path = MarkToWrite(exeFolder, modFolder);
+    if (path.empty()) return {};
+    if (const int error = batch.Write(path, MarkText(exeFolder, modFolder))) {
+        throw FileNotWritten(path, EInOutError(error));
+    }
+    return path;
 }
 
 void ClearUnfinishedChange(const std::string& exeFolder, const std::string& modFolder) {

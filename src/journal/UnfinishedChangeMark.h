@@ -18,11 +18,17 @@
 
 namespace morvex {
 
+class ReplacingFiles;
+
 // The mark's file for a mod; "" when the user has no state folder.
 std::string UnfinishedChangeMarkPath(const std::string& modFolder);
 
 // Leaves the mark, before the journal that needs it is written; EInOutError when it cannot be written.
 void MarkUnfinishedChange(const std::string& exeFolder, const std::string& modFolder);
+// The same as the next step of a batch that puts it on the disk with other files: its path, or "" when no mark is
+// written (this folder's stands already, or the user has no state folder). A failure to begin it names its file; the
+// caller names it when the batch's commit fails at its path.
+std::string MarkUnfinishedChangeIn(ReplacingFiles& batch, const std::string& exeFolder, const std::string& modFolder);
 // Takes away the mark of this program folder, if it is there; never throws.
 void ClearUnfinishedChange(const std::string& exeFolder, const std::string& modFolder);
 

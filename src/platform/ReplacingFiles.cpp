@@ -16,6 +16,7 @@ int ReplacingFiles::Fail(int error, const std::string& path) {
     failedPath_ = path;
     files_.clear();
     paths_.clear();
+    barriers_.clear();
     failed_ = true;
     return error;
 }
@@ -70,19 +71,18 @@ int ReplacingFiles::Remove(const std::string& path) {
     return Add(nullptr, path);
 }
 
-int ReplacingFiles::Commit() {
-    if (failed_) return syserr::kInvalidHandle;
-    for (std::size_t i = 0; i < files_.size(); ++i) {
-        if (files_[i] == nullptr || files_[i]->Flushed()) continue;
-        if (const int error = files_[i]->Flush()) return Fail(error, paths_[i]);
-    }
+void ReplacingFiles::Barrier() {
+    if (barriers_.empty() || barriers_.back() != files_.size()) barriers_.push_back(files_.size());
+}
+
+int ReplacingFiles::CommitSteps(std::size_t begin, std::size_t end) {
     // Each folder goes on the disk once, after the last rename into it.
     std::set<std::string> folders;
     std::vector<ReplacingFile*> syncs;
-    for (auto file = files_.rbegin(); file != files_.rend(); ++file) {
-        if (*file != nullptr && folders.insert((*file)->TargetFolder()).second) syncs.push_back(file->get());
+    for (std::size_t i = end; i-- > begin;) {
+        if (files_[i] != nullptr && folders.insert(files_[i]->TargetFolder()).second) syncs.push_back(files_[i].get());
     }
-    for (std::size_t i = 0; i < files_.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         if (files_[i] != nullptr) {
             if (const int error = files_[i]->Commit(false)) return Fail(error, paths_[i]);
         } else if (!RemoveFile(paths_[i])) {
@@ -93,6 +93,24 @@ int ReplacingFiles::Commit() {
     }
     for (ReplacingFile* file : syncs) {
         if (const int error = file->SyncFolder()) return Fail(error, file->Path());
+    }
+    return 0;
+}
+
+int ReplacingFiles::Commit() {
+    if (failed_) return syserr::kInvalidHandle;
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (files_[i] == nullptr || files_[i]->Flushed()) continue;
+        if (const int error = files_[i]->Flush()) return Fail(error, paths_[i]);
+    }
+    std::vector<std::size_t> ends;
+    ends.swap(barriers_);
+    ends.push_back(files_.size());
+    std::size_t begin = 0;
+    for (const std::size_t end : ends) {
+        if (end <= begin) continue;
+        if (const int error = CommitSteps(begin, end)) return error;
+        begin = end;
     }
     files_.clear();
     paths_.clear();

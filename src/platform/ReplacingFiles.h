@@ -37,8 +37,13 @@ public:
     int Write(const std::string& to, std::string_view bytes);
     // The next step: the file goes, at its turn among the renames. A file that is not there is no failure.
     int Remove(const std::string& path);
-    // Flushes every temporary, then renames each over its file (or removes it) in order. A failure stops there: the
-    // files renamed before it are replaced, the others stay as they were.
+    // The renames of the steps added after this wait until those before it, and their folders, are on the disk
+    // (POSIX; a Windows rename is written through at once): a file that names others, such as a journal naming its
+    // copies, is flushed with them but never outlasts them in a power cut.
+    void Barrier();
+    // Flushes every temporary, then renames each over its file (or removes it) in order, each folder put on the disk
+    // once after the last rename into it before the next barrier. A failure stops there: the files renamed before it
+    // are replaced, the others stay as they were.
     int Commit();
     // The file whose step failed, for the caller's message: empty until a failure.
     const std::string& FailedPath() const { return failedPath_; }
@@ -57,10 +62,13 @@ private:
     // whole in its temporary, or none for a removal.
     int MakeWayFor(const std::string& to);
     int Add(std::unique_ptr<ReplacingFile> file, const std::string& path);
+    // Renames the steps from begin to end in order, then puts each folder they were renamed into on the disk once.
+    int CommitSteps(std::size_t begin, std::size_t end);
 
     // The steps in order: a file's new version, or none where the file at the same place in paths_ goes.
     std::vector<std::unique_ptr<ReplacingFile>> files_;
     std::vector<std::string> paths_;
+    std::vector<std::size_t> barriers_;  // the first step after each barrier, in order
     std::string failedPath_;
     std::size_t closed_ = 0;  // files_ before it are closed: parked, or flushed
     bool failed_ = false;

@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct CutShortCase {
     const char* name;
     const char* file;  // the large file the install was appending to when it ended
-    int write;         // that append's write: after the mark's and the journal's, each journal write before a change
+    int write;         // that append's write: after the backup log's, the mark's and the journal's, each journal write
+                       // before a change
 };
 
 void PrintTo(const CutShortCase& c, std::ostream* out) {
@@ -168,9 +169,9 @@ TEST_P(AppendCutShortOnAFullDiskTest, IsCutBackWithoutRoomForACopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAppend, AppendCutShortOnAFullDiskTest,
-                         ::testing::Values(CutShortCase{"UnitList", test::kModUnitList, 4},
-                                           CutShortCase{"NameFile", test::kModNameFile, 6},
-                                           CutShortCase{"ModelFile", test::kModModelFile, 9}),
+                         ::testing::Values(CutShortCase{"UnitList", test::kModUnitList, 5},
+                                           CutShortCase{"NameFile", test::kModNameFile, 7},
+                                           CutShortCase{"ModelFile", test::kModModelFile, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 #endif

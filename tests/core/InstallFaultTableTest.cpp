@@ -172,10 +172,10 @@ TEST(InstallFaultTableTest, APutBackThatFailsLeavesTheJournalForTheNextStart) {
     std::string message;
     bool putBack = true;
     {
-        // The model file's append, the ninth write (the journal's note is written before each change), fails after the
+        // The model file's append, the tenth write (the journal's note is written before each change), fails after the
         // other files have changed; from then on the put-back's first opening for writing, the unit list's cut back,
         // fails too.
-        ScopedFault fault(FileOperation::Write, 9, syserr::kAccessDenied, [&] {
+        ScopedFault fault(FileOperation::Write, 10, syserr::kAccessDenied, [&] {
             duringPutBack = std::make_unique<ScopedFault>(FileOperation::OpenForWriting, 1, syserr::kSharingViolation);
         });
         test::RecordingInstallSink sink;

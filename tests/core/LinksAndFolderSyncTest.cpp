@@ -88,8 +88,9 @@ TEST(LinksTest, AnInstallAndItsRestoreWriteThroughTheModsLinks) {
 TEST(LinksTest, AnAppendCutShortIsCutBackThroughTheLink) {
     const struct {
         const char* file;
-        int write;  // its append's: after the mark's and the journal's, each journal write before a change
-    } cases[] = {{test::kModUnitList, 4}, {test::kModNameFile, 6}, {test::kModModelFile, 9}};
+        int write;  // its append's: after the backup log's, the mark's and the journal's, each journal write before a
+                    // change
+    } cases[] = {{test::kModUnitList, 5}, {test::kModNameFile, 7}, {test::kModModelFile, 10}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         test::TempDir dir;
@@ -145,6 +146,51 @@ TEST(FolderSyncTest, EachRenameIsFollowedByItsFoldersSync) {
         ASSERT_EQ(batch.Commit(), 0);
         EXPECT_EQ(counter.Count(FileOperation::Copy), 3);
         EXPECT_EQ(counter.Count(FileOperation::FolderSync), 2);
+    }
+}
+
+// A file renamed after a barrier (the journal, after the copies it names) comes only once the renames before it are
+// on the disk with their folders; without one, every rename comes before the first sync.
+TEST(FolderSyncTest, ABarrierPutsTheFoldersBeforeItOnTheDiskFirst) {
+    test::TempDir dir;
+    fs::create_directories(dir.Path() / "copies");
+    const std::string copy = (dir.Path() / "copies" / "1.bak").string();
+    const std::string journal = (dir.Path() / "journal").string();
+    for (const bool barrier : {true, false}) {
+        SCOPED_TRACE(barrier ? "with a barrier" : "without one");
+        fs::remove(copy);
+        fs::remove(journal);
+        bool copyThere = false;
+        bool journalThere = false;
+        ScopedFault fault(FileOperation::FolderSync, 1, syserr::kDiskFull, [&] {
+            copyThere = fs::exists(copy);
+            journalThere = fs::exists(journal);
+        });
+        ReplacingFiles batch;
+        ASSERT_EQ(batch.Write(copy, "copy"), 0);
+        if (barrier) batch.Barrier();
+        ASSERT_EQ(batch.Write(journal, "names 1.bak"), 0);
+        EXPECT_EQ(batch.Commit(), syserr::kDiskFull);
+        EXPECT_TRUE(fault.Fired());
+        EXPECT_TRUE(copyThere);
+        EXPECT_EQ(journalThere, !barrier);
+        EXPECT_EQ(fs::exists(journal), !barrier) << "a failed sync stops the renames after it";
+        if (barrier) {
+            EXPECT_EQ(batch.FailedPath(), copy);
+        }
+    }
+    {
+        const ScopedFault counter;
+        ReplacingFiles batch;
+        ASSERT_EQ(batch.Write(copy, "again"), 0);
+        batch.Barrier();
+        batch.Barrier();
+        ASSERT_EQ(batch.Write(journal, "names 1.bak"), 0);
+        batch.Barrier();
+        ASSERT_EQ(batch.Commit(), 0);
+        EXPECT_EQ(counter.Count(FileOperation::FolderSync), 2) << "each folder once, empty stretches none";
+        EXPECT_EQ(test::ReadBytes(journal), "names 1.bak");
+        EXPECT_EQ(test::ReadBytes(copy), "again");
     }
 }
 

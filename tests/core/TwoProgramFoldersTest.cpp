@@ -37,11 +37,11 @@ namespace fs = std::filesystem;
 
 #ifndef _WIN32
 
-// The install's files opened for writing: the mark and the journal (temporaries), then, before each change, the
-// journal opened to append its note, the unit list opened to take its entry and the name file's temporary. The eighth
-// is the journal's before the model file: by then the unit list and the name file have changed and the cards are
-// copied, and the journal knows what each holds.
-constexpr int kBeforeTheModelFile = 8;
+// The install's files opened for writing: the backup log, the mark and the journal (temporaries), then, before each
+// change, the journal opened to append its note, the unit list opened to take its entry and the name file opened to
+// take its names. The ninth is the journal's before the model file: by then the unit list and the name file have
+// changed and the cards are copied, and the journal knows what each holds.
+constexpr int kBeforeTheModelFile = 9;
 
 // The first folder's install, ended on the spot as it opens that file.
 void CutShort(const test::InstallScene& scene) {

@@ -379,16 +379,17 @@ TEST_F(InstallDialogTest, EachStopLeavesTheModAsItWas) {
 TEST_F(InstallDialogTest, AFailureAfterTheFirstChangePutsTheModBackAndSaysSo) {
     const struct {
         const char* what;
-        // Of the writes: the mark for other program folders' and the journal's, then the journal's note before each
-        // change: the unit list's append (4), the name file's (6), before the copies, and the model file's (9).
+        // Of the writes: the backup log's, the mark for other program folders' and the journal's, then the journal's
+        // note before each change: the unit list's append (5), the name file's (7), before the copies, and the model
+        // file's (10).
         int nth;
         int error;
         const char* file;   // the mod's file the box names
         const char* cause;  // the system's words
     } cases[] = {
-        {"a full disk as the unit list is appended to", 4, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
+        {"a full disk as the unit list is appended to", 5, syserr::kDiskFull, "\\data\\export_descr_unit.txt",
          "I/O error 112"},
-        {"the model file held by the game, after every other change", 9, syserr::kSharingViolation,
+        {"the model file held by the game, after every other change", 10, syserr::kSharingViolation,
          "\\data\\descr_model_battle.txt", "I/O error 32"},
     };
     for (const auto& c : cases) {
