@@ -1,5 +1,7 @@
 #include "platform/TextBlock.h"
 
+#include <utility>
+
 namespace morvex {
 
 namespace {
@@ -37,17 +39,18 @@ std::size_t LineEnd(std::basic_string_view<CharT> text, std::size_t start) {
     return found == std::basic_string_view<CharT>::npos ? text.size() : found;
 }
 
-// Whether every CR is followed by an LF and every LF follows a CR: counted without a branch, as most texts are so
-// and a name file runs to megabytes.
+// Whether every CR is followed by an LF and every LF follows a CR: each character is compared with the next without
+// a branch, as most texts are so and a name file runs to megabytes; the one pass vectorizes.
 template <typename CharT>
 bool HasOnlyCrLf(std::basic_string_view<CharT> text) {
-    std::size_t crs = 0, lfs = 0, pairs = 0;
-    for (const CharT c : text) {
-        crs += c == kCr<CharT>;
-        lfs += c == kLf<CharT>;
+    if (text.empty()) return true;
+    if (text.front() == kLf<CharT> || text.back() == kCr<CharT>) return false;
+    const CharT* const chars = text.data();
+    unsigned strays = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        strays |= static_cast<unsigned>(chars[i] == kCr<CharT>) ^ static_cast<unsigned>(chars[i + 1] == kLf<CharT>);
     }
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) pairs += (text[i] == kCr<CharT>)&(text[i + 1] == kLf<CharT>);
-    return crs == pairs && lfs == pairs;
+    return strays == 0;
 }
 
 template <typename CharT>
@@ -85,6 +88,10 @@ std::string NormalizeLineBreaks(std::string_view text) {
 }
 std::u16string NormalizeLineBreaks(std::u16string_view text) {
     return Normalized(text);
+}
+std::u16string NormalizeLineBreaks(std::u16string&& text) {
+    if (HasOnlyCrLf(std::u16string_view(text))) return std::move(text);
+    return Normalized(std::u16string_view(text));
 }
 
 bool HasOnlyCrLfLineBreaks(std::u16string_view text) {

@@ -52,6 +52,8 @@ std::vector<std::u16string> TextBlockLines(std::u16string_view text);
 // The text with every CR LF, lone CR and lone LF turned into CR LF.
 std::string NormalizeLineBreaks(std::string_view text);
 std::u16string NormalizeLineBreaks(std::u16string_view text);
+// The same for a text of the caller's to give away: one that is CR LF already is handed back, not copied.
+std::u16string NormalizeLineBreaks(std::u16string&& text);
 // Whether every line break is CR LF already (no lone CR or LF): NormalizeLineBreaks gives such a text back as it is.
 bool HasOnlyCrLfLineBreaks(std::u16string_view text);
 

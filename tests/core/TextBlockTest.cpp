@@ -66,6 +66,25 @@ TEST(TextBlockTest, SetTextTurnsEveryLineBreakIntoCrLf) {
     for (const BlockCase& c : cases) ExpectBlock(c);
 }
 
+// The look that lets a text already in CR LF pass without being rebuilt, in both widths: every CR followed by an LF,
+// every LF after a CR, the first and the last character included.
+TEST(TextBlockTest, OnlyCrLfLineBreaksAreToldApartFromAnyOther) {
+    const struct {
+        const char* text;
+        bool onlyCrLf;
+    } cases[] = {
+        {"", true},          {"a", true},      {"\r\n", true},         {"a\r\nb\r\n", true},  {"\r\n\r\n", true},
+        {"\r", false},       {"\n", false},    {"a\r", false},          {"\na", false},         {"a\rb\r\n", false},
+        {"a\r\r\nb", false}, {"a\r\n\nb", false}, {"a\n\rb", false}, {"\r\na\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
+        const std::string narrow = c.text;
+        EXPECT_EQ(HasOnlyCrLfLineBreaks(std::u16string(narrow.begin(), narrow.end())), c.onlyCrLf);
+        EXPECT_EQ(NormalizeLineBreaks(narrow) == narrow, c.onlyCrLf);
+    }
+}
+
 TEST(TextBlockTest, ClearEmptiesAndSetLineKeepsTheBreaks) {
     TextBlock block;
     block.SetText("soldier a, 1\r\ntype x\r\nsoldier b, 2");
