@@ -26,6 +26,8 @@ namespace {
 struct UninstallPlan {
     std::vector<std::string> conflicts;
     std::vector<FileChange> changes;
+    // What the plan found in each file it changes, in their order: the journal's copies need not read them again.
+    std::vector<std::optional<FileFingerprint>> read;
 };
 
 class Planner {
@@ -99,6 +101,7 @@ private:
         } else {
             plan_.changes.push_back({file.path, Data(index, "bak", *file.earlier)});
         }
+        plan_.read.push_back(now);
     }
 
     // The block is where it was written or, when installs before it were taken out since, nearer the start.
@@ -107,8 +110,10 @@ private:
         const std::size_t from = static_cast<std::size_t>(std::min<std::uint64_t>(file.where, bytes.size()));
         const std::size_t at = bytes.rfind(block, from);
         if (at == std::string::npos) return Conflict(installtext::kConflictBlockChanged, file);
+        const FileFingerprint found = FingerprintOfBytes(bytes, kCurrentFingerprintHash);
         bytes.erase(at, block.size());
         plan_.changes.push_back({file.path, std::move(bytes)});
+        plan_.read.push_back(found);
     }
 
     void PlanLines(std::size_t index, const RecordFile& file, const std::string& bytes) {
@@ -136,6 +141,7 @@ private:
         std::u16string left;
         for (std::size_t k = 0; k < lines.size(); ++k) left += (k == 0 ? u"" : u"\r\n") + lines[k];
         if (endsWithBreak && !lines.empty()) left += u"\r\n";
+        plan_.read.push_back(FingerprintOfBytes(bytes, kCurrentFingerprintHash));
         if (file.earlier) {
             std::string earlier = Data(index, "bak", *file.earlier);
             if (UnicodeFileText(earlier).value_or(std::u16string()) == left) {
@@ -215,7 +221,8 @@ void ChangeMod(const std::string& exeFolder, InstallRecord& record, const Uninst
     const std::string backupFolder = BackupFolderOf(exeFolder);
     // The uninstall replaces or removes each file whole and its journal goes at its end: the journal's copies may
     // share the files' bytes.
-    WritingInFolder(backupFolder, [&] { BeginJournal(journal, exeFolder, {}, JournalCopies::SharedWhereAllowed); });
+    WritingInFolder(backupFolder,
+                    [&] { BeginJournal(journal, exeFolder, {}, JournalCopies::SharedWhereAllowed, plan.read); });
     try {
         // The journal holds a copy of every file: they may go on the disk together.
         ApplyFileChanges(record.modFolder, plan.changes);

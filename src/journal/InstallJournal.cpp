@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/InPlaceAppend.h"
 #include "platform/KeyValueLines.h"
+#include "platform/PathKind.h"
 #include "platform/Paths.h"
 #include "platform/ReplacingFile.h"
 #include "platform/ReplacingFiles.h"
@@ -355,7 +356,7 @@ void AppendJournalNotes(const std::string& exeFolder, const InstallJournal& writ
 }
 
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const std::vector<AlongsideFile>& alongside,
-                  JournalCopies kind) {
+                  JournalCopies kind, const std::vector<std::optional<FileFingerprint>>& read) {
     RemoveJournal(exeFolder);
     try {
         // The copies go on the disk together, before the journal that names them. Those alongside are begun before
@@ -370,9 +371,17 @@ void BeginJournal(InstallJournal& journal, const std::string& exeFolder, const s
         for (std::size_t i = 0; i < journal.files.size(); ++i) {
             JournalFile& file = journal.files[i];
             const std::string target = journal.modFolder + "\\" + file.path;
-            if (!FileExists(target)) continue;
+            const PathInfo info = InfoOfPath(target);
+            if (info.kind != PathKind::Regular) continue;
             // What the copy holds is what a put-back will give back.
             const std::string copy = JournalCopyPath(exeFolder, i);
+            const FileFingerprint* known = i < read.size() && read[i] ? &*read[i] : nullptr;
+            if (kind == JournalCopies::SharedWhereAllowed && known != nullptr && known->exists &&
+                known->kind == journal.hash && known->size == info.size) {
+                if (const int error = copies.Link(target, copy)) throw EInOutError(error);
+                file.before = *known;
+                continue;
+            }
             const std::optional<FileFingerprint> copied =
                 kind == JournalCopies::SharedWhereAllowed ? LinkFingerprinted(copies, target, copy, journal.hash)
                                                           : CopyFingerprinted(copies, target, copy, journal.hash);

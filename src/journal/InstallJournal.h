@@ -133,10 +133,14 @@ struct AlongsideFile {
 // what each held before), after the copies alongside, and writes the journal. A copy or the journal that cannot be
 // made fails with the system's message, and nothing of the journal stays: nothing of the mod has changed yet.
 // The journal's copies are copies, or, for a change that only replaces and removes the mod's files whole and whose
-// journal goes with it (an uninstall's), second names for the files' bytes where the system allows.
+// journal goes with it (an uninstall's), second names for the files' bytes where the system allows. A second name
+// is not read again where the caller has just read the file, under the mod's lock: read holds what it found of each
+// listed file, in the journal's order (nothing where it did not read one), and a file still of that size is taken to
+// hold it.
 enum class JournalCopies { Copied, SharedWhereAllowed };
 void BeginJournal(InstallJournal& journal, const std::string& exeFolder,
-                  const std::vector<AlongsideFile>& alongside = {}, JournalCopies kind = JournalCopies::Copied);
+                  const std::vector<AlongsideFile>& alongside = {}, JournalCopies kind = JournalCopies::Copied,
+                  const std::vector<std::optional<FileFingerprint>>& read = {});
 // Removes the journal, then its copies and their folder; never throws. A crash half-way leaves no journal without
 // its copies.
 void RemoveJournal(const std::string& exeFolder);
