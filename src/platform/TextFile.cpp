@@ -1,6 +1,8 @@
 #include "platform/TextFile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "platform/CodePage.h"
@@ -43,6 +45,27 @@ std::string ReadAllOrThrow(const std::string& path) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+// Whether any of the eight bytes of word is the byte b: the word with b's bytes taken out has a zero byte exactly then.
+constexpr std::uint64_t HasByte(std::uint64_t word, unsigned char b) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t zeroWhereB = word ^ (kOnes * b);
+    return (zeroWhereB - kOnes) & ~zeroWhereB & kHighs;
+}
+
+// The first byte from begin on that ends a line or the text (LF, CR, the end-of-text mark), or end: eight bytes at a
+// time up to the word that holds one, as a line runs to tens of bytes and a unit list to megabytes.
+const char* FindLineStop(const char* begin, const char* end) {
+    const char* p = begin;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p, sizeof word);
+        if (HasByte(word, '\n') | HasByte(word, '\r') | HasByte(word, kEndOfText)) break;
+    }
+    while (p < end && *p != '\n' && *p != '\r' && *p != kEndOfText) ++p;
+    return p;
 }
 
 }  // namespace
@@ -94,12 +117,12 @@ void TextFileReader::ReadRawLine(std::string& line) {
     for (;;) {
         if (position_ >= buffer_.size() && !FillBuffer()) return;
         // The bytes up to the next one that needs a decision go into the line at once.
-        const auto begin = buffer_.begin() + static_cast<std::ptrdiff_t>(position_);
-        const auto stop =
-            std::find_if(begin, buffer_.end(), [](char c) { return c == '\n' || c == '\r' || c == kEndOfText; });
+        const char* const begin = buffer_.data() + position_;
+        const char* const end = buffer_.data() + buffer_.size();
+        const char* const stop = FindLineStop(begin, end);
         line.append(begin, stop);
         position_ += static_cast<std::size_t>(stop - begin);
-        if (stop == buffer_.end()) continue;
+        if (stop == end) continue;
         const int c = PeekByte();
         if (c < 0) return;
         ++position_;

@@ -73,6 +73,24 @@ TEST(TextFileReaderTest, ReadsLongLinesAcrossItsBuffer) {
     EXPECT_TRUE(reader.Eof());
 }
 
+// The reader looks for a line's end eight bytes at a time: each kind of end is found wherever it stands in a word,
+// with bytes on either side that differ from it by one bit.
+TEST(TextFileReaderTest, FindsALineEndAtEveryPlaceOfAWord) {
+    TempDir dir;
+    for (std::size_t before = 0; before < 17; ++before) {
+        SCOPED_TRACE("after " + std::to_string(before) + " bytes");
+        const std::string line = std::string(before, '\x0B') + std::string(before % 3, 'a');
+        const std::string tail = std::string(9, '\x0C') + "\x1B";
+        WriteBytes(dir.File("t.txt"), line + "\n" + line + "\r\n" + line + "\r" + tail + "\r\n" + line + '\x1A' + "x");
+        TextFileReader reader(dir.File("t.txt"));
+        EXPECT_EQ(reader.ReadRawLine(), line);
+        EXPECT_EQ(reader.ReadRawLine(), line);
+        EXPECT_EQ(reader.ReadRawLine(), line + tail) << "a lone CR is dropped";
+        EXPECT_EQ(reader.ReadRawLine(), line);
+        EXPECT_TRUE(reader.Eof()) << "0x1A ends the text";
+    }
+}
+
 TEST(TextFileReaderTest, ReportsWhyItCannotOpen) {
     TempDir dir;
     std::filesystem::create_directory(dir.Path() / "folder");
