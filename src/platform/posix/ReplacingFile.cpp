@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -118,24 +119,24 @@ int ReplacingFile::CopyNative(const std::string& source, const std::function<voi
         return syserr::kAccessDenied;
     }
     int error = 0;
-    // Blocks of up to 1 MiB, no larger than the file: most copies are of small files, and a megabyte set to zero for
-    // each of them is most of their cost.
-    const off_t blockSize = std::clamp<off_t>(info.st_size, 1, off_t{1} << 20);
-    std::vector<char> block(static_cast<std::size_t>(blockSize));
+    // Blocks of up to 1 MiB, no larger than the file: most copies are of small files. The block is not set to zero
+    // first, as each read fills what is then used of it.
+    const auto blockSize = static_cast<std::size_t>(std::clamp<off_t>(info.st_size, 1, off_t{1} << 20));
+    const std::unique_ptr<char[]> block(new char[blockSize]);
     off_t written = 0, started = 0;
     for (;;) {
-        const ssize_t got = ::read(from, block.data(), block.size());
+        const ssize_t got = ::read(from, block.get(), blockSize);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error = syserr::LastError();
             break;
         }
         if (got == 0) break;
-        if (!posix::WriteAll(Descriptor(handle_), block.data(), static_cast<std::size_t>(got))) {
+        if (!posix::WriteAll(Descriptor(handle_), block.get(), static_cast<std::size_t>(got))) {
             error = syserr::LastError(target_);
             break;
         }
-        if (seen) seen(block.data(), static_cast<std::size_t>(got));
+        if (seen) seen(block.get(), static_cast<std::size_t>(got));
         written += got;
         if (sync_ == Sync::ToDisk && written - started >= kStartWritingEvery) {
             StartWriting(Descriptor(handle_), started, written - started);
@@ -179,13 +180,14 @@ int ReplacingFile::LinkNative(const std::string& source, const std::function<voi
     // The bytes are the source's own: their permissions stay its.
     keepMode_ = false;
     if (!seen) return 0;
-    std::vector<char> block(static_cast<std::size_t>(std::clamp<off_t>(info.st_size, 1, off_t{1} << 20)));
+    const auto blockSize = static_cast<std::size_t>(std::clamp<off_t>(info.st_size, 1, off_t{1} << 20));
+    const std::unique_ptr<char[]> block(new char[blockSize]);
     for (;;) {
-        const ssize_t got = ::read(bytes, block.data(), block.size());
+        const ssize_t got = ::read(bytes, block.get(), blockSize);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return syserr::LastError(target_);
         if (got == 0) return 0;
-        seen(block.data(), static_cast<std::size_t>(got));
+        seen(block.get(), static_cast<std::size_t>(got));
     }
 }
 
