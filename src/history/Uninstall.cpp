@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "history/InstallRecording.h"
+#include "history/LinesTakenOut.h"
 #include "history/ModFileChanges.h"
 #include "install/ChangeLocks.h"
 #include "install/InstallTexts.h"
@@ -16,7 +17,6 @@
 #include "platform/ReplacingFile.h"
 #include "platform/SysUtils.h"
 #include "platform/SystemError.h"
-#include "platform/TextBlock.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {
@@ -120,36 +120,17 @@ private:
         const std::vector<std::u16string> added = AddedLinesOf(Data(index, "add", *file.added));
         const std::optional<std::u16string> text = UnicodeFileText(bytes);
         if (!text) return Conflict(installtext::kConflictLinesChanged, file);
-        std::vector<std::u16string> lines = TextBlockLines(*text);
-        std::optional<std::size_t> at;
-        if (lines.size() >= added.size()) {
-            const std::size_t last =
-                std::min<std::size_t>(static_cast<std::size_t>(std::min<std::uint64_t>(file.where, lines.size())),
-                                      lines.size() - added.size());
-            for (std::size_t k = last + 1; k-- > 0;) {
-                if (std::equal(added.begin(), added.end(), lines.begin() + static_cast<std::ptrdiff_t>(k))) {
-                    at = k;
-                    break;
-                }
-            }
-        }
-        if (!at) return Conflict(installtext::kConflictLinesChanged, file);
-        // Whether the text ends with a line break is left as it is: the install's lines never change it.
-        const bool endsWithBreak = text->empty() || std::u16string_view(*text).ends_with(u"\r\n");
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*at),
-                    lines.begin() + static_cast<std::ptrdiff_t>(*at + added.size()));
-        std::u16string left;
-        for (std::size_t k = 0; k < lines.size(); ++k) left += (k == 0 ? u"" : u"\r\n") + lines[k];
-        if (endsWithBreak && !lines.empty()) left += u"\r\n";
+        std::optional<std::u16string> left = WithoutLines(*text, added, file.where);
+        if (!left) return Conflict(installtext::kConflictLinesChanged, file);
         plan_.read.push_back(FingerprintOfBytes(bytes, kCurrentFingerprintHash));
         if (file.earlier) {
             std::string earlier = Data(index, "bak", *file.earlier);
-            if (UnicodeFileText(earlier).value_or(std::u16string()) == left) {
+            if (UnicodeFileText(earlier).value_or(std::u16string()) == *left) {
                 plan_.changes.push_back({file.path, std::move(earlier)});
                 return;
             }
         }
-        plan_.changes.push_back({file.path, UnicodeFileBytes(left)});
+        plan_.changes.push_back({file.path, UnicodeFileBytes(*left)});
     }
 
     const std::string& exeFolder_;
