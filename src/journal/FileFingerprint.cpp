@@ -1,7 +1,9 @@
 #include "journal/FileFingerprint.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "platform/FileStream.h"
 #include "platform/FileSystem.h"
@@ -115,8 +117,10 @@ FileFingerprint FingerprintOfFile(const std::string& path, FingerprintHash kind)
     if (!FileExists(path)) return {false, 0, 0, kind};
     FileReadStream file(path);
     FingerprintBuilder builder(kind);
-    std::vector<unsigned char> block(1 << 20);
-    while (const std::size_t got = file.Read(block.data(), block.size())) builder.Add(block.data(), got);
+    // Blocks of up to 1 MiB, no larger than the file and not set to zero first: most files hashed are small.
+    const auto blockSize = static_cast<std::size_t>(std::clamp<std::uint64_t>(file.Size(), 1, std::uint64_t{1} << 20));
+    const std::unique_ptr<unsigned char[]> block(new unsigned char[blockSize]);
+    while (const std::size_t got = file.Read(block.get(), blockSize)) builder.Add(block.get(), got);
     return builder.Result();
 }
 

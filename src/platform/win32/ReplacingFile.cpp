@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -116,12 +117,14 @@ namespace {
 
 // Hands what an open file holds to seen, block after block, from its start.
 int ReadBack(HANDLE file, const std::function<void(const void*, std::size_t)>& seen) {
-    std::vector<char> block(1 << 20);
+    // Not set to zero first: each read fills what is then used of it.
+    constexpr DWORD kBlock = 1 << 20;
+    const std::unique_ptr<char[]> block(new char[kBlock]);
     for (;;) {
         DWORD got = 0;
-        if (!ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &got, nullptr)) return syserr::LastError();
+        if (!ReadFile(file, block.get(), kBlock, &got, nullptr)) return syserr::LastError();
         if (got == 0) return 0;
-        seen(block.data(), got);
+        seen(block.get(), got);
     }
 }
 
