@@ -426,9 +426,7 @@ void RemoveJournal(const std::string& exeFolder) {
 }
 
 std::u16string JournalPathKey(const std::string& path) {
-    std::u16string key = Utf8ToUtf16(path);
-    for (char16_t& c : key) c = FoldFileNameCase(c);
-    return key;
+    return FileNameKey(path);
 }
 
 }  // namespace morvex

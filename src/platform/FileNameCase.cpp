@@ -50,6 +50,12 @@ bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() && CompareFolded(a, b) == 0;
 }
 
+std::u16string FileNameKey(const std::string& name) {
+    std::u16string key = Utf8ToUtf16(name);
+    for (char16_t& c : key) c = FoldFileNameCase(c);
+    return key;
+}
+
 bool SameFileName(const std::string& a, const std::string& b) {
     return SameFileNameUtf16(Utf8ToUtf16(a), Utf8ToUtf16(b));
 }

@@ -12,6 +12,9 @@ namespace morvex {
 char16_t FoldFileNameCase(char16_t c);
 
 bool SameFileName(const std::string& a, const std::string& b);
+// The name in that one case, as UTF-16: two names are the same file name exactly when their keys are equal, so that a
+// set of keys finds a name among many without comparing it with each.
+std::u16string FileNameKey(const std::string& name);
 bool SameFileNameUtf16(std::u16string_view a, std::u16string_view b);
 
 // The order of the folder views: without regard to letter case; names that differ only in case keep a fixed order

@@ -1,6 +1,5 @@
 #include "platform/ReplacingFiles.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <set>
 
@@ -16,6 +15,7 @@ int ReplacingFiles::Fail(int error, const std::string& path) {
     failedPath_ = path;
     files_.clear();
     paths_.clear();
+    keys_.clear();
     barriers_.clear();
     failed_ = true;
     return error;
@@ -23,13 +23,13 @@ int ReplacingFiles::Fail(int error, const std::string& path) {
 
 int ReplacingFiles::MakeWayFor(const std::string& to) {
     if (failed_) return syserr::kInvalidHandle;
-    const auto same = [&to](const std::string& path) { return SameFileName(path, to); };
-    if (std::any_of(paths_.begin(), paths_.end(), same)) return Commit();
+    if (keys_.count(FileNameKey(to)) != 0) return Commit();
     return 0;
 }
 
 int ReplacingFiles::Add(std::unique_ptr<ReplacingFile> file, const std::string& path) {
     if (file != nullptr) file->StartFlush();
+    keys_.insert(FileNameKey(path));
     paths_.push_back(path);
     files_.push_back(std::move(file));
     if (files_.size() - closed_ > kMaxOpen) {
@@ -114,6 +114,7 @@ int ReplacingFiles::Commit() {
     }
     files_.clear();
     paths_.clear();
+    keys_.clear();
     closed_ = 0;
     return 0;
 }

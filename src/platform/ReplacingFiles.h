@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/ReplacingFile.h"
@@ -68,6 +69,7 @@ private:
     // The steps in order: a file's new version, or none where the file at the same place in paths_ goes.
     std::vector<std::unique_ptr<ReplacingFile>> files_;
     std::vector<std::string> paths_;
+    std::unordered_set<std::u16string> keys_;  // of paths_ (FileNameKey)
     std::vector<std::size_t> barriers_;  // the first step after each barrier, in order
     std::string failedPath_;
     std::size_t closed_ = 0;  // files_ before it are closed: parked, or flushed
