@@ -130,7 +130,7 @@ struct AlongsideFile {
     std::string bytes;
 };
 // Begins the journal of a change: lets an earlier journal go, copies every listed file of the mod that exists (noting
-// what each held before), after the copies alongside, and writes the journal. A copy or the journal that cannot be
+// what each held before), after the files alongside, and writes the journal. A copy or the journal that cannot be
 // made fails with the system's message, and nothing of the journal stays: nothing of the mod has changed yet.
 // The journal's copies are copies, or, for a change that only replaces and removes the mod's files whole and whose
 // journal goes with it (an uninstall's), second names for the files' bytes where the system allows. A second name
