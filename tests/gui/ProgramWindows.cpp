@@ -35,6 +35,12 @@ ProgramWindows::ProgramWindows() : savedCurrentFolder_(fs::current_path()) {
     fs::create_directories(Desktop());
     if (const char* home = std::getenv("HOME")) savedHome_ = home;
     qputenv("HOME", QByteArray::fromStdString((dir.Path() / "home").string()));
+#ifdef _WIN32
+    // The marks of unfinished changes go to the test's home on Windows too, where they are kept in the local
+    // application data folder: a test that ends with a journal kept on purpose leaves none behind.
+    if (const char* state = std::getenv("LOCALAPPDATA")) savedStateFolder_ = state;
+    qputenv("LOCALAPPDATA", QByteArray::fromStdString((dir.Path() / "home").string()));
+#endif
     boxes = std::make_unique<MessageBoxRecorder>();
     modals = std::make_unique<ModalHook>();
 }
@@ -44,6 +50,9 @@ ProgramWindows::~ProgramWindows() {
     modals.reset();
     boxes.reset();
     qputenv("HOME", QByteArray::fromStdString(savedHome_));
+#ifdef _WIN32
+    qputenv("LOCALAPPDATA", QByteArray::fromStdString(savedStateFolder_));
+#endif
     fs::current_path(savedCurrentFolder_);
 }
 

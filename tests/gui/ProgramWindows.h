@@ -57,6 +57,7 @@ protected:
 
 private:
     std::string savedHome_;
+    std::string savedStateFolder_;  // Windows: the local application data folder
     std::filesystem::path savedCurrentFolder_;
     bool started_ = false;
 };
