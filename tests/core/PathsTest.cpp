@@ -125,6 +125,19 @@ TEST_F(NativePathTest, ConvertsCyrillicAndKeepsTheCaseOfNewNames) {
     EXPECT_EQ(Native("Missing\\Deeper\\File.txt"), Expected("Missing/Deeper/File.txt"));
 }
 
+// A file in folders not yet made: the folders above it that are there keep their own spelling, whether the path
+// writes them so or in other letter case, however deep the folders still to be made.
+TEST_F(NativePathTest, AFileInFoldersNotYetMadeKeepsTheFoldersThatAreThere) {
+    Touch("Mod/Data/UI/units.txt");
+    EXPECT_EQ(Native("Mod\\Data\\UI\\New\\Card.tga"), Expected("Mod/Data/UI/New/Card.tga"));
+    EXPECT_EQ(Native("Mod\\Data\\UI\\New\\Deeper\\Card.tga"), Expected("Mod/Data/UI/New/Deeper/Card.tga"));
+    EXPECT_EQ(Native("mod\\data\\ui\\New\\Card.tga"), Expected("Mod/Data/UI/New/Card.tga"));
+    EXPECT_EQ(Native("Mod\\DATA\\UI\\New\\Card.tga"), Expected("Mod/Data/UI/New/Card.tga"));
+    EXPECT_EQ(Native("Mod\\Data\\ui\\new\\deeper\\further\\Card.tga"),
+              Expected("Mod/Data/UI/new/deeper/further/Card.tga"));
+    EXPECT_EQ(Native("Mod\\Data\\UI\\units.txt\\New\\Card.tga"), Expected("Mod/Data/UI/units.txt/New/Card.tga"));
+}
+
 // A folder on the way that is a file or a link that leads nowhere: the path is kept as written, its new name's case
 // too.
 TEST_F(NativePathTest, KeepsThePathWhenItsFolderIsNoFolder) {

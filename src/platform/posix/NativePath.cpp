@@ -3,6 +3,7 @@
 
 #include "platform/posix/NativePath.h"
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,30 @@ std::optional<std::string> InFolderAsWritten(const std::string& written) {
     return folder + "/" + (found.empty() ? name : found);
 }
 
+// The nearest folder above the path's own that is there as written, among the few nearest: the components up to it
+// then need no look of their own. Its length in the written path and how many components it holds; nothing when none
+// of them is there. The path's own folder was looked for already.
+struct WrittenStart {
+    std::size_t length = 0;
+    std::size_t components = 0;
+};
+std::optional<WrittenStart> NearestFolderAsWritten(const std::string& written) {
+    constexpr int kLooks = 4;
+    std::size_t end = written.rfind('/');
+    for (int look = 0; look < kLooks && end != std::string::npos && end > 0; ++look) {
+        end = written.rfind('/', end - 1);
+        if (end == std::string::npos || end == 0) return std::nullopt;
+        if (Exists(written.substr(0, end))) {
+            std::size_t components = 0;
+            for (std::size_t i = 0; i < end; ++i) {
+                if (written[i] != '/' && (i == 0 || written[i - 1] == '/')) ++components;
+            }
+            return WrittenStart{end, components};
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string ToNativePath(const std::string& path) {
@@ -59,25 +84,46 @@ std::string ToNativePath(const std::string& path) {
 
 namespace posix {
 
-bool StatOfPath(const std::string& path, std::string& native, struct stat& info) {
+bool StatOfPath(const std::string& path, std::string& native, struct stat& info, bool* nothingThere) {
     bool written = false;
-    native = ToNativePath(path, info, written);
+    bool nothing = false;
+    native = ToNativePath(path, info, written, &nothing);
+    if (nothingThere != nullptr) *nothingThere = nothing;
     if (written && !S_ISLNK(info.st_mode)) return true;
+    if (nothing) {
+        errno = ENOENT;
+        return false;
+    }
     return stat(native.c_str(), &info) == 0;
 }
 
-std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten) {
+std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten, bool* nothingThere) {
     const std::string& utf8 = path;
+    if (nothingThere != nullptr) *nothingThere = false;
     // Most paths exist as written: one look at the whole spares one for each folder on the way.
     std::string written = AsWritten(utf8);
     isWritten = lstat(written.c_str(), &info) == 0;
     if (isWritten) return written;
-    if (std::optional<std::string> inFolder = InFolderAsWritten(written)) return *inFolder;
+    const bool noEntry = errno == ENOENT;
+    if (std::optional<std::string> inFolder = InFolderAsWritten(written)) {
+        // A file about to be made: no name in the folder stands for it.
+        if (nothingThere != nullptr) *nothingThere = noEntry && *inFolder == written;
+        return *inFolder;
+    }
     std::string native;
     std::size_t i = 0;
     if (!utf8.empty() && IsPathDelimiter(utf8[0])) {
         native.assign(1, '/');
         while (i < utf8.size() && IsPathDelimiter(utf8[i])) ++i;
+    }
+    // A file in a folder not yet made, most often: the folders above it that are there as written are taken as they
+    // stand, and the lookup goes on from the nearest of them.
+    if (const std::optional<WrittenStart> start = NearestFolderAsWritten(written)) {
+        native = written.substr(0, start->length);
+        for (std::size_t skipped = 0; skipped < start->components; ++skipped) {
+            while (i < utf8.size() && !IsPathDelimiter(utf8[i])) ++i;
+            while (i < utf8.size() && IsPathDelimiter(utf8[i])) ++i;
+        }
     }
     bool parentExists = true;
     while (i < utf8.size()) {

@@ -9,10 +9,13 @@
 namespace morvex::posix {
 
 // ToNativePath's answer. isWritten tells whether the path is there as written; info then holds what lstat tells of it.
-std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten);
+// nothingThere, when given, tells that nothing at all (not even a link) is at the path as written and that its folder
+// holds no other spelling of it: the answer is the path as written, and a look at it would find nothing either.
+std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten, bool* nothingThere = nullptr);
 
-// What stat tells of the path, with one look fewer when the path is there as written and is no link. False when
-// nothing is there (errno says why).
-bool StatOfPath(const std::string& path, std::string& native, struct stat& info);
+// What stat tells of the path, with one look fewer when the path is there as written and is no link, and none when
+// nothing is there as written in a folder that has no other spelling of it. False when nothing is there (errno says
+// why); nothingThere, when given, then tells whether not even a link is there.
+bool StatOfPath(const std::string& path, std::string& native, struct stat& info, bool* nothingThere = nullptr);
 
 }  // namespace morvex::posix

@@ -11,7 +11,9 @@ namespace morvex {
 PathInfo InfoOfPath(const std::string& path) {
     std::string native;
     struct stat info {};
-    if (!posix::StatOfPath(path, native, info)) {
+    bool nothingThere = false;
+    if (!posix::StatOfPath(path, native, info, &nothingThere)) {
+        if (nothingThere) return {PathKind::Missing, 0};
         if (errno == ELOOP) return {PathKind::LinkLoop, 0};
         struct stat link {};
         if (lstat(native.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return {PathKind::DeadLink, 0};
