@@ -104,6 +104,12 @@ std::vector<std::string> TextBlockLines(std::string_view text) {
 std::vector<std::u16string> TextBlockLines(std::u16string_view text) {
     return LinesOf(text);
 }
+std::vector<std::size_t> TextBlockLineStarts(std::u16string_view text) {
+    return LineStarts(text);
+}
+std::size_t TextBlockLineEnd(std::u16string_view text, std::size_t start) {
+    return LineEnd(text, start);
+}
 
 template <typename CharT>
 void BasicTextBlock<CharT>::SetText(View text) {

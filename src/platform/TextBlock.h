@@ -48,6 +48,10 @@ using Utf16TextBlock = BasicTextBlock<char16_t>;
 // The lines of an exact text-block text, as TextBlock::Lines gives them.
 std::vector<std::string> TextBlockLines(std::string_view text);
 std::vector<std::u16string> TextBlockLines(std::u16string_view text);
+// The same lines by their places: where each starts, and where the one that starts at start ends (before its line
+// break), for a caller that looks through a large text without a string for each line.
+std::vector<std::size_t> TextBlockLineStarts(std::u16string_view text);
+std::size_t TextBlockLineEnd(std::u16string_view text, std::size_t start);
 
 // The text with every CR LF, lone CR and lone LF turned into CR LF.
 std::string NormalizeLineBreaks(std::string_view text);

@@ -1,6 +1,5 @@
 #include "platform/TextFile.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
