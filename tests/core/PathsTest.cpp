@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/CodePage.h"
+#include "platform/PathKind.h"
 #include "platform/Paths.h"
 #include "support/TempDir.h"
 
@@ -146,6 +148,41 @@ TEST_F(NativePathTest, KeepsThePathWhenItsFolderIsNoFolder) {
     EXPECT_EQ(Native("Data\\units.txt\\New.txt"), Expected("Data/units.txt/New.txt"));
     EXPECT_EQ(Native("Data\\Gone\\New.txt"), Expected("Data/Gone/New.txt"));
     EXPECT_EQ(Native("data\\gone\\new.txt"), Expected("Data/Gone/new.txt"));
+}
+
+// What stands at a path, told by the lookup's own looks where it can: for each path, the same as a look at its answer.
+TEST_F(NativePathTest, WhatStandsAtAPathIsWhatALookAtItsAnswerFinds) {
+    Touch("Mod/Data/UI/units.txt");
+    std::filesystem::create_symlink(dir.Path() / "nowhere", dir.Path() / "Mod" / "Data" / "Gone");
+    struct Case {
+        std::string path;
+        PathKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"Mod\\Data\\UI\\units.txt", PathKind::Regular},
+        {"mod\\data\\ui\\UNITS.TXT", PathKind::Regular},
+        {"mod\\data\\ui", PathKind::Folder},
+        {"Mod\\Data\\UI\\New.txt", PathKind::Missing},
+        {"Mod\\Data\\UI\\New\\Card.tga", PathKind::Missing},
+        {"Mod\\Data\\UI\\New\\Deeper\\Card.tga", PathKind::Missing},
+        {"mod\\DATA\\ui\\new\\deeper\\further\\Card.tga", PathKind::Missing},
+        {"Mod\\Data\\UI\\units.txt\\New\\Card.tga", PathKind::Missing},
+        {"Mod\\Data\\Gone", PathKind::DeadLink},
+        {"mod\\data\\GONE", PathKind::DeadLink},
+        {"Mod\\Data\\Gone\\New.txt", PathKind::Missing},
+        {"Elsewhere\\Data\\New.txt", PathKind::Missing},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.Text() + "\\" + c.path;
+        EXPECT_EQ(InfoOfPath(path).kind, c.kind) << c.path;
+        struct stat link {};
+        const bool anything = lstat(ToNativePath(path).c_str(), &link) == 0;
+        EXPECT_EQ(anything, c.kind != PathKind::Missing) << c.path;
+    }
+    // A folder made since the lookups above, in other case than a later path writes it, is found by that path.
+    Touch("Mod/Data/UI/NEW/Card.tga");
+    EXPECT_EQ(InfoOfPath(dir.Text() + "\\Mod\\Data\\UI\\new\\card.TGA").kind, PathKind::Regular);
+    EXPECT_EQ(Native("Mod\\Data\\UI\\new\\Deeper\\Card.tga"), Expected("Mod/Data/UI/NEW/Deeper/Card.tga"));
 }
 #endif
 

@@ -59,11 +59,17 @@ std::string NameIn(const std::string& nativePath) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string FindIgnoringCase(const std::string& folder, const std::string& component, bool* folderThere) {
+std::string FindIgnoringCase(const std::string& folder, const std::string& component, FolderLook* look,
+                             const struct stat* stamp) {
+    FolderLook ignored;
+    if (look == nullptr) look = &ignored;
     struct stat now {};
-    const bool there = stat(Opened(folder).c_str(), &now) == 0;
-    if (folderThere != nullptr) *folderThere = there;
-    if (!there) return {};
+    if (stamp != nullptr) {
+        now = *stamp;
+    } else if (stat(Opened(folder).c_str(), &now) != 0) {
+        return {};
+    }
+    look->there = true;
     const std::lock_guard hold(Lock());
     auto& listings = Listings();
     auto found = listings.find(folder);
@@ -77,6 +83,7 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& compo
         if (listings.size() >= kMaxListings) listings.clear();
         found = listings.insert_or_assign(folder, std::move(listing)).first;
     }
+    look->listed = true;
     const auto matches = found->second.names.find(KeyOf(component));
     if (matches == found->second.names.end() || matches->second.empty()) return {};
     return *std::min_element(matches->second.begin(), matches->second.end());

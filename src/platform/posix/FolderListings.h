@@ -14,9 +14,17 @@
 
 namespace morvex::posix {
 
+// What a lookup in a folder found out besides the name.
+struct FolderLook {
+    bool there = false;   // the folder could be looked at
+    bool listed = false;  // and its names read: an empty answer then means that no name of it stands for the component
+};
+
 // The name in folder ("" for the current one) that equals component without regard to case: the first in sorted
-// order when several do. Empty when none does. folderThere, when given, tells whether the folder could be looked at.
-std::string FindIgnoringCase(const std::string& folder, const std::string& component, bool* folderThere = nullptr);
+// order when several do. Empty when none does. look, when given, tells how far it came. stamp, when given, is what
+// stat told of the folder a moment ago: the lookup then makes no look of its own at it.
+std::string FindIgnoringCase(const std::string& folder, const std::string& component, FolderLook* look = nullptr,
+                             const struct stat* stamp = nullptr);
 
 // A change the program makes to a folder: made before the change, told after it what came and went. A listing that
 // was not current just before the change is dropped instead.

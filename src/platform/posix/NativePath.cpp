@@ -44,18 +44,20 @@ std::optional<std::string> InFolderAsWritten(const std::string& written) {
     const std::string name = written.substr(slash + 1);
     const std::string folder = written.substr(0, slash);
     if (name == "." || name == "..") return std::nullopt;
-    bool folderThere = false;
-    const std::string found = posix::FindIgnoringCase(folder, name, &folderThere);
-    if (!folderThere) return std::nullopt;
+    posix::FolderLook look;
+    const std::string found = posix::FindIgnoringCase(folder, name, &look);
+    if (!look.there) return std::nullopt;
     return folder + "/" + (found.empty() ? name : found);
 }
 
 // The nearest folder above the path's own that is there as written, among the few nearest: the components up to it
-// then need no look of their own. Its length in the written path and how many components it holds; nothing when none
-// of them is there. The path's own folder was looked for already.
+// then need no look of their own, nor the next one, which the search found not there as written. Its length in the
+// written path, how many components it holds and what lstat told of it; nothing when none of them is there. The
+// path's own folder was looked for already.
 struct WrittenStart {
     std::size_t length = 0;
     std::size_t components = 0;
+    struct stat info {};
 };
 std::optional<WrittenStart> NearestFolderAsWritten(const std::string& written) {
     constexpr int kLooks = 4;
@@ -63,12 +65,13 @@ std::optional<WrittenStart> NearestFolderAsWritten(const std::string& written) {
     for (int look = 0; look < kLooks && end != std::string::npos && end > 0; ++look) {
         end = written.rfind('/', end - 1);
         if (end == std::string::npos || end == 0) return std::nullopt;
-        if (Exists(written.substr(0, end))) {
-            std::size_t components = 0;
+        WrittenStart start;
+        if (lstat(written.substr(0, end).c_str(), &start.info) == 0) {
+            start.length = end;
             for (std::size_t i = 0; i < end; ++i) {
-                if (written[i] != '/' && (i == 0 || written[i - 1] == '/')) ++components;
+                if (written[i] != '/' && (i == 0 || written[i - 1] == '/')) ++start.components;
             }
-            return WrittenStart{end, components};
+            return start;
         }
     }
     return std::nullopt;
@@ -117,8 +120,10 @@ std::string ToNativePath(const std::string& path, struct stat& info, bool& isWri
         while (i < utf8.size() && IsPathDelimiter(utf8[i])) ++i;
     }
     // A file in a folder not yet made, most often: the folders above it that are there as written are taken as they
-    // stand, and the lookup goes on from the nearest of them.
-    if (const std::optional<WrittenStart> start = NearestFolderAsWritten(written)) {
+    // stand, and the lookup goes on from the nearest of them, whose look is its stamp when it is a folder and no link.
+    const std::optional<WrittenStart> start = NearestFolderAsWritten(written);
+    const struct stat* startStamp = start && S_ISDIR(start->info.st_mode) ? &start->info : nullptr;
+    if (start) {
         native = written.substr(0, start->length);
         for (std::size_t skipped = 0; skipped < start->components; ++skipped) {
             while (i < utf8.size() && !IsPathDelimiter(utf8[i])) ++i;
@@ -126,6 +131,7 @@ std::string ToNativePath(const std::string& path, struct stat& info, bool& isWri
         }
     }
     bool parentExists = true;
+    bool firstAfterStart = start.has_value();
     while (i < utf8.size()) {
         std::size_t end = i;
         while (end < utf8.size() && !IsPathDelimiter(utf8[end])) ++end;
@@ -136,10 +142,17 @@ std::string ToNativePath(const std::string& path, struct stat& info, bool& isWri
 
         const std::string folder = native;
         if (!native.empty() && native.back() != '/') native.push_back('/');
-        if (parentExists && component != "." && component != ".." && !Exists(native + component)) {
-            const std::string found = posix::FindIgnoringCase(folder, component);
+        // The component after the nearest folder there as written was found not there as written by that search.
+        const bool knownNotWritten = firstAfterStart;
+        firstAfterStart = false;
+        if (parentExists && component != "." && component != ".." && (knownNotWritten || !Exists(native + component))) {
+            posix::FolderLook look;
+            const std::string found =
+                posix::FindIgnoringCase(folder, component, &look, knownNotWritten ? startStamp : nullptr);
             if (found.empty()) {
                 parentExists = false;
+                // A folder whose names were read holds none for it: nothing is at the path, not even a link.
+                if (nothingThere != nullptr && look.listed) *nothingThere = true;
             } else {
                 component = found;
             }

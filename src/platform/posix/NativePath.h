@@ -9,8 +9,9 @@
 namespace morvex::posix {
 
 // ToNativePath's answer. isWritten tells whether the path is there as written; info then holds what lstat tells of it.
-// nothingThere, when given, tells that nothing at all (not even a link) is at the path as written and that its folder
-// holds no other spelling of it: the answer is the path as written, and a look at it would find nothing either.
+// nothingThere, when given, tells that nothing at all (not even a link) is at the path: nothing is there as written and
+// its folder holds no other spelling of it, or a folder on its way holds no spelling of the next name. A look at the
+// answer would find nothing either.
 std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten, bool* nothingThere = nullptr);
 
 // What stat tells of the path, with one look fewer when the path is there as written and is no link, and none when

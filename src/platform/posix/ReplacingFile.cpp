@@ -17,6 +17,7 @@
 #include "platform/SystemError.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/FolderListings.h"
+#include "platform/posix/NativePath.h"
 
 namespace morvex {
 
@@ -81,10 +82,17 @@ constexpr off_t kStartWritingEvery = off_t{4} << 20;
 }  // namespace
 
 int ReplacingFile::BeginNative() {
-    target_ = ToNativePath(path_);
-    if (const int error = ResolveLink(target_)) return error;
+    // The lookup's own look at the path tells most often what is there: a file or folder as written, or nothing.
     struct stat old {};
-    const bool existed = stat(target_.c_str(), &old) == 0;
+    bool written = false, nothing = false;
+    target_ = posix::ToNativePath(path_, old, written, &nothing);
+    bool existed = false;
+    if (written && !S_ISLNK(old.st_mode)) {
+        existed = true;
+    } else if (!nothing) {
+        if (const int error = ResolveLink(target_)) return error;
+        existed = stat(target_.c_str(), &old) == 0;
+    }
     if (existed && S_ISDIR(old.st_mode)) return syserr::kAccessDenied;
     // As on Windows, a file that may not be written may not be replaced either.
     if (existed && access(target_.c_str(), W_OK) != 0) return syserr::LastError(target_);
