@@ -16,7 +16,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/SystemError.h"
-#include "platform/TextFile.h"
 #include "settings/ProgramFolders.h"
 
 namespace morvex {
@@ -151,7 +150,19 @@ constexpr InstallCheck kCheckOrder[] = {
     InstallCheck::NamesFree,
 };
 
-std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, const InstallCheckResults& found) {
+// What a check found that a later one asks again: the unit list is read once for both of its names.
+struct CheckFindings {
+    std::optional<UnitListNames> unitListNames;
+};
+
+std::optional<InstallRefusal> TypeInModRefusal(const InstallRun& run, const std::string& unitType) {
+    if (run.request.fromCommandLine) return Refuse(InstallText(installtext::kDuplicateTypeCommandLine, unitType));
+    return Refuse(InstallText(installtext::kDuplicateBeforeType) + unitType +
+                  InstallText(installtext::kDuplicateAfterType));
+}
+
+std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, const InstallCheckResults& found,
+                                 CheckFindings& findings) {
     const auto listed = [check](Refusal refusal) -> std::optional<CheckRefusal> {
         if (!refusal) return std::nullopt;
         return CheckRefusal{check, std::move(*refusal), std::nullopt};
@@ -164,7 +175,8 @@ std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, cons
         case InstallCheck::ModFileKinds:
             return listed(CheckModFileKinds(run));
         case InstallCheck::NotInMod:
-            return listed(CheckNotInMod(run, found.unitType));
+            findings.unitListNames = NamesInUnitList(run, found.unitType, found.dictName);
+            return listed(findings.unitListNames->type ? TypeInModRefusal(run, found.unitType) : std::nullopt);
         case InstallCheck::ModFiles:
             return listed(CheckModFiles(run));
         case InstallCheck::ModFilesWritable:
@@ -172,7 +184,8 @@ std::optional<CheckRefusal> Make(InstallCheck check, const InstallRun& run, cons
         case InstallCheck::NoUnfinishedInstall:
             return listed(CheckNoUnfinishedInstall(run));
         case InstallCheck::NamesFree:
-            if (std::optional<NameClash> clash = FindNameClash(run))
+            if (std::optional<NameClash> clash = FindNameClash(
+                    run, findings.unitListNames ? std::optional(findings.unitListNames->dictionary) : std::nullopt))
                 return CheckRefusal{check, InstallRefusal{InstallOutcome::Refused, std::move(clash->text)},
                                     clash->kind};
             return std::nullopt;
@@ -195,22 +208,8 @@ std::optional<InstallRefusal> CheckUnitAndNames(const InstallRun& run, const Ins
 }
 
 std::optional<InstallRefusal> CheckNotInMod(const InstallRun& run, const std::string& unitType) {
-    TextFileReader unitList(run.ModFile(kUnitListFile));
-    std::string raw;
-    while (!unitList.Eof()) {
-        // The keyword is ASCII and every other character of the code page is more than one byte in UTF-8: a line as
-        // the file holds it begins with the keyword exactly when its program text does, so only those are converted.
-        unitList.ReadRawLine(raw);
-        if (!BeginsWithKeyword(raw, "type")) continue;
-        const std::string line = Windows1251ToUtf8(raw);
-        if (ExtractDictName(line, kTypeNamePosition) == unitType) {
-            if (run.request.fromCommandLine)
-                return Refuse(InstallText(installtext::kDuplicateTypeCommandLine, unitType));
-            return Refuse(InstallText(installtext::kDuplicateBeforeType) + unitType +
-                          InstallText(installtext::kDuplicateAfterType));
-        }
-    }
-    return std::nullopt;
+    if (!NamesInUnitList(run, unitType, {}).type) return std::nullopt;
+    return TypeInModRefusal(run, unitType);
 }
 
 InstallCheckResults RunInstallChecks(const InstallRun& run, CheckMode mode) {
@@ -218,6 +217,7 @@ InstallCheckResults RunInstallChecks(const InstallRun& run, CheckMode mode) {
     found.unitType = UnitTypeOf(run.request.unitEntryLines);
     // The preparation rewrites soldier lines only, so the dictionary name it will find is the one found here.
     found.dictName = DictNameOf(run.request.unitEntryLines);
+    CheckFindings findings;
     for (const InstallCheck check : kCheckOrder) {
         // Without a type there is nothing to look for in the unit list.
         if (check == InstallCheck::NotInMod && found.unitType.empty()) continue;
@@ -225,10 +225,10 @@ InstallCheckResults RunInstallChecks(const InstallRun& run, CheckMode mode) {
         const bool ends = mode == CheckMode::FirstRefusal || check == InstallCheck::ModFileKinds;
         std::optional<CheckRefusal> refusal;
         if (ends) {
-            refusal = Make(check, run, found);
+            refusal = Make(check, run, found, findings);
         } else {
             try {
-                refusal = Make(check, run, found);
+                refusal = Make(check, run, found, findings);
             } catch (const Exception& failure) {
                 // What the install would stop with in its failure box.
                 refusal = CheckRefusal{check, InstallRefusal{InstallOutcome::Refused, failure.Message()}, std::nullopt};

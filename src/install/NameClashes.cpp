@@ -41,14 +41,37 @@ bool FileNames(const std::string& path, std::string_view keyword, const std::str
 
 }  // namespace
 
-std::optional<NameClash> FindNameClash(const InstallRun& run) {
+UnitListNames NamesInUnitList(const InstallRun& run, const std::string& unitType, const std::string& dictName) {
+    const std::string wantedDictName = LowerCase(dictName);
+    UnitListNames names;
+    TextFileReader unitList(run.ModFile(kUnitListFile));
+    std::string raw;
+    const auto answered = [&] {
+        return (unitType.empty() || names.type) && (dictName.empty() || names.dictionary);
+    };
+    while (!unitList.Eof() && !answered()) {
+        // The keywords are ASCII and every other character of the code page is more than one byte in UTF-8: a line as
+        // the file holds it begins with a keyword, or names something after it, exactly when its program text does,
+        // so only those lines are converted.
+        unitList.ReadRawLine(raw);
+        if (!unitType.empty() && !names.type && BeginsWithKeyword(raw, "type")) {
+            names.type = ExtractDictName(Windows1251ToUtf8(raw), kTypeNamePosition) == unitType;
+        } else if (!dictName.empty() && !names.dictionary && KeywordName(raw, "dictionary")) {
+            const std::optional<std::string> named = KeywordName(Windows1251ToUtf8(raw), "dictionary");
+            names.dictionary = named && LowerCase(*named) == wantedDictName;
+        }
+    }
+    return names;
+}
+
+std::optional<NameClash> FindNameClash(const InstallRun& run, std::optional<bool> dictionaryNamed) {
     const InstallRequest& request = run.request;
     if (FileNames(run.ModFile(kModelFile), "type", request.modelName)) {
         return NameClash{NameClashKind::ModelName,
                          InstallText(installtext::kModelNameInMod, {request.modelName, SuffixWayOut(request)})};
     }
     const std::string dictName = DictNameOf(request.unitEntryLines);
-    if (FileNames(run.ModFile(kUnitListFile), "dictionary", dictName)) {
+    if (dictionaryNamed ? *dictionaryNamed : FileNames(run.ModFile(kUnitListFile), "dictionary", dictName)) {
         return NameClash{NameClashKind::DictionaryName,
                          InstallText(installtext::kDictionaryNameInMod, {dictName, SuffixWayOut(request)})};
     }
