@@ -100,7 +100,7 @@ std::vector<std::u16string> AddedLinesOf(std::string_view bytes) {
 }
 
 void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package,
-                   std::map<std::u16string, std::string> held) {
+                   std::map<std::u16string, HeldText> held) {
     InstallRecord record;
     record.id = journal.historyId;
     record.hash = journal.hash;
@@ -126,7 +126,11 @@ void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const 
         std::optional<std::string> afterBytes;
         std::optional<FileFingerprint> startPrint;
         if (const auto kept = held.find(key); kept != held.end() && journalled.after && textFile) {
-            afterBytes = std::move(kept->second);
+            afterBytes = std::move(kept->second.bytes);
+            if (kept->second.start && kept->second.start->kind == journalled.before.kind &&
+                kept->second.start->size == std::min<std::uint64_t>(journalled.before.size, afterBytes->size())) {
+                startPrint = kept->second.start;
+            }
         }
         if (!journalled.after && textFile && journalled.before.exists && FileExists(target)) {
             afterBytes = ReadWholeFile(target);

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +19,20 @@
 
 namespace morvex {
 
+// The bytes a stage left in a text file it wrote whole, and the fingerprint of their first bytes, as many as the file
+// had before, when it was made as they were hashed: the record then need not hash them again.
+struct HeldText {
+    std::string bytes;
+    std::optional<FileFingerprint> start;
+};
+
 // journal.historyId names the record; package is the package's file name (may be empty). A file's fingerprint after
 // the install is taken from the journal when it has one; the others are found here and set in the journal, each text
 // file's from the one read the record makes of it, or from held, the bytes the install left in them by JournalPathKey,
 // for those whose fingerprint the journal has. Failures are the file operations' own (EInOutError, "Cannot open
 // file %s", ...): the install then puts the mod back.
 void RecordInstall(const std::string& exeFolder, InstallJournal& journal, const std::string& package,
-                   std::map<std::u16string, std::string> held = {});
+                   std::map<std::u16string, HeldText> held = {});
 
 // The lines as "<n>.add" holds them: UTF-16LE, each followed by CR LF.
 std::string AddedLinesBytes(const std::vector<std::u16string>& lines);

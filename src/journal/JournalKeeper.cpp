@@ -1,5 +1,6 @@
 #include "journal/JournalKeeper.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "history/InstallRecord.h"
@@ -98,10 +99,19 @@ void JournalKeeper::NoteLeft(const std::string& relative, const FileFingerprint&
 }
 
 void JournalKeeper::NoteLeftText(const std::string& relative, std::string bytes) {
-    const FileFingerprint print = FingerprintOfBytes(bytes, journal_.hash);
-    NoteLeft(relative, print);
     const std::u16string key = JournalPathKey(relative);
-    if (left_.count(key) != 0) leftText_[key] = std::move(bytes);
+    // The bytes as many as the file had before are hashed on the way: the record checks them against the file's
+    // fingerprint before the install.
+    const auto listed = index_.find(key);
+    const std::size_t startSize =
+        listed == index_.end() ? 0 : std::min<std::uint64_t>(journal_.files[listed->second].before.size, bytes.size());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    FingerprintBuilder builder(journal_.hash);
+    builder.Add(data, startSize);
+    const FileFingerprint start = builder.Result();
+    builder.Add(data + startSize, bytes.size() - startSize);
+    NoteLeft(relative, builder.Result());
+    if (left_.count(key) != 0) leftText_[key] = HeldText{std::move(bytes), start};
 }
 
 void JournalKeeper::MarkComplete() {

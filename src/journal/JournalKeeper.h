@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "history/InstallRecording.h"
 #include "install/InstallRun.h"
 #include "journal/InstallJournal.h"
 
@@ -52,7 +53,7 @@ private:
     InstallJournal written_;  // the journal as the disk holds it
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
-    std::map<std::u16string, std::string> leftText_;  // of the files in left_ noted with their bytes
+    std::map<std::u16string, HeldText> leftText_;  // of the files in left_ noted with their bytes
     std::map<std::u16string, std::size_t> index_;     // of journal_.files
     std::vector<std::size_t> inFlight_;
 };
