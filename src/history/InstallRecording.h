@@ -10,8 +10,8 @@
 // A file the install left as it was is not recorded.
 
 #include <map>
-#include <string>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -46,9 +46,7 @@ UnitListNames NamesInUnitList(const InstallRun& run, const std::string& unitType
     UnitListNames names;
     TextFileReader unitList(run.ModFile(kUnitListFile));
     std::string raw;
-    const auto answered = [&] {
-        return (unitType.empty() || names.type) && (dictName.empty() || names.dictionary);
-    };
+    const auto answered = [&] { return (unitType.empty() || names.type) && (dictName.empty() || names.dictionary); };
     while (!unitList.Eof() && !answered()) {
         // The keywords are ASCII and every other character of the code page is more than one byte in UTF-8: a line as
         // the file holds it begins with a keyword, or names something after it, exactly when its program text does,

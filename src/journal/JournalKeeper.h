@@ -54,7 +54,7 @@ private:
     std::set<std::u16string> listed_;
     std::map<std::u16string, FileFingerprint> left_;
     std::map<std::u16string, HeldText> leftText_;  // of the files in left_ noted with their bytes
-    std::map<std::u16string, std::size_t> index_;     // of journal_.files
+    std::map<std::u16string, std::size_t> index_;  // of journal_.files
     std::vector<std::size_t> inFlight_;
 };
 

@@ -64,11 +64,15 @@ TEST_F(CliCheckTest, FindsEachProblemOfABrokenMod) {
          {"model-type-in-mod"},
          false},
         {"the dictionary name is another unit's in the unit list already, in other case",
-         [](PackageContent&, ModFiles& m) { *m.unitList += "type             Other Unit\r\n  dictionary TEST_UNIT\r\n"; },
+         [](PackageContent&, ModFiles& m) {
+             *m.unitList += "type             Other Unit\r\n  dictionary TEST_UNIT\r\n";
+         },
          {"dictionary-in-unit-list"},
          false},
         {"the unit and its dictionary name both in the unit list already",
-         [](PackageContent&, ModFiles& m) { *m.unitList += "type             Test Unit\r\ndictionary       test_unit\r\n"; },
+         [](PackageContent&, ModFiles& m) {
+             *m.unitList += "type             Test Unit\r\ndictionary       test_unit\r\n";
+         },
          {"install-check", "dictionary-in-unit-list"},
          false},
         {"the dictionary name is a key of the name file already",
