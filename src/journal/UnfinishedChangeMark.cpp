@@ -50,10 +50,6 @@ std::string ProgramFolderOf(const std::string& markPath) {
     }
 }
 
-// The mark's file when it is to be written: "" when there is no state folder, and when this folder's mark stands
-// already (written once for a change: the journal is written again at every step, the mark need not be).
-std::string MarkToWrite(const std::string& exeFolder, const std::string& modFolder);
-
 }  // namespace
 
 std::string UnfinishedChangeMarkPath(const std::string& modFolder) {
@@ -70,6 +66,8 @@ std::string UnfinishedChangeMarkPath(const std::string& modFolder) {
 
 namespace {
 
+// The mark's file when it is to be written: "" when there is no state folder, and when this folder's mark stands
+// already (written once for a change: the journal is written again at every step, the mark need not be).
 std::string MarkToWrite(const std::string& exeFolder, const std::string& modFolder) {
     const std::string path = UnfinishedChangeMarkPath(modFolder);
     if (path.empty()) return {};

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "platform/CodePage.h"
 #include "platform/FileNameCase.h"
 
 namespace morvex::posix {
@@ -15,12 +14,6 @@ namespace {
 
 // Enough for the folders of any one piece of work; beyond it every listing goes and is made again when needed.
 constexpr std::size_t kMaxListings = 256;
-
-std::u16string KeyOf(const std::string& utf8Name) {
-    std::u16string key = Utf8ToUtf16(utf8Name);
-    for (char16_t& c : key) c = FoldFileNameCase(c);
-    return key;
-}
 
 bool SameStamp(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
@@ -78,13 +71,13 @@ std::string FindIgnoringCase(const std::string& folder, const std::string& compo
         if (dir == nullptr) return {};
         Listing listing;
         listing.stamp = now;
-        while (const dirent* entry = readdir(dir)) listing.names[KeyOf(entry->d_name)].push_back(entry->d_name);
+        while (const dirent* entry = readdir(dir)) listing.names[FileNameKey(entry->d_name)].push_back(entry->d_name);
         closedir(dir);
         if (listings.size() >= kMaxListings) listings.clear();
         found = listings.insert_or_assign(folder, std::move(listing)).first;
     }
     look->listed = true;
-    const auto matches = found->second.names.find(KeyOf(component));
+    const auto matches = found->second.names.find(FileNameKey(component));
     if (matches == found->second.names.end() || matches->second.empty()) return {};
     return *std::min_element(matches->second.begin(), matches->second.end());
 }
@@ -116,11 +109,11 @@ void FolderUpdate::Done(const std::vector<std::string>& added, const std::vector
     }
     auto& names = found->second.names;
     for (const std::string& name : removed) {
-        auto& same = names[KeyOf(name)];
+        auto& same = names[FileNameKey(name)];
         same.erase(std::remove(same.begin(), same.end(), name), same.end());
     }
     for (const std::string& name : added) {
-        auto& same = names[KeyOf(name)];
+        auto& same = names[FileNameKey(name)];
         if (std::find(same.begin(), same.end(), name) == same.end()) same.push_back(name);
     }
     found->second.stamp = after;

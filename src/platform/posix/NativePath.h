@@ -15,7 +15,7 @@ namespace morvex::posix {
 std::string ToNativePath(const std::string& path, struct stat& info, bool& isWritten, bool* nothingThere = nullptr);
 
 // What stat tells of the path, with one look fewer when the path is there as written and is no link, and none when
-// nothing is there as written in a folder that has no other spelling of it. False when nothing is there (errno says
+// the lookup found that nothing is there (as ToNativePath's nothingThere). False when nothing is there (errno says
 // why); nothingThere, when given, then tells whether not even a link is there.
 bool StatOfPath(const std::string& path, std::string& native, struct stat& info, bool* nothingThere = nullptr);
 
