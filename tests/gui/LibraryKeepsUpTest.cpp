@@ -155,11 +155,13 @@ TEST_F(LibraryKeepsUpTest, TheFilterKeepsTheRowsWhoseNameTitleTypeOrFactionsMatc
     auto* find = Form1->findChild<QShortcut*>(QStringLiteral("FindShortcut"));
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->key(), QKeySequence(QKeySequence::Find));
+    // A window becomes active when the display says so: under Wine, with every test of the run at once, that has
+    // taken more than two seconds.
     Form1->activateWindow();
-    WaitFor([] { return Form1->isActiveWindow(); });
+    WaitFor([] { return Form1->isActiveWindow(); }, 10000);
     Control<QTreeWidget>(*Form1, "LV1")->setFocus();
     emit find->activated();
-    EXPECT_TRUE(WaitFor([filter] { return filter->hasFocus(); }, 1000));
+    EXPECT_TRUE(WaitFor([filter] { return filter->hasFocus(); }, 5000));
     filter->setText(QStringLiteral("velites"));
     EXPECT_EQ(ShownRows(), std::vector<std::string>{"velites.morvex"});
     PressKey(filter, Qt::Key_Escape);
